@@ -4,6 +4,7 @@
 // Its handlers are spread over the subsystem folders by theme; all are declared here.
 
 #include "framework/Window.h"
+#include "keyboard/layout/bottone.h"
 
 class Finestra1 : public Window {
   Q_OBJECT
@@ -11,11 +12,17 @@ public:
   explicit Finestra1(QWidget* parent = nullptr);
   ~Finestra1() override;
 
-  // ---- settings and state properties ----
+  // ==== BEGIN settings and state properties (app) ====
+  // ==== END settings and state properties (app) ====
 
-  // ---- controls, creation steps and control handlers ----
+  // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
+  // ==== END controls, creation steps and control handlers (keyboard/window) ====
 
-  // ---- open sequence, preferences file, notes ----
+  // ==== BEGIN key geometry and styles (keyboard/layout) ====
+  // ==== END key geometry and styles (keyboard/layout) ====
+
+  // ==== BEGIN open sequence, preferences file, notes (app) ====
+  // ==== END open sequence, preferences file, notes (app) ====
 
 protected:
   void Event_Open() override;
