@@ -24,6 +24,9 @@ public:
   // ==== BEGIN open sequence, preferences file, notes (app) ====
   // ==== END open sequence, preferences file, notes (app) ====
 
+  // ==== BEGIN notes document writer (app/Notes) ====
+  // ==== END notes document writer (app/Notes) ====
+
 protected:
   void Event_Open() override;
 };
