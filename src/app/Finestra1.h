@@ -16,6 +16,244 @@ public:
   // ==== END settings and state properties (app) ====
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
+  // The window's controls. The window is their Qt parent and deletes them, so the
+  // members are plain pointers; each is set once by the creation steps and never changes.
+  // Include the control's own header (framework/Timer.h, framework/Controls.h,
+  // <QTextEdit>, <QProgressBar>, keyboard/window/TitleBarEvents.h) to use one.
+
+  // Construction: the window's own design values, then the 136 controls in five steps.
+  void Layout();
+  void CreateControls();
+
+  // The key array: the key with that index (0-92), the same one on every call;
+  // nullptr for an index that holds no key (43, 44, 49, 68, 85-89 and out of range).
+  bottone* Tasto(int index) const;
+  // Every control in creation order, each named as the design names it ("Tasto" for
+  // the elements of the key array).
+  const QList<QObject*>& Controls() const { return controls_; }
+
+  // Gives every key its virtual key code (decimal text); run once by the open sequence.
+  void AssegnaKeycode();
+
+  bottone* TastoLock = nullptr;
+  bottone* TastoShift1 = nullptr;
+  bottone* TastoTab = nullptr;
+  bottone* TastoDel = nullptr;
+  bottone* TastoRet = nullptr;
+  bottone* TastoShift2 = nullptr;
+  bottone* TastoSpazio = nullptr;
+  bottone* TastoEnt = nullptr;
+  bottone* TastoContr1 = nullptr;
+  bottone* TastoOpt1 = nullptr;
+  bottone* TastoCom1 = nullptr;
+  class QTextEdit* CampoTesto = nullptr;
+  bottone* TastoSU = nullptr;
+  bottone* TastoGIU = nullptr;
+  bottone* TastoDESTRA = nullptr;
+  bottone* TastoSINISTRA = nullptr;
+  bottone* TastoEspandiNumerico = nullptr;
+  bottone* TastoOpt2 = nullptr;
+  bottone* TastoCom2 = nullptr;
+  bottone* TastoContr2 = nullptr;
+  BevelButton* tastoCopia = nullptr;
+  BevelButton* tastoSelTutto = nullptr;
+  bottone* TastoLabel = nullptr;
+  bottone* TastoPREF = nullptr;
+  BevelButton* tastoIncolla = nullptr;
+  BevelButton* tastoTaglia = nullptr;
+  class DisclosureTriangle* FrecciaAppunti = nullptr;
+  BevelButton* tastoLeggi = nullptr;
+  class Separator* Separator1 = nullptr;
+  BevelButton* TastoMINI = nullptr;
+  bottone* TastoEsc = nullptr;
+  BevelButton* TastoZoom = nullptr;
+  class QProgressBar* ProgressBar1 = nullptr;
+  bottone* TastoDashboard = nullptr;
+  class Timer* TimerMenu1 = nullptr;
+  class Timer* TimerMenu2 = nullptr;
+  class Timer* TimerTraspON = nullptr;
+  class Timer* TimerTraspOFF = nullptr;
+  class Timer* TimerAperturaKeyboard = nullptr;
+  class Timer* TimerChiusuraKeyboard = nullptr;
+  class Timer* TimerAutoClick = nullptr;
+  class Timer* TimerAutoClickTastiSpeciali = nullptr;
+  class Timer* TimerAutoClickTastiModificatori = nullptr;
+  class Timer* TimerMultiClick = nullptr;
+  class Timer* TimerRitardoInizioMultiClick = nullptr;
+  class Timer* TimerRitardoTraspON = nullptr;
+  class Timer* TimerRitardoTraspOFF = nullptr;
+  class Timer* TimerLayout = nullptr;
+  // The title-bar event source; its Listen(window) starts the WindowsEvents_ calls.
+  class TitleBarEvents* WindowsEvents = nullptr;
+  class Timer* TimerAutoClickPreferenze = nullptr;
+  class Timer* TimerAngolo = nullptr;
+  class Timer* TimerAutoClickCopyPaste = nullptr;
+
+  // Control handlers. The key array's handlers receive the key that fired and tell the
+  // keys apart by Index(); a named control's handlers work on that control. A MouseDown
+  // that returns true takes over the click: the key then reports MouseUp and no Action.
+  void Tasto_MouseEnter(bottone* key);
+  void Tasto_MouseExit(bottone* key);
+  bool Tasto_MouseDown(bottone* key, int x, int y);
+  bool Tasto_MouseUp(bottone* key, int x, int y);
+  void Tasto_Action(bottone* key);
+  void TastoLock_MouseExit();
+  void TastoLock_MouseEnter();
+  void TastoLock_Action();
+  void TastoShift1_MouseExit();
+  void TastoShift1_MouseEnter();
+  void TastoShift1_Action();
+  void TastoTab_MouseExit();
+  void TastoTab_MouseEnter();
+  void TastoTab_Action();
+  void TastoDel_MouseExit();
+  void TastoDel_MouseEnter();
+  void TastoDel_Action();
+  bool TastoDel_MouseDown(int x, int y);
+  bool TastoDel_MouseUp(int x, int y);
+  void TastoRet_MouseExit();
+  void TastoRet_MouseEnter();
+  void TastoRet_Action();
+  bool TastoRet_MouseDown(int x, int y);
+  bool TastoRet_MouseUp(int x, int y);
+  void TastoShift2_MouseExit();
+  void TastoShift2_MouseEnter();
+  void TastoShift2_Action();
+  void TastoSpazio_MouseExit();
+  void TastoSpazio_MouseEnter();
+  void TastoSpazio_Action();
+  bool TastoSpazio_MouseDown(int x, int y);
+  bool TastoSpazio_MouseUp(int x, int y);
+  void TastoEnt_MouseExit();
+  void TastoEnt_MouseEnter();
+  void TastoEnt_Action();
+  bool TastoEnt_MouseUp(int x, int y);
+  bool TastoEnt_MouseDown(int x, int y);
+  void TastoContr1_MouseExit();
+  void TastoContr1_MouseEnter();
+  void TastoContr1_Action();
+  void TastoOpt1_MouseExit();
+  void TastoOpt1_MouseEnter();
+  void TastoOpt1_Action();
+  void TastoCom1_MouseExit();
+  void TastoCom1_MouseEnter();
+  void TastoCom1_Action();
+  void CampoTesto_TextChange();
+  // A click in the notes area keeps its default handling (not bound).
+  bool CampoTesto_MouseDown(int x, int y);
+  bool TastoSU_MouseUp(int x, int y);
+  bool TastoSU_MouseDown(int x, int y);
+  void TastoSU_MouseExit();
+  void TastoSU_MouseEnter();
+  void TastoSU_Action();
+  bool TastoGIU_MouseUp(int x, int y);
+  bool TastoGIU_MouseDown(int x, int y);
+  void TastoGIU_MouseExit();
+  void TastoGIU_MouseEnter();
+  void TastoGIU_Action();
+  bool TastoDESTRA_MouseUp(int x, int y);
+  bool TastoDESTRA_MouseDown(int x, int y);
+  void TastoDESTRA_MouseExit();
+  void TastoDESTRA_MouseEnter();
+  void TastoDESTRA_Action();
+  bool TastoSINISTRA_MouseUp(int x, int y);
+  bool TastoSINISTRA_MouseDown(int x, int y);
+  void TastoSINISTRA_MouseExit();
+  void TastoSINISTRA_MouseEnter();
+  void TastoSINISTRA_Action();
+  void TastoEspandiNumerico_MouseEnter();
+  void TastoEspandiNumerico_MouseExit();
+  void TastoEspandiNumerico_Action();
+  // Declared with the window's handlers but not bound: the Clear key never repeats.
+  bool TastoEspandiNumerico_MouseUp(int x, int y);
+  bool TastoEspandiNumerico_MouseDown(int x, int y);
+  void TastoOpt2_MouseExit();
+  void TastoOpt2_MouseEnter();
+  void TastoOpt2_Action();
+  void TastoCom2_MouseExit();
+  void TastoCom2_MouseEnter();
+  void TastoCom2_Action();
+  void TastoContr2_MouseExit();
+  void TastoContr2_MouseEnter();
+  void TastoContr2_Action();
+  void tastoCopia_MouseExit();
+  void tastoCopia_MouseEnter();
+  void tastoCopia_Action();
+  void tastoSelTutto_MouseExit();
+  void tastoSelTutto_MouseEnter();
+  void tastoSelTutto_Action();
+  bool TastoLabel_MouseDown(int x, int y);
+  void TastoLabel_MouseExit();
+  void TastoLabel_MouseEnter();
+  void TastoLabel_Action();
+  void TastoPREF_MouseExit();
+  void TastoPREF_MouseEnter();
+  void TastoPREF_Action();
+  void tastoIncolla_MouseExit();
+  void tastoIncolla_MouseEnter();
+  void tastoIncolla_Action();
+  void tastoTaglia_MouseExit();
+  void tastoTaglia_MouseEnter();
+  void tastoTaglia_Action();
+  void FrecciaAppunti_Action();
+  void tastoLeggi_Action();
+  void TastoMINI_Action();
+  void TastoMINI_MouseEnter();
+  void TastoMINI_MouseExit();
+  void TastoEsc_MouseEnter();
+  void TastoEsc_Action();
+  void TastoEsc_MouseExit();
+  void TastoZoom_MouseExit();
+  void TastoZoom_MouseEnter();
+  void TastoZoom_Action();
+  void TastoDashboard_MouseExit();
+  void TastoDashboard_MouseEnter();
+  void TastoDashboard_Action();
+  void TimerMenu1_Action();
+  void TimerMenu2_Action();
+  void TimerTraspON_Action();
+  void TimerTraspOFF_Action();
+  void TimerAperturaKeyboard_Action();
+  void TimerChiusuraKeyboard_Action();
+  void TimerAutoClick_Action();
+  void TimerAutoClickTastiSpeciali_Action();
+  void TimerAutoClickTastiModificatori_Action();
+  void TimerMultiClick_Action();
+  void TimerRitardoInizioMultiClick_Action();
+  void TimerRitardoTraspON_Action();
+  void TimerRitardoTraspOFF_Action();
+  void TimerLayout_Action();
+  // Title-bar events. A true result means the event is handled and the window's own
+  // handling of it (minimise, maximise) is skipped. MouseUp's x and y are global
+  // screen pixels; the title strip lies 16 px above Top.
+  bool WindowsEvents_WindowToolbarButtonClicked();
+  bool WindowsEvents_WindowExpanded();
+  bool WindowsEvents_WindowCollapse();
+  bool WindowsEvents_WindowZoom();
+  bool WindowsEvents_WindowRestoreFromDock();
+  bool WindowsEvents_MouseUp(float x, float y, int modifierKeys, int button, int clickcount,
+                             int MouseChord);
+  bool WindowsEvents_WindowClickContentRgn(int ClickedWindowHandle, int UnderMouseWindowHandle,
+                                           float globalX, float globalY, float x, float y,
+                                           int modifierKeys, int button, int clickcount,
+                                           int MouseChord);
+  void TimerAutoClickPreferenze_Action();
+  void TimerAngolo_Action();
+  void TimerAutoClickCopyPaste_Action();
+
+private:
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  void _CreateControls3();
+  void _CreateControls4();
+  friend struct WindowControlFactory;
+
+  static constexpr int kTastoSlots = 93;
+  bottone* tasti_[kTastoSlots] = {};
+  QList<QObject*> controls_;
+
+public:
   // ==== END controls, creation steps and control handlers (keyboard/window) ====
 
   // ==== BEGIN key geometry and styles (keyboard/layout) ====
