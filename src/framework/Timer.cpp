@@ -1,0 +1,56 @@
+#include "framework/Timer.h"
+
+#include "framework/Modal.h"
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+  timer_.setSingleShot(false);
+  connect(&timer_, &QTimer::timeout, this, &Timer::elapsed);
+}
+
+Timer::~Timer() = default;
+
+void Timer::setPeriod(int ms) {
+  period_ = ms;
+  timer_.setInterval(effectivePeriod());
+}
+
+void Timer::setMode(int mode) {
+  mode_ = (mode == 1 || mode == 2) ? mode : 0;
+  restart();
+}
+
+void Timer::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  restart();
+}
+
+bool Timer::isCounting() const { return timer_.isActive(); }
+
+void Timer::restart() {
+  if (!enabled_ || mode_ == 0) {
+    timer_.stop();
+    return;
+  }
+  timer_.start(effectivePeriod());
+}
+
+void Timer::elapsed() {
+  if (!enabled_ || mode_ == 0) {
+    timer_.stop();
+    return;
+  }
+  if (modalGuarded_ && ModalGuard::active()) {
+    // Skip this tick; a once-timer keeps counting so it fires after the wait ends.
+    return;
+  }
+  if (mode_ == 1) {
+    mode_ = 0;
+    timer_.stop();
+  }
+  if (Action) Action();
+}
+
+void Timer::fire() {
+  if (mode_ == 2 && enabled_) timer_.start(effectivePeriod());
+  elapsed();
+}

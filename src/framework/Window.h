@@ -1,0 +1,137 @@
+#pragma once
+// A top-level window with the program's window model: Left/Top/Width/Height are
+// the content area in global coordinates, and the window events run in a fixed,
+// predictable order (see the comments on the setters).
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class TitleStrip;
+
+class Window : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Window(QWidget* parent = nullptr);
+  ~Window() override;
+
+  // Content area, global coordinates.
+  int Left() const;
+  void setLeft(int left);
+  int Top() const;
+  void setTop(int top);
+  int Width() const;
+  // On a shown window runs Event_Resized once, synchronously (a set from inside
+  // Event_Resized applies the size without running it again); on a hidden window
+  // the size is kept and Event_Resized runs once just before the window shows.
+  // A size below MinWidth is applied too: the limits bound only the user's drags.
+  void setWidth(int width);
+  int Height() const;
+  void setHeight(int height);
+  // Both at once, one Event_Resized.
+  void setSize(int width, int height);
+
+  // Limits of the user's resizing.
+  int MinWidth() const { return minWidth_; }
+  void setMinWidth(int w);
+  int MinHeight() const { return minHeight_; }
+  void setMinHeight(int h);
+  int MaxWidth() const { return maxWidth_; }
+  void setMaxWidth(int w);
+  int MaxHeight() const { return maxHeight_; }
+  void setMaxHeight(int h);
+
+  QString Title() const;
+  void setTitle(const QString& title);
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+  // Asks Event_CancelClose(false); unless cancelled runs Event_Close, hides the
+  // window, emits closed() and destroys it later. Returns false when cancelled.
+  bool Close();
+  // The same for the application's quit path: Event_CancelClose(true).
+  bool closeForQuit();
+  // Closes every open Window for quitting; false as soon as one cancels.
+  static bool closeAllForQuit();
+
+  // Runs Event_Open once (the single-instance accessor calls it on first access).
+  void runOpen();
+  bool isOpened() const { return opened_; }
+
+  // The self-drawn title strip, 16 px above Top; the content geometry keeps its numbers.
+  void setHasTitleStrip(bool on);
+  bool hasTitleStrip() const { return strip_ != nullptr; }
+  TitleStrip* titleStrip() const { return strip_; }
+
+  // No window-system frame.
+  void setFrameless(bool on);
+  bool isFrameless() const { return frameless_; }
+  // Keyboard windows: never take the focus (tool window, stays on top). Off again,
+  // the window can be activated.
+  void setNoFocusWindow(bool on);
+  bool isNoFocusWindow() const { return noFocus_; }
+  // Whether the user may resize the window (the title strip shows a size grip).
+  void setResizable(bool on);
+  bool isResizable() const { return resizable_; }
+
+ signals:
+  // After Event_Close; the window is destroyed later.
+  void closed();
+
+ protected:
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual bool Event_CancelClose(bool appQuitting) {
+    Q_UNUSED(appQuitting);
+    return false;
+  }
+  virtual void Event_Moved() {}
+  virtual void Event_Resized() {}
+  virtual void Event_MouseEnter() {}
+  virtual void Event_MouseExit() {}
+  virtual void Event_Activate() {}
+  virtual void Event_Deactivate() {}
+
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TitleStrip;
+  bool closeWith(bool appQuitting);
+  void applyGeometry(const QRect& rect);
+  void runResized();
+  void runMoved();
+  void applyFlags(Qt::WindowFlags flags);
+  void updateSizeLimits();
+  void placeStrip();
+  // The user's drags from the title strip.
+  void userMoveTo(const QPoint& topLeft);
+  void userResizeTo(const QSize& size);
+
+  int minWidth_ = 0, minHeight_ = 0;
+  int maxWidth_ = QWIDGETSIZE_MAX, maxHeight_ = QWIDGETSIZE_MAX;
+  bool opened_ = false;
+  bool closing_ = false;
+  bool closedDone_ = false;
+  bool inResized_ = false;
+  bool inMoved_ = false;
+  bool applying_ = false;
+  bool pendingResized_ = false;
+  bool pendingMoved_ = false;
+  bool frameless_ = false;
+  bool noFocus_ = false;
+  bool resizable_ = true;
+  QSize knownSize_;
+  QPoint knownPos_;
+  QTimer userResizeTimer_;
+  TitleStrip* strip_ = nullptr;  // child window, owned by this window
+};
