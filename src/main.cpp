@@ -1,16 +1,31 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "app/App.h"
+#include "app/Resources.h"
 #include "platform/Platform.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
+  // The keyboard window is often hidden (in the mini window); only the quit path ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
   std::unique_ptr<platform::Platform> services = platform::Platform::create();
   platform::Platform::install(services.get());
 
-  const int status = QApplication::exec();
+  int status = 0;
+  {
+    app program;
+    program.start();
+    // The application's open event is the first thing the event loop delivers.
+    QTimer::singleShot(0, &program, &app::Event_Open);
+    status = QApplication::exec();
+    program.Event_Close();
+    program.teardown();
+    releaseResources();
+  }
+
   platform::Platform::install(nullptr);
   return status;
 }

@@ -3,8 +3,12 @@
 // reads and writes its properties directly, and the preferences file persists them.
 // Its handlers are spread over the subsystem folders by theme; all are declared here.
 
+#include <QString>
+#include <QStringList>
+
 #include "framework/Window.h"
 #include "keyboard/layout/bottone.h"
+#include "platform/Platform.h"
 
 class Finestra1 : public Window {
   Q_OBJECT
@@ -13,6 +17,124 @@ public:
   ~Finestra1() override;
 
   // ==== BEGIN settings and state properties (app) ====
+  // Every setting and shared state of the program lives here as a plain field: the other
+  // subsystems read and write them directly. On/off settings are "acceso"/"spento"
+  // strings; a new window starts with every field empty, 0 or false until Event_Open
+  // fills the settings from the preferences file or the defaults.
+
+  // Keys, sounds and speech.
+  QString AutoClick;       // dwell clicking
+  QString MultiClick;      // key repeat
+  QString EvidenziaTasto;  // hover highlight
+  QString SuonoTasto;      // click sound
+  int volumeclick = 0;     // 0..100
+  QString SuonoONOFF;      // sound names
+  QString SuonoCOPYPASTE;
+  QString SuonoPREFZOOM;
+  QString Parla;  // speak typed keys
+
+  // Transparency.
+  QString TrasparenzaAttiva;
+  int LivelloTrasparenza = 0;  // 0 opaque .. 240
+  QString TrasparenzaGraduale;
+  QString TrasparenzaFinRidotte;
+  int LivelloTrasparenzaFinRidotte = 0;  // 0..95
+
+  // Mini window.
+  QString EffettoScomparsa;  // self-minimising keyboard
+  QString EffettoComparsa;   // self-maximising keyboard
+  QString Fin2Libera;        // the mini window keeps its own position
+  int Fin2Top = 0;
+  int Fin2Left = 0;
+  int Finestra2size = 0;  // 3..6
+  int Fin2Width = 0;
+  int Fin2Height = 0;
+
+  // Long-press secondary click.
+  QString MenuContestualiAttivi;
+  QString MenuContestualiSoloFinder;
+  int TempoMenuContestuali = 0;  // ticks of 200 ms
+  int TolleranzaMenu = 0;        // pixels
+
+  // The keyboard window.
+  QString ToolbarAttiva;
+  QString FunzioneCloseButton;  // "Hide" or "Close"
+  QString TastieraDentroSchermo;
+  QString FinestraCollassabile;
+  QString MostraCollapsebox;
+  QString MostraMaximize;
+  QString MostraInTuttiSpaces;
+  QString MostraInFullScreenMode;
+  QString TastoZoomEnabled;
+  int DashTop = 0;
+  int DashLeft = 0;
+  int AltezzaFinAppunti = 0;  // window height with the notes open
+
+  // Appearance, confirmations, labels and kiosk mode.
+  QString TastiTreD;
+  QString TipoSpazioTasti;  // "nessuno", "piccolo", "medio", "grande"
+  QString UsaSimboli;
+  QString AvvisoZoomDisattivato;
+  QString AvvisoQuitDisattivato;
+  QString AvvisoCancelCloseDisattivato;
+  QString GruppoSel;  // selected label group, "none" or empty for none
+  QString KioskMode;
+
+  // Start-up values.
+  QString VersioneMacOSX;  // system version "major.minor"
+  int BordoGiù = 0;        // bottom edge of the main screen's available area
+  int BordoDestro = 0;     // right edge of the main screen's available area
+  int p = 0;               // transparency set-up handle
+  QString LarghezzaTastiera;  // text of the width line as read
+
+  // Key geometry.
+  double Ltasto = 0;    // key pitch
+  int SpazioTasti = 0;  // key gap
+
+  // Key-input state.
+  bool ShiftPremuto = false;
+  bool OptionPremuto = false;
+  bool ControlPremuto = false;
+  bool CommandPremuto = false;
+  bool LockPremuto = false;
+  int NumeroTasto = 0;
+  QString TastoSpecialeKeycode;
+  QString KeycodeTastoModificatore;
+  QString TastoPremuto;  // "cut", "copy", "selall", "paste"
+  QString LinguaTastiera;
+
+  // Window-behaviour state.
+  bool FinestraMINI = false;
+  bool FinestraCOLLASSATA = false;
+  int NTrasparenza = 0;
+  bool ZoomAttivo = false;
+  int mousex = 0;
+  int mousey = 0;
+  int contatore = 0;
+  bool CursoreTroppoMosso = false;
+
+  // Notes document.
+  bool TestoCambiato = false;
+  QString Documento;  // path of the notes document; empty when there is none
+
+  // Preferences window state.
+  bool PreferenzeVisibile = false;
+  int TabSelezionato = 0;
+
+  // Labels pop-up state.
+  int NumeroRigheLabelBevelButton = 0;
+  int NumeroRigheTotaleBevelButton = 0;
+  int FileInvisibili = 0;
+
+protected:
+  int KeycodeTastiModificatori = 0;  // Command 1, Shift 2, Caps Lock 4, Option 8, Control 16
+  QString AppAttiva;                 // name of the front process
+  // Speech: the service, the voice and the text of the last utterance.
+  platform::SpeechService* sp = nullptr;
+  QString vo;
+  QString sc;
+
+public:
   // ==== END settings and state properties (app) ====
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
@@ -291,6 +413,26 @@ public:
   // ==== END key geometry and styles (keyboard/layout) ====
 
   // ==== BEGIN open sequence, preferences file, notes (app) ====
+  // Writes the preferences file from the current state, replacing it atomically; a
+  // failed write keeps the previous file and returns false.
+  bool RegistraPref();
+  // The file's 70 lines for the current state.
+  QStringList LinesPref() const;
+  // Reads the preferences file at `path` and applies its lines in order; false when it
+  // cannot be opened (nothing is applied then).
+  bool LeggiPref(const QString& path);
+  // Applies 70 lines, each before the next (the reader's step).
+  void ApplicaPref(const QStringList& lines);
+  // The settings when there is no preferences file.
+  void ImpostaDefault();
+
+  // Kiosk mode (filled in with the kiosk-mode feature).
+  void AttivaKioskMode();
+  void ApriPasswordKioskMode();
+
+  // Keyboard position for a free mini window, from lines 23 and 24 as read and bounded.
+  int PrefTopLibera = 0;
+  int PrefLeftLibera = 0;
   // ==== END open sequence, preferences file, notes (app) ====
 
   // ==== BEGIN notes document writer (app/Notes) ====

@@ -1,0 +1,124 @@
+#include "app/App.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <csignal>
+
+#include "app/Finestra1.h"
+#include "app/Finestra2.h"
+#include "framework/Menu.h"
+#include "framework/SingleInstance.h"
+#include "menus/MenuBarModel.h"
+
+namespace {
+
+app* registered = nullptr;
+
+// SIGTERM and SIGINT only write a byte into this pair; the event loop reads it and takes
+// the ordinary quit path, where nothing is async-signal-unsafe.
+int signalPipe[2] = {-1, -1};
+
+void onUnixSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void check(const char* name, bool on) {
+  if (MenuItem* item = App().menuBar().item(QString::fromLatin1(name))) item->setChecked(on);
+}
+
+}  // namespace
+
+app& App() {
+  Q_ASSERT(registered);
+  return *registered;
+}
+
+app::app() = default;
+
+app::~app() {
+  if (signalNotifier_) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    signalNotifier_.reset();
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+  }
+  if (registered == this) registered = nullptr;
+}
+
+void app::start() {
+  menuBar_ = std::make_unique<MenuBar>();
+  buildMenuBar(*menuBar_);
+  registered = this;
+  bindMenuHandlers(*menuBar_);
+
+  if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+    signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    connect(signalNotifier_.get(), &QSocketNotifier::activated, this, &app::onSignal);
+    struct sigaction action = {};
+    action.sa_handler = onUnixSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+  }
+}
+
+void app::onSignal() {
+  char byte = 0;
+  [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+  requestQuit();
+}
+
+void app::Event_Open() {
+  // Font submenu: the designed item carries the first installed font, and one further
+  // item per font follows it, in the order of the font list.
+  fillFontMenu(*menuBar_, QFontDatabase::families());
+
+  check("StileNormale", true);
+  check("Dimensionepunti14", true);
+  check("AspettoTastieraestesa", true);
+
+  Finestra1& keyboard = SingleInstance<Finestra1>::get();
+  if (keyboard.EffettoScomparsa == QLatin1String("spento") || keyboard.EffettoScomparsa.isEmpty())
+    keyboard.Show();
+
+  if (StatusItemOA == QLatin1String("acceso")) CreaStatusitemOA();
+}
+
+void app::Event_Close() {
+  if (!MenuTastiera) return;
+  MenuTastiera->close();
+  platform::Platform::instance().system().delay(200);
+}
+
+bool app::Quit() { return registered ? registered->requestQuit() : false; }
+
+bool app::requestQuit() {
+  if (quitting_) return true;
+  quitting_ = true;
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
+    if (!keyboard->closeForQuit()) {
+      quitting_ = false;
+      return false;
+    }
+  }
+  QCoreApplication::quit();
+  return true;
+}
+
+void app::teardown() {
+  // A window closed on the way out destroys itself later; do that now, and destroy the
+  // windows that are still open, while the QApplication exists.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SingleInstance<Finestra1>::destroy();
+  SingleInstance<Finestra2>::destroy();
+  // Nothing we latched or locked stays held for the system after the program ends.
+  if (platform::Platform::hasInstance()) platform::Platform::instance().keys().releaseAll();
+}

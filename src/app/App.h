@@ -1,0 +1,79 @@
+#pragma once
+// The application object: program-wide state that is not a setting of the keyboard
+// window (quit flag, labels folders, status-bar item, kiosk password), the menu bar,
+// the application's open and close events and the one quit path.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "platform/Platform.h"
+
+class MenuBar;
+class QAction;
+class QSocketNotifier;
+
+class app : public QObject {
+  Q_OBJECT
+ public:
+  app();
+  ~app() override;
+  app(const app&) = delete;
+  app& operator=(const app&) = delete;
+
+  // Start-up after construction: creates the menu bar, registers this object as the one
+  // that App() returns, binds the menu handlers, and routes SIGTERM and SIGINT to Quit().
+  void start();
+
+  // The user has confirmed quitting in a quit confirmation.
+  bool Chiudi = false;
+  // Root of the labels store ("Gruppi" in the preferences folder); empty until the keyboard
+  // window's open sequence sets it.
+  QString CartellaGruppi;
+  // Folder of the current label group; empty until a group is chosen.
+  QString CartellaEtichette;
+  // The status-bar item; null while there is none.
+  std::unique_ptr<platform::StatusItem> MenuTastiera;
+  // "acceso" when the status-bar item is wanted.
+  QString StatusItemOA;
+  // The kiosk-mode password as the kiosk code keeps it; empty when none is set.
+  QString PasswordSafeMode;
+  // True while the password window was opened by the Preferences window's OK.
+  bool PassPref = false;
+
+  MenuBar& menuBar() const { return *menuBar_; }
+
+  // The application's open event: fills the Font submenu, sets the default check marks,
+  // opens the keyboard window, shows it unless it starts in the mini window, and creates
+  // the status-bar item when it is wanted.
+  void Event_Open();
+  // The application's close event: removes the status-bar item, if any, and waits 0.2 s.
+  void Event_Close();
+
+  // Builds the status-bar item and its menu.
+  void CreaStatusitemOA();
+
+  // The one way out of the program (menus, close box, signals): closes the keyboard window
+  // as the application quitting; when its close handler lets it close, the event loop ends.
+  // Returns false when the quit was cancelled.
+  static bool Quit();
+  bool requestQuit();
+
+  // After the event loop: closes and destroys the keyboard window, so that nothing of it
+  // outlives the QApplication.
+  void teardown();
+
+ private:
+  void onSignal();
+
+  // Entries of the status-bar menu; starts with one empty element.
+  QList<QAction*> items{nullptr};
+  std::unique_ptr<MenuBar> menuBar_;
+  std::unique_ptr<QSocketNotifier> signalNotifier_;
+  bool quitting_ = false;
+};
+
+// The application object; valid once app::start() has run.
+app& App();
