@@ -1,0 +1,37 @@
+#pragma once
+// The keyboard layout of the X server's core keyboard: its name and the text of each
+// key under a set of modifiers, kept current from the server's XKB events.
+#include <QAbstractNativeEventFilter>
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+namespace platform::x11 {
+
+class X11Keymap;
+
+class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEventFilter {
+  Q_OBJECT
+ public:
+  explicit X11KeyboardLayout(X11Keymap& keymap, QObject* parent = nullptr);
+  ~X11KeyboardLayout() override;
+
+  // Asks the server each time (cheap: two small round trips) and reloads the keymap when
+  // its symbols changed, so that a new layout shows even when no event came through.
+  QString layoutName() const override;
+  QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
+
+ private:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  void scheduleUpdate(bool reloadKeymap);
+
+  X11Keymap& keymap_;
+  // The effective layout group, followed from the server's state events and re-read by
+  // layoutName(); captions use it without a round trip per key.
+  mutable uint32_t group_ = 0;
+  bool updatePending_ = false;
+  bool reloadPending_ = false;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,76 @@
+#pragma once
+// The server's keymap of the core keyboard, read through xkbcommon-x11 on Qt's
+// connection, and what the keyboard's modifier bits mean in it. Shared by the key
+// poster and the layout so that a caption always shows what posting the key types.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/x11/X11Util.h"
+
+struct xkb_context;
+struct xkb_keymap;
+
+namespace platform::x11 {
+
+struct XkbContextDeleter {
+  void operator()(xkb_context* context) const;
+};
+struct XkbKeymapDeleter {
+  void operator()(xkb_keymap* keymap) const;
+};
+
+class X11Keymap {
+ public:
+  // What the modifier keys of the keyboard post and set in one layout group.
+  struct Modifiers {
+    uint32_t optionKeycode = 0;  // the third-level key where the group has one, else Alt
+    uint32_t shiftMask = 0, controlMask = 0, optionMask = 0, commandMask = 0;
+    uint32_t capsLockMask = 0;  // a locked modifier
+  };
+
+  // Nothing when the server's keymap cannot be read.
+  static std::unique_ptr<X11Keymap> create(X11Connection connection);
+  ~X11Keymap();
+
+  _XDisplay* display() const { return connection_.display; }
+  int32_t deviceId() const { return deviceId_; }
+  // The first event code of the XKEYBOARD extension.
+  int xkbEventBase() const { return xkbEventBase_; }
+
+  xkb_keymap* keymap() const { return keymap_.get(); }
+
+  // Reads the keymap from the server again; keeps the old one when that fails.
+  void reload();
+  // Reloads when the server's symbols changed since the last read (one round trip).
+  void reloadIfChanged();
+
+  // The effective layout group of the core keyboard now (one round trip).
+  uint32_t currentGroup() const;
+
+  // The X keycode of macOS virtual key `virtualKey` in `group`; nothing for a key code
+  // without a PC key or a key that this keymap lacks.
+  std::optional<uint32_t> keycodeFor(int virtualKey, uint32_t group) const;
+
+  const Modifiers& modifiers(uint32_t group) const;
+
+ private:
+  X11Keymap(X11Connection connection, int32_t deviceId, int xkbEventBase);
+  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
+                                        const char* preferredName) const;
+  bool groupHasThirdLevel(uint32_t group) const;
+  Modifiers computeModifiers(uint32_t group) const;
+  unsigned long serverSymbolsName() const;
+
+  X11Connection connection_;
+  int32_t deviceId_ = -1;
+  int xkbEventBase_ = 0;
+  std::unique_ptr<xkb_context, XkbContextDeleter> context_;
+  std::unique_ptr<xkb_keymap, XkbKeymapDeleter> keymap_;
+  unsigned long symbolsName_ = 0;
+  // Per group, computed on first use after each reload.
+  mutable std::array<std::optional<Modifiers>, 4> modifiers_;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,28 @@
+#pragma once
+// Window effects on X11: Qt's window flags plus the EWMH properties that a window
+// manager reads, set directly on the window when no window manager runs.
+#include "platform/Platform.h"
+
+struct _XDisplay;
+
+namespace platform::x11 {
+
+class X11WindowEffects final : public WindowEffects {
+ public:
+  explicit X11WindowEffects(_XDisplay* display);
+
+  bool setTransparency(QWidget* window, int value) override;
+  void setFloating(QWidget* window, bool floating) override;
+  void setAllWorkspaces(QWidget* window, bool all) override;
+  void setNoFocus(QWidget* window, bool noFocus) override;
+  void activate(QWidget* window) override;
+
+ private:
+  void setNetWmState(QWidget* window, const char* state, bool on);
+  void setInputHint(unsigned long window, bool acceptsFocus);
+  void setTakeFocusProtocol(unsigned long window, bool present);
+
+  _XDisplay* display_;
+};
+
+}  // namespace platform::x11
