@@ -1,0 +1,107 @@
+// Sounds: each file is decoded once with libsndfile (WAV, and MP3 through its mpg123
+// support) and played from memory through a Qt Multimedia audio sink per play, so that
+// plays of one sound may overlap.
+#include <sndfile.h>
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QObject>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/x11/DesktopServices.h"
+
+namespace platform {
+
+namespace {
+
+// Closes the libsndfile handle however the decoding ends.
+struct SndFileCloser {
+  void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SndFileHandle = std::unique_ptr<SNDFILE, SndFileCloser>;
+
+class DesktopSound : public Sound {
+ public:
+  explicit DesktopSound(DecodedSound decoded) : decoded_(std::move(decoded)) {
+    format_.setSampleRate(decoded_.sampleRate);
+    format_.setChannelCount(decoded_.channels);
+    format_.setSampleFormat(QAudioFormat::Int16);
+  }
+
+  void setVolume(int volume) override { volume_ = std::clamp(volume, 0, 100); }
+  int volume() const override { return volume_; }
+
+  void play() override {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;  // no audio device: silence
+
+    // Each play gets its own sink reading its own buffer over the shared samples; both
+    // go away when the play ends, or with the sound.
+    auto* sink = new QAudioSink(device, format_, &players_);
+    auto* buffer = new QBuffer(sink);
+    buffer->setData(decoded_.samples);  // implicitly shared, not copied
+    buffer->open(QIODevice::ReadOnly);
+    sink->setVolume(volume_ / 100.0);
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+      if (state == QAudio::IdleState || state == QAudio::StoppedState) {
+        sink->stop();
+        sink->deleteLater();
+      }
+    });
+    sink->start(buffer);
+    if (sink->error() != QAudio::NoError) sink->deleteLater();
+  }
+
+ private:
+  DecodedSound decoded_;
+  QAudioFormat format_;
+  int volume_ = 100;
+  QObject players_;  // parent of the sinks still playing
+};
+
+class DesktopSoundService : public SoundService {
+ public:
+  std::shared_ptr<Sound> load(const QString& path) override {
+    std::optional<DecodedSound> decoded = decodeSoundFile(path);
+    if (!decoded) return nullptr;
+    return std::make_shared<DesktopSound>(std::move(*decoded));
+  }
+};
+
+}  // namespace
+
+std::optional<DecodedSound> decodeSoundFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (name.isEmpty()) return std::nullopt;
+  SF_INFO info{};
+  SndFileHandle file(sf_open(name.constData(), SFM_READ, &info));
+  if (!file || info.channels <= 0 || info.samplerate <= 0) return std::nullopt;
+
+  DecodedSound decoded;
+  decoded.sampleRate = info.samplerate;
+  decoded.channels = info.channels;
+  // Read until the decoder stops rather than trusting the frame count, which MP3
+  // files only estimate.
+  constexpr sf_count_t kChunkFrames = 4096;
+  std::vector<short> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+  for (;;) {
+    const sf_count_t got = sf_readf_short(file.get(), chunk.data(), kChunkFrames);
+    if (got <= 0) break;
+    decoded.samples.append(reinterpret_cast<const char*>(chunk.data()),
+                           static_cast<qsizetype>(got * info.channels * sizeof(short)));
+  }
+  if (sf_error(file.get()) != SF_ERR_NO_ERROR || decoded.samples.isEmpty()) return std::nullopt;
+  return decoded;
+}
+
+std::unique_ptr<SoundService> makeDesktopSoundService() {
+  return std::make_unique<DesktopSoundService>();
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// The status-bar item as a system-tray icon. The tray has no disabled state of its
+// own: while disabled, the item drops its context menu and ignores clicks.
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include "platform/x11/DesktopServices.h"
+
+namespace platform {
+
+namespace {
+
+class DesktopStatusItem : public StatusItem {
+ public:
+  DesktopStatusItem() : tray_(new QSystemTrayIcon(this)) {
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+      if (closed_ || !enabled_) return;
+      if (r == QSystemTrayIcon::Trigger) Q_EMIT action();
+      if (r == QSystemTrayIcon::DoubleClick) Q_EMIT doubleAction();
+    });
+  }
+
+  ~DesktopStatusItem() override { close(); }
+
+  void setImage(const QImage& image) override {
+    if (closed_) return;
+    tray_->setIcon(QIcon(QPixmap::fromImage(image)));
+    tray_->show();
+  }
+
+  void setToolTip(const QString& text) override {
+    if (!closed_) tray_->setToolTip(text);
+  }
+
+  void setMenu(QMenu* menu) override {
+    if (closed_) return;
+    menu_ = menu;
+    updateMenu();
+  }
+
+  void setEnabled(bool enabled) override {
+    enabled_ = enabled;
+    if (!closed_) updateMenu();
+  }
+  bool isEnabled() const override { return enabled_; }
+
+  void close() override {
+    if (closed_) return;
+    closed_ = true;
+    tray_->hide();
+    tray_->setContextMenu(nullptr);
+    tray_->disconnect(this);
+  }
+  bool isClosed() const override { return closed_; }
+
+ private:
+  void updateMenu() { tray_->setContextMenu(enabled_ ? menu_.data() : nullptr); }
+
+  QSystemTrayIcon* tray_;  // child of the item
+  QPointer<QMenu> menu_;
+  bool enabled_ = true;
+  bool closed_ = false;
+};
+
+class DesktopStatusBar : public StatusBar {
+ public:
+  bool isAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+  std::unique_ptr<StatusItem> createItem() override {
+    return std::make_unique<DesktopStatusItem>();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<StatusBar> makeDesktopStatusBar() { return std::make_unique<DesktopStatusBar>(); }
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+// The platform tests need a QApplication (widgets, the tray icon, the speech engine).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
