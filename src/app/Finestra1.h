@@ -436,6 +436,17 @@ public:
   // ==== END open sequence, preferences file, notes (app) ====
 
   // ==== BEGIN notes document writer (app/Notes) ====
+  // Saves the plain text of CampoTesto into Documento, or, when there is none, into a
+  // file picked in the save dialog (which then becomes Documento and the window title).
+  // The file holds exactly the notes text. Returns true when the text was written;
+  // false when the dialog was cancelled or the write failed. After a failed write the
+  // user has been told, TestoCambiato stays true and Documento keeps the chosen file.
+  bool RegistraFile();
+  // The save dialog: the path chosen, or an empty string when the user cancels.
+  // Tests put their own in its place.
+  std::function<QString(QWidget* parent, const QString& proposedName)> SaveDialog;
+  // Tells the user that the notes could not be saved; tests put their own in its place.
+  std::function<void(QWidget* parent, const QString& message)> SaveFailedMessage;
   // ==== END notes document writer (app/Notes) ====
 
 protected:
