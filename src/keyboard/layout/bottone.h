@@ -5,7 +5,7 @@
 // it types.
 class bottone : public BevelButton {
   Q_OBJECT
-public:
+ public:
   using BevelButton::BevelButton;
 
   // The key's virtual key code as text: decimal on the main keyboard, two-digit

@@ -1,0 +1,100 @@
+// Key appearance: the bevel of every button and the captions of the special keys.
+
+#include "keyboard/layout/LayoutSupport.h"
+
+using layout::KeyRef;
+using F1 = Finestra1;
+
+namespace {
+
+// The named buttons of the keyboard window; the key array is walked by index.
+constexpr KeyRef kNamedButtons[] = {&F1::TastoEspandiNumerico,
+                                    &F1::TastoEnt,
+                                    &F1::TastoTab,
+                                    &F1::TastoRet,
+                                    &F1::TastoEsc,
+                                    &F1::TastoDel,
+                                    &F1::TastoLock,
+                                    &F1::TastoShift1,
+                                    &F1::TastoShift2,
+                                    &F1::TastoContr1,
+                                    &F1::TastoContr2,
+                                    &F1::TastoOpt1,
+                                    &F1::TastoOpt2,
+                                    &F1::TastoCom1,
+                                    &F1::TastoCom2,
+                                    &F1::TastoSpazio,
+                                    &F1::tastoLeggi,
+                                    &F1::TastoSU,
+                                    &F1::TastoSINISTRA,
+                                    &F1::TastoGIU,
+                                    &F1::TastoDESTRA,
+                                    &F1::TastoLabel,
+                                    &F1::tastoTaglia,
+                                    &F1::tastoCopia,
+                                    &F1::tastoSelTutto,
+                                    &F1::tastoIncolla,
+                                    &F1::TastoPREF,
+                                    &F1::TastoZoom,
+                                    &F1::TastoDashboard,
+                                    &F1::TastoMINI};
+
+struct Caption {
+  KeyRef key;
+  const char16_t* symbol;
+  const char16_t* word;
+};
+
+constexpr Caption kCaptions[] = {
+    {67, u"?", u"Help"},
+    {66, u"\u2196", u"Home"},
+    {65, u"\u21DE", u"P. up"},
+    {64, u"\u2326", u"Del"},
+    {91, u"\u2198", u"End"},
+    {92, u"\u21DF", u"P. dn"},
+    {&F1::TastoShift1, u"\u21E7", u"Shift"},
+    {&F1::TastoShift2, u"\u21E7", u"Shift"},
+    {&F1::TastoCom1, u"\u2318", u"Cmd"},
+    {&F1::TastoCom2, u"\u2318", u"Cmd"},
+    {&F1::TastoContr1, u"\u2303", u"Ctrl"},
+    {&F1::TastoContr2, u"\u2303", u"Ctrl"},
+    {&F1::TastoOpt1, u"\u2325", u"Opt"},
+    {&F1::TastoOpt2, u"\u2325", u"Opt"},
+    {&F1::TastoLock, u"\u21EA", u"Lock"},
+    {&F1::TastoTab, u"\u21E5", u"Tab"},
+    {&F1::TastoDel, u"\u232B", u"Del"},
+    {&F1::TastoRet, u"\u21A9", u"Ret"},
+    {&F1::TastoEnt, u"\u2324", u"Ent"},
+};
+
+void setCaptions(const Finestra1& window, bool symbols) {
+  for (const Caption& c : kCaptions) {
+    if (BevelButton* k = c.key.in(window)) {
+      k->setCaption(QString::fromUtf16(symbols ? c.symbol : c.word));
+    }
+  }
+}
+
+}  // namespace
+
+void Finestra1::CambiaTipoBevel() {
+  const int bevel = TastiTreD == QLatin1String("acceso") ? 3 : 0;
+  // Indices without a key (43, 44, 49, 68, 85-89) give no button.
+  for (int i = 0; i <= 92; ++i) {
+    if (bottone* k = Tasto(i)) k->setBevel(bevel);
+  }
+  for (const KeyRef& ref : kNamedButtons) {
+    if (BevelButton* b = ref.in(*this)) b->setBevel(bevel);
+  }
+  update();
+}
+
+void Finestra1::CambiaModificatoriSimboli() {
+  setCaptions(*this, true);
+  DisegnaTasti();
+}
+
+void Finestra1::CambiaModificatoriTesto() {
+  setCaptions(*this, false);
+  DisegnaTasti();
+}

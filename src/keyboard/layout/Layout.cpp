@@ -1,0 +1,262 @@
+// The layout of the main keyboard: every key, the toolbar row and the notes panel of
+// the checked style, in units of the key pitch L. It places and shows; it never hides.
+
+#include <span>
+
+#include <QProgressBar>
+#include <QTextEdit>
+
+#include "framework/Controls.h"
+#include "framework/Geometry.h"
+#include "keyboard/layout/LayoutSupport.h"
+
+using layout::Place;
+using F1 = Finestra1;
+
+namespace {
+
+// Toolbar row at top -L: the toolbar shift of the placement brings it to the top edge.
+constexpr Place kToolbarRow[] = {
+    {&F1::TastoLabel, 4, 1.5, 0, -1},      {&F1::tastoTaglia, 3, 1.5, 2.25, -1},
+    {&F1::tastoCopia, 3, 1.5, 3.75, -1},   {&F1::tastoSelTutto, 3, 1.5, 5.25, -1},
+    {&F1::tastoIncolla, 3, 1.5, 6.75, -1}, {&F1::TastoPREF, 3, 1.5, 8.5, -1},
+    {&F1::TastoZoom, 3, 1.5, 10, -1},      {&F1::TastoDashboard, 3, 1.5, 11.5, -1},
+};
+
+// The numeric keypad, four columns and five rows from its top-left corner: the
+// keypad-only style places it at (0, 0), the extended style at (18L, L). The Clear key
+// comes first: its caption is made smaller right after its placement.
+constexpr Place kKeypad[] = {
+    {&F1::TastoEspandiNumerico, 2, 2, 0, 0},
+    {50, 2, 2, 1, 0},
+    {51, 2, 2, 2, 0},
+    {52, 2, 2, 3, 0},
+    {53, 2, 2, 0, 1},
+    {54, 2, 2, 1, 1},
+    {55, 2, 2, 2, 1},
+    {56, 2, 2, 3, 1},
+    {57, 2, 2, 0, 2},
+    {58, 2, 2, 1, 2},
+    {59, 2, 2, 2, 2},
+    {60, 2, 2, 3, 2},
+    {61, 2, 2, 0, 3},
+    {62, 2, 2, 1, 3},
+    {63, 2, 2, 2, 3},
+    {0, 4, 2, 0, 4},
+    {76, 2, 2, 2, 4},
+    {&F1::TastoEnt, 2, 4, 3, 3},
+};
+
+// Esc and F1 to F12, three quarters of a pitch high along the top edge.
+constexpr Place kFunctionRow[] = {
+    {&F1::TastoEsc, 3, 1.5, 0.75, 0},
+    {69, 2, 1.5, 2.5, 0},
+    {70, 2, 1.5, 3.5, 0},
+    {71, 2, 1.5, 4.5, 0},
+    {72, 2, 1.5, 5.5, 0},
+    {73, 2, 1.5, 6.5, 0},
+    {74, 2, 1.5, 7.5, 0},
+    {75, 2, 1.5, 8.5, 0},
+    {77, 2, 1.5, 9.5, 0},
+    {78, 2, 1.5, 10.5, 0},
+    {79, 2, 1.5, 11.5, 0},
+    {80, 2, 1.5, 12.5, 0},
+    {81, 2, 1.5, 13.5, 0},
+};
+
+// Main block below the function-key row, digit row at L; the minimal style, which has
+// no function-key row, places it one pitch higher.
+constexpr Place kMainBlock[] = {
+    // digit row
+    {1, 2, 2, 0, 1},
+    {2, 2, 2, 1, 1},
+    {3, 2, 2, 2, 1},
+    {4, 2, 2, 3, 1},
+    {5, 2, 2, 4, 1},
+    {6, 2, 2, 5, 1},
+    {7, 2, 2, 6, 1},
+    {8, 2, 2, 7, 1},
+    {9, 2, 2, 8, 1},
+    {10, 2, 2, 9, 1},
+    {11, 2, 2, 10, 1},
+    {12, 2, 2, 11, 1},
+    {13, 2, 2, 12, 1},
+    {&F1::TastoDel, 3, 2, 13, 1},
+    // Tab row
+    {&F1::TastoTab, 3, 2, 0, 2},
+    {14, 2, 2, 1.5, 2},
+    {15, 2, 2, 2.5, 2},
+    {16, 2, 2, 3.5, 2},
+    {17, 2, 2, 4.5, 2},
+    {18, 2, 2, 5.5, 2},
+    {19, 2, 2, 6.5, 2},
+    {20, 2, 2, 7.5, 2},
+    {21, 2, 2, 8.5, 2},
+    {22, 2, 2, 9.5, 2},
+    {23, 2, 2, 10.5, 2},
+    {24, 2, 2, 11.5, 2},
+    {25, 2, 2, 12.5, 2},
+    {90, 2, 2, 13.5, 2},
+    // Caps Lock row
+    {&F1::TastoLock, 3, 2, 0, 3},
+    {26, 2, 2, 1.5, 3},
+    {27, 2, 2, 2.5, 3},
+    {28, 2, 2, 3.5, 3},
+    {29, 2, 2, 4.5, 3},
+    {30, 2, 2, 5.5, 3},
+    {31, 2, 2, 6.5, 3},
+    {32, 2, 2, 7.5, 3},
+    {33, 2, 2, 8.5, 3},
+    {34, 2, 2, 9.5, 3},
+    {35, 2, 2, 10.5, 3},
+    {36, 2, 2, 11.5, 3},
+    {&F1::TastoRet, 4, 2, 12.5, 3},
+    // Shift row, left part
+    {&F1::TastoShift1, 4, 2, 0, 4},
+    {39, 2, 2, 2, 4},
+    {40, 2, 2, 3, 4},
+    {41, 2, 2, 4, 4},
+    {42, 2, 2, 5, 4},
+    {37, 2, 2, 6, 4},
+    {38, 2, 2, 7, 4},
+    {45, 2, 2, 8, 4},
+    {46, 2, 2, 9, 4},
+    {47, 2, 2, 10, 4},
+    {48, 2, 2, 11, 4},
+    // bottom row, left part
+    {&F1::TastoContr1, 3, 2, 0, 5},
+    {&F1::TastoOpt1, 3, 2, 1.5, 5},
+    {&F1::TastoCom1, 3, 2, 3, 5},
+    {&F1::TastoSpazio, 11, 2, 4.5, 5},
+};
+
+// Right-hand block of the reduced style; the minimal style places it one pitch higher.
+constexpr Place kRightReduced[] = {
+    {&F1::TastoShift2, 3, 2, 12, 4},     {&F1::TastoSU, 2, 2, 13.5, 4},
+    {&F1::TastoGIU, 2, 2, 13.5, 5},      {&F1::TastoCom2, 3, 2, 10, 5},
+    {&F1::TastoSINISTRA, 2, 2, 11.5, 5}, {&F1::TastoDESTRA, 2, 2, 12.5, 5},
+};
+
+// F13 to F15 at the right end of the function-key row (standard and extended styles).
+constexpr Place kF13ToF15[] = {
+    {82, 2, 1.5, 14.75, 0},
+    {83, 2, 1.5, 15.75, 0},
+    {84, 2, 1.5, 16.75, 0},
+};
+
+// Right-hand modifiers, the arrows in an inverted T and the navigation cluster.
+constexpr Place kRightFull[] = {
+    {&F1::TastoShift2, 5, 2, 12, 4},
+    {&F1::TastoCom2, 3, 2, 10, 5},
+    {&F1::TastoOpt2, 3, 2, 11.5, 5},
+    {&F1::TastoContr2, 3, 2, 13, 5},
+    {&F1::TastoSINISTRA, 2, 2, 14.75, 5},
+    {&F1::TastoGIU, 2, 2, 15.75, 5},
+    {&F1::TastoDESTRA, 2, 2, 16.75, 5},
+    {&F1::TastoSU, 2, 2, 15.75, 4},
+    {67, 2, 2, 14.75, 1},
+    {66, 2, 2, 15.75, 1},
+    {65, 2, 2, 16.75, 1},
+    {64, 2, 2, 14.75, 2},
+    {91, 2, 2, 15.75, 2},
+    {92, 2, 2, 16.75, 2},
+};
+
+constexpr int kNavigationKeys[] = {67, 66, 65, 64, 91, 92};
+
+// Places the rows of a table with DTasto, moved by (dx, dy) pitches; a key whose
+// caption is smaller than F loses `smaller` from the size DTasto gives it.
+void placeKeys(Finestra1& w, std::span<const Place> table, double dx = 0, double dy = 0,
+               int smaller = 0) {
+  const double l = w.Ltasto;
+  for (const Place& p : table) {
+    BevelButton* k = p.key.in(w);
+    w.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
+    if (k && smaller != 0) k->setTextSize(k->TextSize() - smaller);
+  }
+}
+
+// Caption size of the keys with long captions: F / 1.7, as a whole pixel size.
+void shrinkCaption(BevelButton* key) {
+  if (key) key->setTextSize(toPixels(key->TextSize() / 1.7));
+}
+
+void placeKeypad(Finestra1& w, double dx, double dy) {
+  const std::span<const Place> keypad(kKeypad);
+  placeKeys(w, keypad.first(1), dx, dy);
+  shrinkCaption(w.TastoEspandiNumerico);
+  placeKeys(w, keypad.subspan(1), dx, dy);
+}
+
+}  // namespace
+
+void Finestra1::DisegnaTasti() {
+  ++layoutPasses_;
+  const bool toolbar = ToolbarAttiva == QLatin1String("acceso");
+  const double l = Ltasto;
+
+  // 1. Toolbar row.
+  if (toolbar && !layout::checked(layout::kKeypad)) {
+    for (const Place& p : kToolbarRow) {
+      DTastoToolbar(p.key.in(*this), p.w, p.h, toPixels(p.left * l), toPixels(p.top * l));
+    }
+    // The mini-window button closes the row: at the window's right edge in the extended,
+    // reduced and minimal styles, a quarter pitch short of it in the standard style.
+    double miniLeft = -1;
+    if (layout::checked(layout::kExtended)) {
+      miniLeft = 21 * l - l / 4;
+    } else if (layout::checked(layout::kReduced) || layout::checked(layout::kMinimal)) {
+      miniLeft = 13 * l + l / 4;
+    } else if (layout::checked(layout::kStandard)) {
+      miniLeft = 16 * l + l / 2;
+    }
+    if (miniLeft >= 0) DTastoToolbar(TastoMINI, 2.5, 1.5, toPixels(miniLeft), toPixels(-l));
+    if (Separator1) {
+      Separator1->setVisible(true);
+      Separator1->move(Separator1->x(), toPixels(l - 3));
+    }
+  }
+
+  // 2. The keys of the style.
+  const bool minimal = layout::checked(layout::kMinimal);
+  if (layout::checked(layout::kKeypad)) {
+    placeKeypad(*this, 0, 0);
+  } else {
+    if (!minimal) placeKeys(*this, kFunctionRow, 0, 0, 3);
+    placeKeys(*this, kMainBlock, 0, minimal ? -1 : 0);
+    if (layout::checked(layout::kReduced)) {
+      placeKeys(*this, kRightReduced);
+    } else if (minimal) {
+      placeKeys(*this, kRightReduced, 0, -1);
+    } else {
+      placeKeys(*this, kF13ToF15, 0, 0, 3);
+      placeKeys(*this, kRightFull);
+      // Word captions ("Home", "P. up") need a smaller size than one-symbol captions.
+      if (UsaSimboli != QLatin1String("acceso")) {
+        for (int index : kNavigationKeys) shrinkCaption(Tasto(index));
+      }
+    }
+    if (layout::checked(layout::kExtended)) placeKeypad(*this, 18, 1);
+  }
+
+  // 3. Notes panel below the keys, reaching down to 15 pixels above the bottom edge.
+  if (layout::checked(layout::kNotes)) {
+    if (CampoTesto) {
+      CampoTesto->setVisible(true);
+      CampoTesto->setFocus();
+    }
+    DTasto(tastoLeggi, 6, 2, toPixels(11.25 * l), toPixels((minimal ? 5.25 : 6.25) * l));
+    if (CampoTesto) {
+      const double top = minimal ? (toolbar ? 7.5 : 6.5) : (toolbar ? 8.5 : 7.5);
+      CampoTesto->move(CampoTesto->x(), toPixels(top * l));
+      CampoTesto->resize(CampoTesto->width(), Height() - (CampoTesto->y() + 15));
+    }
+  }
+
+  // 4. Notes triangle and progress bar, one pixel below the keys.
+  if (FrecciaAppunti) {
+    const int rows = (minimal ? 5 : 6) + (toolbar ? 1 : 0);
+    FrecciaAppunti->move(FrecciaAppunti->x(), toPixels(rows * l + 1));
+    if (ProgressBar1) ProgressBar1->move(ProgressBar1->x(), FrecciaAppunti->y() + 2);
+  }
+}
