@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,10 @@ class BevelButton : public QAbstractButton {
   // Caption font size in pixels.
   int TextSize() const { return textSize_; }
   void setTextSize(int pixels);
+  bool Bold() const { return bold_; }
+  void setBold(bool bold);
+  // The caption's font: DejaVu Sans (when present) of TextSize pixels.
+  QFont captionFont() const;
 
   // 0 flat-ish small bevel, 3 large raised bevel (other values fall between).
   int Bevel() const { return bevel_; }
@@ -57,6 +62,8 @@ class BevelButton : public QAbstractButton {
   QString List(int row) const;
   int MenuValue() const { return menuValue_; }
   void setMenuValue(int row) { menuValue_ = row; }
+  // What choosing a row in the pop-up does: sets MenuValue and runs Action.
+  void chooseRow(int row);
   int HasMenu() const { return hasMenu_; }
   void setHasMenu(int hasMenu);
 
@@ -87,6 +94,7 @@ class BevelButton : public QAbstractButton {
 
   QString caption_;
   int textSize_ = 12;
+  bool bold_ = false;
   int bevel_ = 0;
   bool value_ = false;
   int buttonType_ = 0;

@@ -56,6 +56,7 @@ class MenuItem : public QObject {
   int index_ = -1;
   QString text_;
   bool checked_ = false;
+  bool checkable_ = false;  // shows a check mark once Checked was set
   bool enabled_ = true;
   bool separator_ = false;
   QKeySequence shortcut_;

@@ -112,6 +112,8 @@ class Window : public QWidget {
   void runMoved();
   void applyFlags(Qt::WindowFlags flags);
   void updateSizeLimits();
+  void updateSizeLimits(const QSize& target);
+  void applyLimitsNow();
   void placeStrip();
   // The user's drags from the title strip.
   void userMoveTo(const QPoint& topLeft);
@@ -120,7 +122,8 @@ class Window : public QWidget {
   int minWidth_ = 0, minHeight_ = 0;
   int maxWidth_ = QWIDGETSIZE_MAX, maxHeight_ = QWIDGETSIZE_MAX;
   bool opened_ = false;
-  bool closing_ = false;
+  enum class CloseStage { None, Asking, Closing };
+  CloseStage closeStage_ = CloseStage::None;
   bool closedDone_ = false;
   bool inResized_ = false;
   bool inMoved_ = false;
