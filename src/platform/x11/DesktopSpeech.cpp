@@ -38,7 +38,8 @@ class DesktopSpeechService : public SpeechService {
 
  private:
   // The engine, made on first use: the default one, or the next available one when
-  // the default cannot speak (speech-dispatcher not running). Null when none can.
+  // the default cannot speak (speech-dispatcher not running, no audio device). Null
+  // when none can.
   QTextToSpeech* usableEngine() {
     if (engine_ && engine_->state() != QTextToSpeech::Error) return engine_.get();
     if (triedEngines_) return nullptr;
@@ -48,7 +49,10 @@ class DesktopSpeechService : public SpeechService {
     for (const QString& name : candidates) {
       auto engine = name.isEmpty() ? std::make_unique<QTextToSpeech>()
                                    : std::make_unique<QTextToSpeech>(name);
-      if (engine->state() == QTextToSpeech::Error) continue;
+      // flite starts "Ready" but already knows that it has no audio device to play on.
+      if (engine->state() == QTextToSpeech::Error ||
+          engine->errorReason() != QTextToSpeech::ErrorReason::NoError)
+        continue;
       QObject::connect(engine.get(), &QTextToSpeech::stateChanged, engine.get(),
                        [this](QTextToSpeech::State state) {
                          if (state == QTextToSpeech::Ready) speakNextPending();

@@ -101,6 +101,7 @@ TEST(DesktopStatusItem, CloseHidesTheItemForGoodAndCanBeRepeated) {
   item->setImage(image);
   QMenu menu;
   item->setMenu(&menu);
+  ASSERT_TRUE(tray->isVisible());
 
   item->close();
   item->close();
