@@ -1,5 +1,6 @@
 // The status-bar item as a system-tray icon. The tray has no disabled state of its
 // own: while disabled, the item drops its context menu and ignores clicks.
+#include <QCursor>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -15,11 +16,7 @@ namespace {
 class DesktopStatusItem : public StatusItem {
  public:
   DesktopStatusItem() : tray_(new QSystemTrayIcon(this)) {
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-      if (closed_ || !enabled_) return;
-      if (r == QSystemTrayIcon::Trigger) Q_EMIT action();
-      if (r == QSystemTrayIcon::DoubleClick) Q_EMIT doubleAction();
-    });
+    connect(tray_, &QSystemTrayIcon::activated, this, &DesktopStatusItem::activated);
   }
 
   ~DesktopStatusItem() override { close(); }
@@ -56,6 +53,17 @@ class DesktopStatusItem : public StatusItem {
   bool isClosed() const override { return closed_; }
 
  private:
+  void activated(QSystemTrayIcon::ActivationReason reason) {
+    if (closed_ || !enabled_) return;
+    if (reason == QSystemTrayIcon::Trigger) {
+      // A plain click opens the menu too, not only the context click.
+      if (menu_) menu_->popup(QCursor::pos());
+      Q_EMIT action();
+    } else if (reason == QSystemTrayIcon::DoubleClick) {
+      Q_EMIT doubleAction();
+    }
+  }
+
   void updateMenu() { tray_->setContextMenu(enabled_ ? menu_.data() : nullptr); }
 
   QSystemTrayIcon* tray_;  // child of the item

@@ -87,6 +87,7 @@ TEST(DesktopStatusItem, ClicksReachTheProgramOnlyWhileEnabledAndOpen) {
     EXPECT_EQ(clicks.count(), c.reacts ? 1 : 0);
     EXPECT_EQ(doubleClicks.count(), c.reacts ? 1 : 0);
     EXPECT_EQ(tray->contextMenu(), c.reacts ? &menu : nullptr);
+    EXPECT_EQ(menu.isVisible(), c.reacts);  // a click opens the menu
     EXPECT_EQ(item->isEnabled(), !c.disable || c.reenable);
   }
 }
