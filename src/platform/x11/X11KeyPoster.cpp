@@ -76,7 +76,8 @@ bool X11KeyPoster::setCapsLock(bool locked) {
     // a lone key-up of that key would not unlock it.
     if (!XkbLockModifiers(keymap_.display(), XkbUseCoreKbd, LockMask, locked ? LockMask : 0))
       return false;
-    XFlush(keymap_.display());
+    // Synchronous, so that the lock holds for every client once we return.
+    XSync(keymap_.display(), False);
     capsLockedByUs_ = locked;
   } else if (!locked) {
     capsLockedByUs_ = false;

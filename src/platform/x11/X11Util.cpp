@@ -38,9 +38,11 @@ std::vector<unsigned long> property32(Display* display, unsigned long window, co
                          &actualType, &actualFormat, &count, &remaining, &raw);
   std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
   if (status != Success || actualType != type || actualFormat != 32 || !data) return {};
-  // Xlib hands 32-bit items back as longs.
+  // Xlib hands 32-bit items back as sign-extended longs.
   const auto* items = reinterpret_cast<const unsigned long*>(data.get());
-  return {items, items + count};
+  std::vector<unsigned long> values;
+  for (unsigned long i = 0; i < count; ++i) values.push_back(items[i] & 0xFFFFFFFFul);
+  return values;
 }
 
 void setProperty32(Display* display, unsigned long window, const char* property, unsigned long type,

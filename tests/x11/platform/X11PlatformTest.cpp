@@ -1,0 +1,503 @@
+// The X11 backend under a private X server without a window manager. Keys and clicks
+// are checked where they arrive: in a receiver window of another process.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "XProbe.h"
+#include "platform/x11/X11Services.h"
+
+namespace {
+
+using platform::x11::X11Services;
+
+constexpr int kTimeoutMs = 5000;
+
+// Runs the receiver; the receiver holds the keyboard focus from its start.
+class Receiver {
+ public:
+  Receiver() {
+    process_.start(QStringLiteral(ORVANTA_RECEIVER), {});
+    const auto ready = nextLine();
+    if (ready && ready->startsWith(QLatin1String("ready ")))
+      window_ = ready->section(' ', 1).toULong();
+  }
+  ~Receiver() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+  unsigned long window() const { return window_; }
+
+  // The next line the receiver printed; Qt's events keep being handled meanwhile, so our
+  // own windows answer the server while we wait.
+  std::optional<QString> nextLine() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!process_.canReadLine()) {
+      if (clock.elapsed() > kTimeoutMs) return std::nullopt;
+      QCoreApplication::processEvents();
+      process_.waitForReadyRead(5);
+    }
+    return QString::fromUtf8(process_.readLine()).chopped(1);
+  }
+
+  // The next key press of a key other than a modifier, as "<keysym> <text>", with the
+  // state the receiver saw in `state`.
+  QString nextKey(unsigned* state = nullptr) {
+    while (const auto line = nextLine()) {
+      const QStringList fields = line->split(' ');
+      if (fields.value(0) != QLatin1String("key") || fields.value(1) == QLatin1String("1"))
+        continue;
+      if (state) *state = fields.value(2).toUInt();
+      return line->section(' ', 3);
+    }
+    return QStringLiteral("<nothing>");
+  }
+
+  // The next line that is not a focus change (the receiver's own focus-taking shows).
+  std::optional<QString> nextInputLine() {
+    auto line = nextLine();
+    while (line && line->startsWith(QLatin1String("focus"))) line = nextLine();
+    return line;
+  }
+
+ private:
+  QProcess process_;
+  unsigned long window_ = 0;
+};
+
+class X11PlatformTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "x11_platform_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    services_ = X11Services::create().release();
+  }
+  static void TearDownTestSuite() {
+    delete services_;
+    delete app_;
+  }
+  void SetUp() override {
+    ASSERT_NE(services_, nullptr) << "no X11 backend on this display";
+    receiver_ = std::make_unique<Receiver>();
+    ASSERT_NE(receiver_->window(), 0u) << "the receiver did not start";
+  }
+  void TearDown() override {
+    services_->keys().releaseAll();
+    xprobe::setCapsLocked(false);
+    receiver_.reset();
+  }
+
+  platform::KeyPoster& keys() { return services_->keys(); }
+  platform::KeyboardLayout& layout() { return services_->layout(); }
+  platform::WindowEffects& effects() { return services_->effects(); }
+  platform::SystemInfo& system() { return services_->system(); }
+
+  // Switches the server's keymap and waits until the backend has noticed.
+  void setLayout(const QString& name) {
+    QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), name}), 0);
+    ASSERT_TRUE(changed.wait(kTimeoutMs)) << "no layout change seen for " << name.toStdString();
+  }
+
+  static inline QApplication* app_ = nullptr;
+  static inline X11Services* services_ = nullptr;
+  std::unique_ptr<Receiver> receiver_;
+};
+
+// A top-level window of ours that counts the button presses it gets.
+class ClickTarget : public QWidget {
+ public:
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST_F(X11PlatformTest, KeysArriveAsTheKeyAtTheSamePlace) {
+  struct Case {
+    int virtualKey;
+    const char* expected;  // keysym and text the receiver sees
+  };
+  const Case cases[] = {
+      {0, "a a"},           {12, "q q"},        {18, "1 1"},       {50, "grave `"},
+      {42, "backslash \\"}, {49, "space  "},    {36, "Return \r"}, {51, "BackSpace \b"},
+      {53, "Escape \x1b"},  {48, "Tab \t"},     {114, "Insert "},  {117, "Delete \x7f"},
+      {122, "F1 "},         {111, "F12 "},      {123, "Left "},    {126, "Up "},
+      {76, "KP_Enter \r"},  {82, "KP_Insert "}, {92, "KP_Prior "}, {75, "KP_Divide /"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(keys().pressKey(0, c.virtualKey)) << c.virtualKey;
+    EXPECT_EQ(receiver_->nextKey().toStdString(), c.expected) << "virtual key " << c.virtualKey;
+  }
+}
+
+TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
+  struct Case {
+    const char* name;
+    bool (platform::KeyPoster::*modifier)(bool);
+    unsigned stateMask;  // X modifier bit the receiver must see
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"shift", &platform::KeyPoster::pressShiftKey, 0x1, "A A"},
+      {"control", &platform::KeyPoster::pressControlKey, 0x4, "a \x01"},
+      {"shortcut", &platform::KeyPoster::pressShortcutKey, 0x4, "a \x01"},
+      {"option without a third level", &platform::KeyPoster::pressOptionKey, 0x8, "a a"},
+      {"command", &platform::KeyPoster::pressCommandKey, 0x40, "a a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE((keys().*c.modifier)(true)) << c.name;
+    EXPECT_TRUE(keys().pressKey(0, 0));
+    unsigned state = 0;
+    EXPECT_EQ(receiver_->nextKey(&state).toStdString(), c.expected) << c.name;
+    EXPECT_TRUE(state & c.stateMask) << c.name << " state " << state;
+    EXPECT_TRUE((keys().*c.modifier)(false)) << c.name;
+    EXPECT_TRUE(keys().pressKey(0, 0));
+    EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "a a") << c.name << " released";
+    EXPECT_EQ(state, 0u) << c.name << " released";
+  }
+}
+
+TEST_F(X11PlatformTest, OptionSelectsTheThirdLevelWhereTheLayoutHasOne) {
+  setLayout(QStringLiteral("de"));
+  EXPECT_TRUE(keys().pressOptionKey(true));
+  EXPECT_TRUE(keys().pressKey(0, 12));
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "at @");
+  EXPECT_TRUE(keys().pressOptionKey(false));
+  EXPECT_TRUE(keys().pressKey(0, 12));
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "q q");
+  setLayout(QStringLiteral("us"));
+}
+
+TEST_F(X11PlatformTest, CapsLockLocksAndUnlocksWhateverItsState) {
+  struct Case {
+    const char* name;
+    bool lockedBefore;
+    bool down;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"lock", false, true, "A A"},
+      {"lock when locked", true, true, "A A"},
+      {"unlock", true, false, "a a"},
+      {"unlock when unlocked", false, false, "a a"},
+  };
+  for (const Case& c : cases) {
+    xprobe::setCapsLocked(c.lockedBefore);
+    EXPECT_TRUE(keys().pressKey(0, platform::VkCapsLock, c.down)) << c.name;
+    EXPECT_EQ(xprobe::capsLocked(), c.down) << c.name;
+    EXPECT_TRUE(keys().pressKey(0, 0));
+    EXPECT_EQ(receiver_->nextKey().toStdString(), c.expected) << c.name;
+  }
+}
+
+TEST_F(X11PlatformTest, ReleaseAllLetsGoOfHeldKeysAndOurCapsLock) {
+  keys().pressShiftKey(true);
+  keys().pressControlKey(true);
+  keys().pressKey(0, platform::VkCapsLock, true);
+  keys().releaseAll();
+  EXPECT_FALSE(xprobe::capsLocked());
+  unsigned state = 0xffff;
+  keys().pressKey(0, 0);
+  EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "a a");
+  EXPECT_EQ(state, 0u);
+}
+
+TEST_F(X11PlatformTest, ReleaseAllKeepsACapsLockTheUserSet) {
+  xprobe::setCapsLocked(true);
+  keys().pressKey(0, platform::VkCapsLock, true);  // already locked: not ours
+  keys().releaseAll();
+  EXPECT_TRUE(xprobe::capsLocked());
+}
+
+TEST_F(X11PlatformTest, UnknownKeyCodesPostNothing) {
+  for (const int virtualKey : {10, 52, 71, 200, -1, 100000}) {
+    EXPECT_FALSE(keys().pressKey(0, virtualKey)) << virtualKey;
+    EXPECT_FALSE(keys().pressKey(0, virtualKey, true)) << virtualKey;
+    EXPECT_FALSE(keys().pressKey(0, virtualKey, false)) << virtualKey;
+    EXPECT_EQ(layout().textForKeyCode(virtualKey, 3, 0), QString()) << virtualKey;
+  }
+  // The next event the receiver sees is the key posted after them.
+  keys().pressKey(0, 0);
+  const auto line = receiver_->nextInputLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->toStdString(), "key 0 0 a a");
+}
+
+TEST_F(X11PlatformTest, KeysMissingFromTheKeymapPostNothing) {
+  {
+    QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xkbcomp"),
+                                {QStringLiteral("-w0"), QStringLiteral(ORVANTA_SMALL_KEYMAP),
+                                 QString::fromLocal8Bit(qgetenv("DISPLAY"))}),
+              0);
+    ASSERT_TRUE(changed.wait(kTimeoutMs));
+  }
+  for (const int virtualKey : {12, 122, 36, int(platform::VkOption), int(platform::VkCommand)}) {
+    EXPECT_FALSE(keys().pressKey(0, virtualKey)) << virtualKey;
+    EXPECT_EQ(layout().textForKeyCode(virtualKey, 3, 0), QString()) << virtualKey;
+  }
+  EXPECT_EQ(layout().textForKeyCode(0, 3, platform::Shift), QStringLiteral("A"));
+  EXPECT_TRUE(keys().pressShiftKey(true));
+  EXPECT_TRUE(keys().pressKey(0, 0));
+  EXPECT_TRUE(keys().pressShiftKey(false));
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "A A");
+  setLayout(QStringLiteral("us"));
+}
+
+TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
+  struct Case {
+    int virtualKey;
+    int modifiers;
+    const char* text;
+  };
+  struct Layout {
+    const char* layout;
+    const char* name;
+    std::vector<Case> cases;
+  };
+  const int shift = platform::Shift, option = platform::Option, caps = platform::CapsLock;
+  const Layout layouts[] = {
+      {"it",
+       "Italian",
+       {{0, 0, "a"}, {18, shift, "!"}, {50, 0, "\\"}, {12, option, "@"}, {41, option, "@"}}},
+      {"us",
+       "English (US)",
+       {{0, 0, "a"},
+        {12, 0, "q"},
+        {18, 0, "1"},
+        {18, shift, "!"},
+        {50, 0, "`"},
+        {50, shift, "~"},
+        {0, caps, "A"},
+        {18, caps, "1"},
+        {0, option, "a"},
+        {0, platform::Control, "a"},
+        {36, 0, ""},
+        {49, 0, " "}}},
+      {"de",
+       "German",
+       {{0, 0, "a"},
+        {12, 8, "@"},
+        {50, 0, "^"},
+        {18, shift, "!"},
+        {16, 0, "z"},
+        {24, 0, "\u00B4"},
+        {24, shift, "`"},
+        {0, caps | shift, "a"}}},
+      {"fr",
+       "French",
+       {{0, 0, "q"},
+        {12, 0, "a"},
+        {18, 0, "&"},
+        {18, shift, "1"},
+        {50, 0, "\u00B2"},
+        {33, 0, "^"},
+        {33, shift, "\u00A8"},
+        {29, option, "@"}}},
+  };
+  for (const Layout& l : layouts) {
+    setLayout(QString::fromLatin1(l.layout));
+    EXPECT_EQ(layout().layoutName().toStdString(), l.name);
+    for (const Case& c : l.cases) {
+      EXPECT_EQ(layout().textForKeyCode(c.virtualKey, 3, c.modifiers).toStdString(), c.text)
+          << l.layout << " key " << c.virtualKey << " state " << c.modifiers;
+    }
+  }
+  setLayout(QStringLiteral("us"));
+}
+
+TEST_F(X11PlatformTest, LayoutNameFollowsAChangeWithoutEvents) {
+  EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");
+  // No event loop runs between the switch and the question.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), "de"}), 0);
+  EXPECT_EQ(layout().layoutName().toStdString(), "German");
+  EXPECT_EQ(layout().textForKeyCode(16, 3, 0).toStdString(), "z");
+  setLayout(QStringLiteral("us"));
+  EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");
+}
+
+TEST_F(X11PlatformTest, LayoutGroupSwitchesAreFollowed) {
+  setLayout(QStringLiteral("us,fr"));
+  EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");
+  EXPECT_EQ(layout().textForKeyCode(0, 3, 0).toStdString(), "a");
+  {
+    QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
+    xprobe::lockGroup(1);
+    ASSERT_TRUE(changed.wait(kTimeoutMs));
+  }
+  // The captions follow the group at once, before the name is asked for again.
+  EXPECT_EQ(layout().textForKeyCode(0, 3, 0).toStdString(), "q");
+  EXPECT_EQ(layout().layoutName().toStdString(), "French");
+  keys().pressKey(0, 0);
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "q q");
+  xprobe::lockGroup(0);
+  setLayout(QStringLiteral("us"));
+}
+
+TEST_F(X11PlatformTest, SecondaryClickArrivesAsButtonThreeAtItsPoint) {
+  const QPoint point(120, 140);
+  EXPECT_TRUE(keys().mouseClick(point, true, false, true));
+  EXPECT_TRUE(keys().mouseClick(point, true, false, false));
+  const auto line = receiver_->nextInputLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->toStdString(), "button 3 120 140");
+  EXPECT_EQ(system().pointerPosition(), point);
+}
+
+TEST_F(X11PlatformTest, PointerButtonStateIsTheServers) {
+  const QPoint point(200, 90);
+  keys().mouseClick(point, true, true, false);
+  EXPECT_TRUE(system().pointerButtonDown());
+  const auto line = receiver_->nextInputLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->toStdString(), "button 1 200 90");
+  keys().mouseClick(point, false, false, false);
+  EXPECT_FALSE(system().pointerButtonDown());
+}
+
+TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
+  struct Case {
+    bool noFocus;
+    bool focusStays;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    ClickTarget target;
+    target.setGeometry(700, 100, 200, 150);
+    effects().setNoFocus(&target, c.noFocus);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    xprobe::setInputFocus(receiver_->window());
+    while (const auto line = receiver_->nextLine()) {  // the focus events of the setup
+      if (line->startsWith(QLatin1String("focusin"))) break;
+    }
+
+    keys().mouseClick(QPoint(800, 175), true, true, false);
+    keys().mouseClick(QPoint(800, 175), false, false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(target.presses, 1, kTimeoutMs);
+    if (c.focusStays) {
+      keys().pressKey(0, 0);
+      const auto line = receiver_->nextInputLine();
+      ASSERT_TRUE(line);
+      EXPECT_EQ(line->toStdString(), "key 0 0 a a");
+      EXPECT_EQ(xprobe::inputFocus(), receiver_->window());
+    } else {
+      // The check itself: a window that accepts focus takes it on a click.
+      QTRY_COMPARE_WITH_TIMEOUT(xprobe::inputFocus(), target.winId(), kTimeoutMs);
+    }
+  }
+}
+
+TEST_F(X11PlatformTest, NoFocusSetsTheHintsAWindowManagerReads) {
+  QWidget window;
+  window.setGeometry(700, 100, 200, 150);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const unsigned long id = window.winId();
+  const auto hasTakeFocus = [&] {
+    const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
+    return std::find(protocols.begin(), protocols.end(), "WM_TAKE_FOCUS") != protocols.end();
+  };
+  for (const bool noFocus : {true, false, true}) {
+    effects().setNoFocus(&window, noFocus);
+    EXPECT_EQ(xprobe::inputHint(id), std::optional<bool>(!noFocus)) << noFocus;
+    EXPECT_EQ(hasTakeFocus(), !noFocus) << noFocus;
+    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus), noFocus);
+    EXPECT_EQ(window.testAttribute(Qt::WA_ShowWithoutActivating), noFocus);
+    EXPECT_TRUE(window.isVisible());
+  }
+  const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
+  EXPECT_NE(std::find(protocols.begin(), protocols.end(), "WM_DELETE_WINDOW"), protocols.end());
+}
+
+TEST_F(X11PlatformTest, FloatingAndAllWorkspacesKeepTheWindowShownInPlace) {
+  QWidget window;
+  window.setGeometry(700, 100, 200, 150);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect geometry = window.geometry();
+  const unsigned long id = window.winId();
+  const auto above = [&] {
+    const auto states = xprobe::atomList(id, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE") != states.end();
+  };
+  for (const bool on : {true, false}) {
+    effects().setFloating(&window, on);
+    effects().setAllWorkspaces(&window, on);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(above(), on);
+    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+    EXPECT_EQ(xprobe::cardinal(id, "_NET_WM_DESKTOP"),
+              on ? std::optional<unsigned long>(0xFFFFFFFF) : std::nullopt);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.winId(), id);
+    EXPECT_EQ(window.geometry(), geometry);
+  }
+}
+
+TEST_F(X11PlatformTest, TransparencyIsClampedToTheOpacityRange) {
+  QWidget window;
+  const std::pair<int, double> cases[] = {{-5, 1.0}, {0, 1.0}, {51, 0.8}, {255, 0.0}, {300, 0.0}};
+  for (const auto& [value, opacity] : cases) {
+    EXPECT_TRUE(effects().setTransparency(&window, value));
+    EXPECT_NEAR(window.windowOpacity(), opacity, 0.01) << value;
+  }
+}
+
+TEST_F(X11PlatformTest, ActivateTakesTheFocusFromTheReceiver) {
+  QWidget window;
+  window.setGeometry(700, 100, 200, 150);
+  effects().setNoFocus(&window, true);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  effects().activate(&window);
+  bool lostFocus = false;
+  while (const auto line = receiver_->nextLine()) {
+    if (line->startsWith(QLatin1String("focusout"))) {
+      lostFocus = true;
+      break;
+    }
+  }
+  EXPECT_TRUE(lostFocus);
+  EXPECT_EQ(xprobe::inputFocus(), window.winId());
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+TEST_F(X11PlatformTest, FrontProcessIsTheProgramOfTheFocusedOrActiveWindow) {
+  QWidget ours;
+  ours.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+  xprobe::setInputFocus(receiver_->window());
+  struct Case {
+    std::optional<unsigned long> activeWindow;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, "x11_receiver"},
+      {ours.winId(), "x11_platform_te"},  // the kernel keeps 15 characters
+  };
+  for (const Case& c : cases) {
+    xprobe::setRootActiveWindow(c.activeWindow);
+    EXPECT_EQ(system().frontProcessName().toStdString(), c.expected);
+  }
+  xprobe::setRootActiveWindow(std::nullopt);
+}
+
+TEST_F(X11PlatformTest, SystemVersionIsTheCompatibilityVersion) {
+  EXPECT_EQ(system().systemVersion(), QStringLiteral("10.15"));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "XProbe.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+
+namespace xprobe {
+namespace {
+
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+Display* display() {
+  static std::unique_ptr<Display, DisplayCloser> connection(XOpenDisplay(nullptr));
+  return connection.get();
+}
+
+std::vector<unsigned long> items(unsigned long window, const char* property, Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display(), window, XInternAtom(display(), property, False), 0, 1024, False,
+                     type, &actualType, &format, &count, &remaining, &data);
+  std::vector<unsigned long> result;
+  if (data && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) result.push_back(values[i] & 0xFFFFFFFFul);
+  }
+  if (data) XFree(data);
+  return result;
+}
+
+}  // namespace
+
+unsigned long inputFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display(), &focus, &revert);
+  return focus;
+}
+
+void setInputFocus(unsigned long window) {
+  XSetInputFocus(display(), window, RevertToPointerRoot, CurrentTime);
+  XSync(display(), False);
+}
+
+std::vector<std::string> atomList(unsigned long window, const char* property) {
+  std::vector<std::string> names;
+  for (const unsigned long atom : items(window, property, XA_ATOM)) {
+    char* name = XGetAtomName(display(), atom);
+    names.emplace_back(name ? name : "");
+    if (name) XFree(name);
+  }
+  return names;
+}
+
+std::optional<unsigned long> cardinal(unsigned long window, const char* property) {
+  const auto values = items(window, property, XA_CARDINAL);
+  if (values.empty()) return std::nullopt;
+  return values.front();
+}
+
+std::optional<bool> inputHint(unsigned long window) {
+  XWMHints* hints = XGetWMHints(display(), window);
+  std::optional<bool> result;
+  if (hints && (hints->flags & InputHint)) result = hints->input != 0;
+  if (hints) XFree(hints);
+  return result;
+}
+
+void setRootActiveWindow(std::optional<unsigned long> window) {
+  const Atom atom = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);
+  if (window) {
+    const long value = static_cast<long>(*window);
+    XChangeProperty(display(), DefaultRootWindow(display()), atom, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+  } else {
+    XDeleteProperty(display(), DefaultRootWindow(display()), atom);
+  }
+  XSync(display(), False);
+}
+
+bool capsLocked() {
+  XkbStateRec state{};
+  XkbGetState(display(), XkbUseCoreKbd, &state);
+  return (state.locked_mods & LockMask) != 0;
+}
+
+void setCapsLocked(bool locked) {
+  XkbLockModifiers(display(), XkbUseCoreKbd, LockMask, locked ? LockMask : 0);
+  XSync(display(), False);
+}
+
+void lockGroup(unsigned group) {
+  XkbLockGroup(display(), XkbUseCoreKbd, group);
+  XSync(display(), False);
+}
+
+}  // namespace xprobe

@@ -1,0 +1,23 @@
+#pragma once
+// What the X server says about windows, read on a connection of the test's own, so that
+// the tests check the server's view rather than what the backend believes it did.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xprobe {
+
+unsigned long inputFocus();
+void setInputFocus(unsigned long window);
+// Names of the atoms in an ATOM-list property (WM_PROTOCOLS, _NET_WM_STATE).
+std::vector<std::string> atomList(unsigned long window, const char* property);
+// The first CARDINAL of a property, nothing when absent.
+std::optional<unsigned long> cardinal(unsigned long window, const char* property);
+// The input field of WM_HINTS, nothing when the hint is not set.
+std::optional<bool> inputHint(unsigned long window);
+void setRootActiveWindow(std::optional<unsigned long> window);
+bool capsLocked();
+void setCapsLocked(bool locked);
+void lockGroup(unsigned group);
+
+}  // namespace xprobe
