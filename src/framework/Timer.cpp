@@ -2,6 +2,12 @@
 
 #include "framework/Modal.h"
 
+#include <algorithm>
+
+namespace {
+constexpr int kModalRetryMs = 50;
+}  // namespace
+
 Timer::Timer(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(false);
   connect(&timer_, &QTimer::timeout, this, &Timer::elapsed);
@@ -40,7 +46,9 @@ void Timer::elapsed() {
     return;
   }
   if (modalGuarded_ && ModalGuard::active()) {
-    // Skip this tick; a once-timer keeps counting so it fires after the wait ends.
+    // Skip this tick. A once-timer stays pending and looks again shortly, so it
+    // fires soon after the modal wait ends.
+    if (mode_ == 1) timer_.start(std::min(effectivePeriod(), kModalRetryMs));
     return;
   }
   if (mode_ == 1) {

@@ -16,6 +16,8 @@ class Timer : public QObject {
   int Period() const { return period_; }
   // Stored as given; a period <= 0 is counted as 10 ms so it never floods.
   void setPeriod(int ms);
+  // The period the count really uses.
+  int countedPeriod() const { return effectivePeriod(); }
 
   int Mode() const { return mode_; }
   // 1 or 2 (re)starts the count even when already running; 0 stops.
