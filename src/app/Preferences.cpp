@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QIODevice>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -86,6 +87,24 @@ bool versionAtLeast(const QString& version, int major, int minor) {
   const int haveMajor = toNumber(QStringView(version).left(dot < 0 ? version.size() : dot));
   const int haveMinor = dot < 0 ? 0 : toNumber(QStringView(version).mid(dot + 1));
   return haveMajor != major ? haveMajor > major : haveMinor >= minor;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  if (file.write(bytes) != bytes.size()) {
+    if (error) *error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
 }
 
 QString flag(const QString& value) {

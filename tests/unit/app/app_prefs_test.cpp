@@ -1,0 +1,308 @@
+// The preferences file as the keyboard window reads and writes it.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <functional>
+
+#include "AppFixture.h"
+#include "app/WindowKit.h"
+#include "framework/Timer.h"
+
+namespace {
+
+using Effect = platform::FakeWindowEffects::Kind;
+
+QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+class PrefsFile : public AppFixture {};
+
+TEST_F(PrefsFile, WritesBackExactlyTheFileItRead) {
+  const QByteArray original = data("round-trip.prefs");
+  writePrefs(original);
+  ASSERT_TRUE(keyboard().RegistraPref());
+  EXPECT_EQ(prefsBytes(), original);
+}
+
+TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
+  writePrefs(data("round-trip.prefs"));
+  Finestra1& w = keyboard();
+
+  EXPECT_EQ(w.Top(), 200);
+  EXPECT_EQ(w.Left(), 150);
+  EXPECT_EQ(w.Width(), 720);
+  EXPECT_EQ(w.LarghezzaTastiera, QStringLiteral("720"));
+  EXPECT_TRUE(AppFixture::checked("AspettoTastierastandard"));
+  EXPECT_FALSE(AppFixture::checked("AspettoTastieraestesa"));
+  EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
+
+  EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 3000);
+  for (const Timer* dwell :
+       {w.TimerAutoClick, w.TimerAutoClickTastiSpeciali, w.TimerAutoClickTastiModificatori,
+        w.TimerAutoClickPreferenze, w.TimerAutoClickCopyPaste})
+    EXPECT_EQ(dwell->Period(), 1500);
+  EXPECT_EQ(w.TimerRitardoInizioMultiClick->Period(), 1800);
+  EXPECT_EQ(w.TimerMultiClick->Period(), 300);
+  EXPECT_EQ(w.TimerAperturaKeyboard->Period(), 2500);
+
+  EXPECT_EQ(App().StatusItemOA, QStringLiteral("acceso"));
+  EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Hide"));
+  EXPECT_EQ(w.GruppoSel, QStringLiteral("Lavoro"));
+  EXPECT_EQ(w.DashLeft, -44);
+
+  EXPECT_EQ(w.Finestra2size, 6);
+  EXPECT_EQ(mini().Width(), 126);
+  EXPECT_EQ(mini().Height(), 64);
+  EXPECT_EQ(fake().effects().last(Effect::AllWorkspaces, &w), 1);
+  EXPECT_EQ(fake().effects().last(Effect::AllWorkspaces, &mini()), 1);
+  EXPECT_TRUE(windowkit::hideOnFullScreen(w));
+  EXPECT_FALSE(windowkit::fullScreenAuxiliary(mini()));
+
+  // Kiosk marks: "spuntato" ticks the option and turns "Disable All" into "Enable All".
+  EXPECT_TRUE(AppFixture::checked("SafeModeDisableFkey"));
+  EXPECT_FALSE(AppFixture::checked("SafeModeDisableLabel"));
+  EXPECT_TRUE(AppFixture::checked("SafeModeDisableMinimize"));
+  EXPECT_TRUE(AppFixture::checked("SafeModeDisablePref"));
+  EXPECT_EQ(App().menuBar().item(QStringLiteral("SafeModeDisableAll"))->Text(),
+            QStringLiteral("Enable All"));
+
+  // Transparency read as on is applied once the file is read.
+  EXPECT_EQ(fake().effects().last(Effect::Transparency, &w), 120);
+  EXPECT_EQ(w.NTrasparenza, 120);
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(PrefsFile, WriterRulesForStateDependentLines) {
+  struct Case {
+    const char* name;
+    std::function<void(Finestra1&)> change;
+    int line;
+    const char* expected;
+  } const cases[] = {
+      {"empty group", [](Finestra1& w) { w.GruppoSel.clear(); }, 17, "none"},
+      {"close box other than Hide", [](Finestra1& w) { w.FunzioneCloseButton = "Minimize"; }, 39,
+       "Close"},
+      {"empty full-screen switch", [](Finestra1& w) { w.MostraInFullScreenMode.clear(); }, 69,
+       "acceso"},
+      {"empty flag", [](Finestra1& w) { w.SuonoTasto.clear(); }, 7, "spento"},
+      {"3D keys as stored", [](Finestra1& w) { w.TastiTreD.clear(); }, 50, ""},
+      {"hidden in the mini window: its top", [](Finestra1& w) { w.EffettoScomparsa.clear(); }, 4,
+       "300"},
+      {"hidden in the mini window: its left", [](Finestra1& w) { w.EffettoScomparsa = "acceso"; },
+       5, "400"},
+      {"notes open: the window height",
+       [](Finestra1& w) {
+         App().menuBar().item("AppuntiAttiva")->setChecked(true);
+         w.setHeight(333);
+       },
+       1, "333"},
+      {"style mark",
+       [](Finestra1&) {
+         App().menuBar().item("AspettoTastierastandard")->setChecked(false);
+         App().menuBar().item("AspettoTastieraMinima")->setChecked(true);
+       },
+       3, "minima"},
+  };
+  writePrefs(data("round-trip.prefs"));
+  Finestra1& w = keyboard();
+  for (const Case& c : cases) {
+    c.change(w);
+    const QStringList lines = w.LinesPref();
+    ASSERT_EQ(lines.size(), prefs::kLineCount);
+    EXPECT_EQ(lines[c.line - 1], QString::fromUtf8(c.expected)) << c.name;
+  }
+}
+
+struct BadInput {
+  const char* name;
+  QByteArray bytes;
+  std::function<void(const Finestra1&)> check;
+};
+
+class PrefsBadInput : public AppFixture, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(PrefsBadInput, ReadsByTheRulesWithoutCrashing) {
+  writePrefs(GetParam().bytes);
+  GetParam().check(keyboard());
+}
+
+const QByteArray kHuge(1 << 20, 'g');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsBadInput,
+    ::testing::Values(
+        BadInput{"EmptyFile", QByteArray(),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.Top(), area().y() + 16);
+                   EXPECT_EQ(w.Left(), area().x());
+                   EXPECT_EQ(w.Width(), 150);
+                   EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
+                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
+                   EXPECT_EQ(w.Finestra2size, 5);
+                   EXPECT_EQ(SingleInstance<Finestra2>::get().Width(), 88);
+                   EXPECT_EQ(w.AvvisoQuitDisattivato, QStringLiteral("spento"));
+                   EXPECT_EQ(w.MostraMaximize, QStringLiteral("acceso"));
+                   EXPECT_EQ(w.MostraInFullScreenMode, QStringLiteral("acceso"));
+                   EXPECT_EQ(w.GruppoSel, QStringLiteral("none"));
+                   EXPECT_EQ(w.TempoMenuContestuali, 0);
+                   EXPECT_EQ(w.SpazioTasti, 0);
+                 }},
+        BadInput{"FortyLines", AppFixture::roundTripFirst(40),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.TastoZoomEnabled, QStringLiteral("acceso"));
+                   EXPECT_FALSE(AppFixture::checked("SafeModeDisableFkey"));
+                   EXPECT_TRUE(w.KioskMode.isEmpty());
+                   EXPECT_TRUE(w.FinestraCollassabile.isEmpty());
+                 }},
+        BadInput{"ExtraLinesIgnored", AppFixture::roundTripWith({}) + "junk\n\0\xff\n",
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("acceso"));
+                 }},
+        BadInput{"NumbersOutOfRange",
+                 AppFixture::roundTripWith({{4, "99999999999"},
+                                            {5, "-99999999999"},
+                                            {6, "99999999999"},
+                                            {8, "99999999999"},
+                                            {15, "-5"},
+                                            {19, "99999999999"},
+                                            {31, "500"},
+                                            {12, "4294967297"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.Top(), area().y() + 16);
+                   EXPECT_EQ(w.Left(), area().x());
+                   EXPECT_EQ(w.Width(), 4400);
+                   EXPECT_EQ(w.volumeclick, 100);
+                   EXPECT_EQ(w.LivelloTrasparenza, 0);
+                   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 3600000);
+                   EXPECT_EQ(w.LivelloTrasparenzaFinRidotte, 95);
+                   EXPECT_EQ(w.TempoMenuContestuali, 11);
+                 }},
+        BadInput{"NotNumbers", AppFixture::roundTripWith({{8, "loud"}, {19, "x1"}, {41, "big"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.volumeclick, 0);
+                   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 0);
+                   EXPECT_EQ(w.Finestra2size, 5);
+                 }},
+        BadInput{"GroupWithSlash", AppFixture::roundTripWith({{17, "../../etc"}}),
+                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
+        BadInput{"GroupDotDot", AppFixture::roundTripWith({{17, ".."}}),
+                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
+        BadInput{"GroupWithNul", AppFixture::roundTripWith({{17, QByteArray("a\0b", 3)}}),
+                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
+        BadInput{"HugeAndInvalidLinesShiftNothing",
+                 AppFixture::roundTripWith({{10, kHuge}, {17, "Gr\xff\xfeppo"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.Parla.size(), prefs::kMaxLineBytes);
+                   EXPECT_EQ(w.MenuContestualiAttivi, QStringLiteral("spento"));
+                   EXPECT_EQ(w.GruppoSel, QStringLiteral("Gr\uFFFD\uFFFDppo"));
+                   EXPECT_EQ(w.EffettoScomparsa, QStringLiteral("spento"));
+                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("acceso"));
+                 }},
+        BadInput{"WindowsLineEnds", AppFixture::roundTripWith({}).replace("\n", "\r\n"),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.SuonoTasto, QStringLiteral("acceso"));
+                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Hide"));
+                   EXPECT_EQ(w.Width(), 720);
+                 }},
+        BadInput{"PositionsOffTheMainScreen",
+                 AppFixture::roundTripWith({{25, "99999"}, {26, "99999"}, {23, "-50"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_EQ(w.Fin2Top, area().y());
+                   EXPECT_EQ(w.Fin2Left, area().x());
+                   EXPECT_EQ(w.PrefTopLibera, area().y() + 16);
+                 }},
+        BadInput{"UnknownWords",
+                 AppFixture::roundTripWith({{3, "gigante"}, {39, "Minimize"}, {41, "7"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
+                   EXPECT_FALSE(AppFixture::checked("AspettoTastierastandard"));
+                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
+                   EXPECT_EQ(w.Finestra2size, 5);
+                   EXPECT_EQ(SingleInstance<Finestra2>::get().Height(), 45);
+                 }},
+        BadInput{"KeypadStyleClosesNotesOpenedAbove",
+                 AppFixture::roundTripWith({{2, "appunti"}, {3, "numerico"}, {27, "acceso"}}),
+                 [](const Finestra1& w) {
+                   EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
+                   EXPECT_TRUE(AppFixture::checked("KeyboardNumericKeypad"));
+                   EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
+                 }}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+TEST_F(PrefsFile, FailedWriteKeepsThePreviousFileWhole) {
+  const QByteArray original = data("round-trip.prefs");
+  writePrefs(original);
+  Finestra1& w = keyboard();
+  w.volumeclick = 20;
+
+  // A file-size limit makes the write fail part-way, as a full disk would.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const bool written = w.RegistraPref();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(prefsBytes(), original);
+  EXPECT_EQ(QDir(preferencesFolder()).entryList(QDir::Files), QStringList{prefs::fileName()});
+
+  ASSERT_TRUE(w.RegistraPref());
+  EXPECT_EQ(prefs::splitLines(prefsBytes())[7], QStringLiteral("20"));
+}
+
+TEST_F(PrefsFile, NoFileGivesTheDefaults) {
+  Finestra1& w = keyboard();
+  EXPECT_EQ(w.Top(), 100);
+  EXPECT_EQ(w.Left(), 100);
+  EXPECT_EQ(w.Width(), 616);
+  EXPECT_EQ(w.Ltasto, 28);
+  EXPECT_EQ(w.Height(), 212);
+  EXPECT_EQ(w.MinHeight(), 145);
+  EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
+  EXPECT_TRUE(AppFixture::checked("KeyboardMidSize"));
+  EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
+  EXPECT_EQ(App().StatusItemOA, QStringLiteral("spento"));
+  EXPECT_EQ(w.TempoMenuContestuali, 5);
+  EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
+  EXPECT_EQ(w.TipoSpazioTasti, QStringLiteral("nessuno"));
+  EXPECT_EQ(w.MostraInFullScreenMode, QStringLiteral("acceso"));
+  EXPECT_TRUE(w.SuonoTasto.isEmpty());
+  EXPECT_TRUE(w.GruppoSel.isEmpty());
+  EXPECT_EQ(w.volumeclick, 0);
+  EXPECT_EQ(w.Finestra2size, 4);
+  EXPECT_EQ(w.TimerAutoClick->Period(), 2000);
+  EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
+  EXPECT_FALSE(w.TastoZoom->isEnabled());
+  EXPECT_TRUE(windowkit::fullScreenAuxiliary(w));
+  EXPECT_EQ(mini().Width(), 68);
+  EXPECT_EQ(mini().Height(), 35);
+  EXPECT_FALSE(mini().Visible());
+  EXPECT_TRUE(QFileInfo(QDir(preferencesFolder()).filePath("Gruppi")).isDir());
+
+  ASSERT_TRUE(w.RegistraPref());
+  const QByteArray bytes = prefsBytes();
+  EXPECT_EQ(bytes.count('\n'), prefs::kLineCount);
+  EXPECT_TRUE(bytes.endsWith('\n'));
+  const QStringList lines = prefs::splitLines(bytes);
+  EXPECT_EQ(lines[2], QStringLiteral("estesa"));
+  EXPECT_EQ(lines[5], QStringLiteral("616"));
+  EXPECT_EQ(lines[16], QStringLiteral("none"));
+}
+
+TEST_F(PrefsFile, ExistingGruppiFileIsLeftAlone) {
+  QFile gruppi(QDir(preferencesFolder()).filePath("Gruppi"));
+  ASSERT_TRUE(gruppi.open(QIODevice::WriteOnly));
+  gruppi.write("keep");
+  gruppi.close();
+  keyboard();
+  EXPECT_TRUE(QFileInfo(gruppi.fileName()).isFile());
+  EXPECT_EQ(App().CartellaGruppi, gruppi.fileName());
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The application object: its open event, its close event and the quit path.
+#include <QCoreApplication>
+
+#include <csignal>
+
+#include "AppFixture.h"
+
+namespace {
+
+class Startup : public AppFixture {};
+
+TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
+  struct Case {
+    const char* name;
+    const char* effettoScomparsa;  // nullptr: no preferences file
+    bool keyboardShown;
+    bool miniShown;
+  } const cases[] = {
+      {"no preferences file", nullptr, true, false}, {"self-minimising off", "spento", true, false},
+      {"self-minimising empty", "", true, false},    {"self-minimising on", "acceso", false, true},
+      {"hand-edited value", "forse", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.effettoScomparsa) writePrefs(roundTripWith({{18, c.effettoScomparsa}}));
+    program->Event_Open();
+    ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+    EXPECT_EQ(keyboard().Visible(), c.keyboardShown);
+    EXPECT_EQ(mini().Visible(), c.miniShown);
+    EXPECT_TRUE(checked("StileNormale"));
+    EXPECT_TRUE(checked("Dimensionepunti14"));
+  }
+}
+
+TEST_F(Startup, OpenEventChecksTheStoredStyleNotExtended) {
+  writePrefs(data("round-trip.prefs"));
+  program->Event_Open();
+  EXPECT_TRUE(checked("AspettoTastierastandard"));
+  EXPECT_FALSE(checked("AspettoTastieraestesa"));
+}
+
+TEST_F(Startup, QuitClosesTheKeyboardWindow) {
+  program->Event_Open();
+  ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+  EXPECT_TRUE(app::Quit());
+  EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+}
+
+TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    TearDown();
+    SetUp();
+    program->Event_Open();
+    ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+    std::raise(signal);
+    for (int i = 0; i < 100 && SingleInstance<Finestra1>::existing(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+  }
+}
+
+TEST_F(Startup, CloseEventRemovesTheStatusItemAndWaitsOnlyThen) {
+  program->Event_Close();
+  EXPECT_TRUE(fake().system().delays().empty());
+
+  program->MenuTastiera = fake().statusBar().createItem();
+  platform::StatusItem* item = program->MenuTastiera.get();
+  program->Event_Close();
+  EXPECT_TRUE(item->isClosed());
+  EXPECT_EQ(fake().system().delays(), std::vector<int>{200});
+}
+
+}  // namespace
