@@ -1,0 +1,23 @@
+// The layout's X11 tests run on a private Xvfb with the real platform services and the
+// application object, whose menu bar holds the style check marks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/App.h"
+#include "platform/Platform.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const std::unique_ptr<platform::Platform> services = platform::Platform::create();
+  platform::Platform::install(services.get());
+  int status = 0;
+  {
+    app program;
+    program.start();
+    testing::InitGoogleTest(&argc, argv);
+    status = RUN_ALL_TESTS();
+  }
+  platform::Platform::install(nullptr);
+  return status;
+}
