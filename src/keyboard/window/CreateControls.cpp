@@ -475,11 +475,7 @@ struct WindowControlFactory {
     b.setHasMenu(d.hasMenu);
     b.setBevel(0);
     b.setCaption(QString::fromUtf8(d.caption));
-    if (d.bold) {
-      QFont bold = b.font();
-      bold.setBold(true);
-      b.setFont(bold);
-    }
+    b.setBold(d.bold);
     b.setEnabled(d.enabled);
     b.setHelpTag(QString::fromUtf8(d.helpTag));
     b.setVisible(d.visible);

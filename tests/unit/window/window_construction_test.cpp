@@ -247,7 +247,7 @@ TEST_F(KeyboardWindow, KeysCarryTheirDesignValues) {
     EXPECT_EQ(b->TextSize(), c.textSize);
     EXPECT_EQ(!b->isHidden(), c.visible);
     EXPECT_EQ(b->isEnabled(), c.enabled);
-    EXPECT_EQ(b->font().bold(), c.bold);
+    EXPECT_EQ(b->Bold(), c.bold);
     if (!c.geometry.isEmpty()) EXPECT_EQ(b->geometry(), c.geometry);
   }
   // "&&" shows one "&"; the Labels key has a pop-up without rows; two help tags.
