@@ -268,6 +268,7 @@ void fillMenu(MenuBar& bar, QMenu* menu, const MenuItem* title) {
   }
   QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar, heads] {
     bar.runEnablePass();
+    enableEditItems(bar);
     for (const auto& [head, submenu] : heads) {
       submenu->setTitle(MenuBar::escapedText(head->Text()));
       submenu->menuAction()->setEnabled(head->Enabled());
@@ -330,7 +331,10 @@ void enableEditItems(MenuBar& bar) {
 
 QMenu* buildKeyboardMenu(MenuBar& bar, QWidget* parent) {
   auto* menu = new QMenu(parent);
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar] { bar.runEnablePass(); });
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar] {
+    bar.runEnablePass();
+    enableEditItems(bar);
+  });
   for (const char* name : kApplicationItems) {
     if (MenuItem* item = bar.item(text(name))) menu->addAction(item->action());
   }

@@ -27,10 +27,11 @@ void fillFontMenu(MenuBar& bar, const QStringList& families);
 
 // Enables the Edit items exactly when a text control of the program's own windows has
 // the focus (Undo also needs something to undo, Cut and Copy a selection, Paste an
-// editable control). The enabling pass calls it.
+// editable control). The keyboard's menu runs it after the enabling pass; the program's
+// own enabling rules leave the Edit items alone.
 void enableEditItems(MenuBar& bar);
 
 // The keyboard's menu: the application menu's About, Preferences and Quit first, then
 // File, Edit, Keyboard, Extras and Kiosk Mode as submenus. Owned by parent; the
-// enabling pass runs before it and each of its submenus shows.
+// enabling pass (and enableEditItems) runs before it and each of its submenus shows.
 QMenu* buildKeyboardMenu(MenuBar& bar, QWidget* parent);

@@ -303,6 +303,19 @@ TEST_F(EditItemsTest, DisabledWithoutAFocusedTextControl) {
     EXPECT_FALSE(enabled(name)) << name;
 }
 
+TEST_F(EditItemsTest, KeyboardMenuSetsThemBeforeItShows) {
+  QApplication::clipboard()->setText("clip");
+  for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste"})
+    item(name)->setEnabled(true);
+  QWidget owner;
+  QMenu* menu = buildKeyboardMenu(bar, &owner);
+  const QMenu* edit = submenu(menu, "Edit");
+  ASSERT_NE(edit, nullptr);
+  emit const_cast<QMenu*>(edit)->aboutToShow();
+  for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste"})
+    EXPECT_FALSE(enabled(name)) << name;
+}
+
 TEST_F(EditItemsTest, ActOnTheFocusedTextControl) {
   QWidget window;
   auto* field = new QLineEdit(&window);
