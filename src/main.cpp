@@ -5,8 +5,33 @@
 #include "app/Resources.h"
 #include "platform/Platform.h"
 
+#include <exception>
+
+namespace {
+
+// An error that escapes a handler ends the run as a quit does: the event loop stops and
+// the normal teardown follows, so nothing is left held or half-closed.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      qCritical("Orvanta: unexpected error: %s", error.what());
+    } catch (...) {
+      qCritical("Orvanta: unexpected error");
+    }
+    QCoreApplication::exit(1);
+    return false;
+  }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   // The keyboard window is often hidden (in the mini window); only the quit path ends the run.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -451,4 +451,5 @@ public:
 
 protected:
   void Event_Open() override;
+  void Event_Resized() override;
 };

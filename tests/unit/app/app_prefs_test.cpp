@@ -73,6 +73,16 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_FALSE(w.Visible());
 }
 
+TEST_F(PrefsFile, KeyboardIsLaidOutWithTheWholeFileReadWhenShown) {
+  // The width comes on line 6, the toolbar row on line 27: the layout must see both.
+  writePrefs(roundTripWith({{27, "acceso"}}));
+  Finestra1& w = keyboard();
+  w.Show();
+  EXPECT_EQ(w.Width(), 720);
+  EXPECT_EQ(w.Ltasto, 2 * (720 / 36));
+  EXPECT_EQ(w.Height(), 7 * 40 + 16);
+}
+
 TEST_F(PrefsFile, WriterRulesForStateDependentLines) {
   struct Case {
     const char* name;
