@@ -68,12 +68,14 @@ void X11WindowEffects::setNetWmState(QWidget* window, const char* state, bool on
 
 void X11WindowEffects::setFloating(QWidget* window, bool floating) {
   if (!window) return;
+  window = window->window();  // the effects belong to the top-level window
   setWindowFlag(window, Qt::WindowStaysOnTopHint, floating);
   setNetWmState(window, "_NET_WM_STATE_ABOVE", floating);
 }
 
 void X11WindowEffects::setAllWorkspaces(QWidget* window, bool all) {
   if (!window) return;
+  window = window->window();  // the effects belong to the top-level window
   const unsigned long id = window->winId();
   if (windowManagerRunning(display_) && isViewable(display_, id)) {
     const auto current =
@@ -113,6 +115,7 @@ void X11WindowEffects::setTakeFocusProtocol(unsigned long window, bool present) 
 
 void X11WindowEffects::setNoFocus(QWidget* window, bool noFocus) {
   if (!window) return;
+  window = window->window();  // the effects belong to the top-level window
   window->setAttribute(Qt::WA_ShowWithoutActivating, noFocus);
   setWindowFlag(window, Qt::WindowDoesNotAcceptFocus, noFocus);
   const unsigned long id = window->winId();
@@ -124,6 +127,7 @@ void X11WindowEffects::setNoFocus(QWidget* window, bool noFocus) {
 
 void X11WindowEffects::activate(QWidget* window) {
   if (!window) return;
+  window = window->window();  // the effects belong to the top-level window
   setNoFocus(window, false);
   window->raise();
   window->activateWindow();

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "XProbe.h"
+#include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Services.h"
 
 namespace {
@@ -402,25 +403,30 @@ TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
 }
 
 TEST_F(X11PlatformTest, NoFocusSetsTheHintsAWindowManagerReads) {
-  QWidget window;
-  window.setGeometry(700, 100, 200, 150);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const unsigned long id = window.winId();
-  const auto hasTakeFocus = [&] {
-    const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
-    return std::find(protocols.begin(), protocols.end(), "WM_TAKE_FOCUS") != protocols.end();
-  };
-  for (const bool noFocus : {true, false, true}) {
-    effects().setNoFocus(&window, noFocus);
-    EXPECT_EQ(xprobe::inputHint(id), std::optional<bool>(!noFocus)) << noFocus;
-    EXPECT_EQ(hasTakeFocus(), !noFocus) << noFocus;
-    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus), noFocus);
-    EXPECT_EQ(window.testAttribute(Qt::WA_ShowWithoutActivating), noFocus);
-    EXPECT_TRUE(window.isVisible());
+  // Set before the window is first shown (as the keyboard does) and on a shown window.
+  for (const bool beforeShow : {true, false}) {
+    QWidget window;
+    window.setGeometry(700, 100, 200, 150);
+    if (beforeShow) effects().setNoFocus(&window, true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const unsigned long id = window.winId();
+    const auto hasProtocol = [&](const char* name) {
+      const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
+      return std::find(protocols.begin(), protocols.end(), name) != protocols.end();
+    };
+    bool first = true;
+    for (const bool noFocus : {true, false, true}) {
+      if (!(beforeShow && std::exchange(first, false))) effects().setNoFocus(&window, noFocus);
+      EXPECT_EQ(xprobe::inputHint(id), std::optional<bool>(!noFocus)) << beforeShow << noFocus;
+      EXPECT_EQ(hasProtocol("WM_TAKE_FOCUS"), !noFocus) << beforeShow << noFocus;
+      EXPECT_TRUE(hasProtocol("WM_DELETE_WINDOW")) << beforeShow << noFocus;
+      EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus), noFocus);
+      EXPECT_EQ(window.testAttribute(Qt::WA_ShowWithoutActivating), noFocus);
+      EXPECT_TRUE(window.isVisible());
+      EXPECT_EQ(window.winId(), id);
+    }
   }
-  const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
-  EXPECT_NE(std::find(protocols.begin(), protocols.end(), "WM_DELETE_WINDOW"), protocols.end());
 }
 
 TEST_F(X11PlatformTest, FloatingAndAllWorkspacesKeepTheWindowShownInPlace) {
@@ -494,6 +500,16 @@ TEST_F(X11PlatformTest, FrontProcessIsTheProgramOfTheFocusedOrActiveWindow) {
     EXPECT_EQ(system().frontProcessName().toStdString(), c.expected);
   }
   xprobe::setRootActiveWindow(std::nullopt);
+}
+
+TEST_F(X11PlatformTest, TheWholePlatformPostsThroughTheSameBackend) {
+  const std::unique_ptr<platform::Platform> whole = platform::makeX11Platform();
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->backendName(), QStringLiteral("x11"));
+  EXPECT_EQ(whole->system().systemVersion(), QStringLiteral("10.15"));
+  EXPECT_EQ(whole->layout().layoutName(), QStringLiteral("English (US)"));
+  EXPECT_TRUE(whole->keys().pressKey(0, 1));
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "s s");
 }
 
 TEST_F(X11PlatformTest, SystemVersionIsTheCompatibilityVersion) {
