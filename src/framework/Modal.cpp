@@ -1,5 +1,7 @@
 #include "framework/Modal.h"
 
+#include "framework/Window.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -14,7 +16,13 @@ bool ModalGuard::active() { return guardDepth > 0; }
 
 int runWindowModal(QDialog& dialog) {
   ModalGuard guard;
-  dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::NonModal);
+  // Window-modal to the window it belongs to, except over a keyboard window (one
+  // that never takes the focus): that one must stay clickable, or a user without a
+  // physical keyboard could not type into the dialog.
+  const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  const auto* ownerWindow = qobject_cast<const Window*>(owner);
+  const bool blocksOwner = owner && !(ownerWindow && ownerWindow->isNoFocusWindow());
+  dialog.setWindowModality(blocksOwner ? Qt::WindowModal : Qt::NonModal);
   QEventLoop loop;
   QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
   dialog.show();

@@ -17,7 +17,9 @@ class ModalGuard {
 };
 
 // Opens the dialog window-modal under a ModalGuard and waits for it with a local
-// event loop; returns the dialog's result code.
+// event loop; returns the dialog's result code. Over a keyboard window (one that
+// never takes the focus) the dialog blocks nothing, so the keyboard stays usable;
+// without a parent it is modeless too.
 int runWindowModal(QDialog& dialog);
 
 // The system's alert sound.

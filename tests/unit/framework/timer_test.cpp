@@ -5,6 +5,7 @@
 
 #include "framework/Modal.h"
 #include "framework/Timer.h"
+#include "framework/Window.h"
 #include "qt_main.h"
 
 namespace {
@@ -118,21 +119,36 @@ TEST_F(TimerFixture, UnguardedTimerRunsDuringAModalWait) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST(ModalWait, DialogRunsUnderTheGuardAndReturnsItsResult) {
+TEST(ModalWait, DialogRunsUnderTheGuardAndNeverBlocksAKeyboardWindow) {
   testApp();
-  QWidget owner;
-  for (int result : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-    QDialog dialog(&owner);
+  QWidget plain;
+  Window keyboard;
+  keyboard.setNoFocusWindow(true);
+  struct Case {
+    const char* what;
+    QWidget* parent;
+    int result;
+    Qt::WindowModality modality;
+  };
+  const Case cases[] = {
+      {"over a plain window, accepted", &plain, QDialog::Accepted, Qt::WindowModal},
+      {"over a plain window, rejected", &plain, QDialog::Rejected, Qt::WindowModal},
+      {"over the keyboard", &keyboard, QDialog::Accepted, Qt::NonModal},
+      {"on its own", nullptr, QDialog::Accepted, Qt::NonModal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDialog dialog(c.parent);
     bool guardedInside = false;
-    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowModality modality = Qt::ApplicationModal;
     QTimer::singleShot(0, &dialog, [&] {
       guardedInside = ModalGuard::active();
       modality = dialog.windowModality();
-      dialog.done(result);
+      dialog.done(c.result);
     });
-    EXPECT_EQ(runWindowModal(dialog), result);
+    EXPECT_EQ(runWindowModal(dialog), c.result);
     EXPECT_TRUE(guardedInside);
-    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(modality, c.modality);
     EXPECT_FALSE(ModalGuard::active());
   }
 }
