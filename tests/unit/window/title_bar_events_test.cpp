@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -179,6 +180,25 @@ TEST_F(TitleBarEventsTest, FollowsARebuiltStrip) {
   QCoreApplication::processEvents();
   emit window->titleStrip()->toolbarClicked();
   EXPECT_EQ(calls, QStringList({"toolbar"}));
+}
+
+// A real double click on the strip's title: the mouse-up lands above the content, inside
+// the window's width, which is where a roll-up looks for it.
+TEST_F(TitleBarEventsTest, DoubleClickOnTheTitleReportsItsMouseUpAboveTheContent) {
+  events.Listen(window.get());
+  const QRect title = strip().partRect(TitleStrip::Part::Title);
+  ASSERT_FALSE(title.isEmpty());
+  // As a window system delivers it: click, then press, double click and release.
+  QTest::mouseClick(&strip(), Qt::LeftButton, Qt::NoModifier, title.center());
+  QTest::mouseDClick(&strip(), Qt::LeftButton, Qt::NoModifier, title.center());
+  QTest::mouseRelease(&strip(), Qt::LeftButton, Qt::NoModifier, title.center());
+  ASSERT_FALSE(mouseUps.empty());
+  const MouseUpCall& last = mouseUps.back();
+  EXPECT_EQ(last.clickcount, 2);
+  EXPECT_GT(last.x, float(window->Left()));
+  EXPECT_LT(last.x, float(window->Left() + window->Width()));
+  EXPECT_GT(last.y, float(window->Top() - TitleStrip::kHeight));
+  EXPECT_LT(last.y, float(window->Top()));
 }
 
 }  // namespace
