@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "XProbe.h"
 #include "platform/x11/X11Platform.h"
@@ -260,6 +263,12 @@ TEST_F(X11PlatformTest, KeysMissingFromTheKeymapPostNothing) {
 }
 
 TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
+  // The texts of four keys (A, 1, the key left of 1, Q) with no modifier, Shift, Option.
+  struct Row {
+    int virtualKey;
+    std::array<const char*, 3> texts;
+  };
+  // Further keys and states where a layout shows something of its own.
   struct Case {
     int virtualKey;
     int modifiers;
@@ -268,52 +277,58 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
   struct Layout {
     const char* layout;
     const char* name;
-    std::vector<Case> cases;
+    std::array<Row, 4> rows;
+    std::vector<Case> more;
   };
-  const int shift = platform::Shift, option = platform::Option, caps = platform::CapsLock;
+  const int caps = platform::CapsLock, control = platform::Control, shift = platform::Shift;
   const Layout layouts[] = {
-      {"it",
-       "Italian",
-       {{0, 0, "a"}, {18, shift, "!"}, {50, 0, "\\"}, {12, option, "@"}, {41, option, "@"}}},
       {"us",
        "English (US)",
-       {{0, 0, "a"},
-        {12, 0, "q"},
-        {18, 0, "1"},
-        {18, shift, "!"},
-        {50, 0, "`"},
-        {50, shift, "~"},
-        {0, caps, "A"},
+       {{{0, {"a", "A", "a"}},
+         {18, {"1", "!", "1"}},
+         {50, {"`", "~", "`"}},
+         {12, {"q", "Q", "q"}}}},
+       {{0, caps, "A"},
         {18, caps, "1"},
-        {0, option, "a"},
-        {0, platform::Control, "a"},
+        {0, control, "a"},
+        {0, platform::Command, "a"},
         {36, 0, ""},
-        {49, 0, " "}}},
+        {51, 0, ""},
+        {49, 0, " "},
+        {42, shift, "|"}}},
+      {"it",
+       "Italian",
+       {{{0, {"a", "A", "\u00E6"}},
+         {18, {"1", "!", "\u00B9"}},
+         {50, {"\\", "|", "\u00AC"}},
+         {12, {"q", "Q", "@"}}}},
+       {{41, platform::Option, "@"}}},
       {"de",
        "German",
-       {{0, 0, "a"},
-        {12, 8, "@"},
-        {50, 0, "^"},
-        {18, shift, "!"},
-        {16, 0, "z"},
-        {24, 0, "\u00B4"},
-        {24, shift, "`"},
-        {0, caps | shift, "a"}}},
+       {{{0, {"a", "A", "\u00E6"}},
+         {18, {"1", "!", "\u00B9"}},
+         {50, {"^", "\u00B0", "\u2032"}},  // a dead key shows its spacing accent
+         {12, {"q", "Q", "@"}}}},
+       {{16, 0, "z"}, {24, 0, "\u00B4"}, {24, shift, "`"}, {0, caps | shift, "a"}}},
       {"fr",
        "French",
-       {{0, 0, "q"},
-        {12, 0, "a"},
-        {18, 0, "&"},
-        {18, shift, "1"},
-        {50, 0, "\u00B2"},
-        {33, 0, "^"},
-        {33, shift, "\u00A8"},
-        {29, option, "@"}}},
+       {{{0, {"q", "Q", "@"}},
+         {18, {"&", "1", "\u00B9"}},
+         {50, {"\u00B2", "~", "\u00AC"}},
+         {12, {"a", "A", "\u00E6"}}}},
+       {{33, 0, "^"}, {33, shift, "\u00A8"}, {29, platform::Option, "@"}}},
   };
+  const std::array states{0, shift, int(platform::Option)};
   for (const Layout& l : layouts) {
     setLayout(QString::fromLatin1(l.layout));
     EXPECT_EQ(layout().layoutName().toStdString(), l.name);
-    for (const Case& c : l.cases) {
+    for (const Row& row : l.rows) {
+      for (size_t i = 0; i < states.size(); ++i) {
+        EXPECT_EQ(layout().textForKeyCode(row.virtualKey, 3, states[i]).toStdString(), row.texts[i])
+            << l.layout << " key " << row.virtualKey << " state " << states[i];
+      }
+    }
+    for (const Case& c : l.more) {
       EXPECT_EQ(layout().textForKeyCode(c.virtualKey, 3, c.modifiers).toStdString(), c.text)
           << l.layout << " key " << c.virtualKey << " state " << c.modifiers;
     }
