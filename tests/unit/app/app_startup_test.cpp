@@ -34,6 +34,17 @@ TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
   }
 }
 
+TEST_F(Startup, FreeMiniWindowKeepsItsOwnPlaceAndTheKeyboardTakesItsOwn) {
+  writePrefs(roundTripWith({{18, "acceso"}, {22, "acceso"}, {23, "250"}, {24, "260"}}));
+  program->Event_Open();
+  EXPECT_FALSE(keyboard().Visible());
+  EXPECT_TRUE(mini().Visible());
+  EXPECT_EQ(keyboard().Top(), 250);
+  EXPECT_EQ(keyboard().Left(), 260);
+  EXPECT_EQ(mini().Top(), 300);
+  EXPECT_EQ(mini().Left(), 400);
+}
+
 TEST_F(Startup, OpenEventChecksTheStoredStyleNotExtended) {
   writePrefs(data("round-trip.prefs"));
   program->Event_Open();
