@@ -55,7 +55,11 @@ void Timer::elapsed() {
     mode_ = 0;
     timer_.stop();
   }
-  if (Action) Action();
+  if (Action) {
+    // A copy: the action may set a new Action for this timer while it runs.
+    const std::function<void()> action = Action;
+    action();
+  }
 }
 
 void Timer::fire() {

@@ -133,6 +133,10 @@ void Window::runResized() {
   inResized_ = false;
 }
 
+void Window::finishUserResize() {
+  if (userResizeTimer_.isActive()) runResized();
+}
+
 void Window::runMoved() {
   if (inMoved_) return;
   inMoved_ = true;

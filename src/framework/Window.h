@@ -57,6 +57,12 @@ class Window : public QWidget {
   // Closes every open Window for quitting; false as soon as one cancels.
   static bool closeAllForQuit();
 
+  // A resize by the user (window system or the strip's grip) runs Event_Resized once
+  // the drag pauses; these tell whether one waits, and run it now (tests, or code
+  // that must see the final size at once).
+  bool userResizePending() const { return userResizeTimer_.isActive(); }
+  void finishUserResize();
+
   // Runs Event_Open once (the single-instance accessor calls it on first access).
   void runOpen();
   bool isOpened() const { return opened_; }

@@ -56,6 +56,15 @@ TEST_F(ButtonFixture, MouseDownDecidesBetweenAClickAndAHeldPress) {
   }
 }
 
+TEST_F(ButtonFixture, QuickSecondClickIsASecondClick) {
+  // The window system turns the second of two quick presses into a double click.
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 6));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 6));
+  QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(5, 6));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_EQ(calls, (QStringList{"action", "action"}));
+}
+
 TEST_F(ButtonFixture, ReleaseOutsideIsNoClick) {
   QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(150, 80));

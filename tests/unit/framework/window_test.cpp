@@ -122,6 +122,37 @@ TEST(WindowGeometry, SizeBelowTheMinimumIsAppliedButUserDragsAreLimited) {
   EXPECT_EQ(hidden.Width(), 200);
 }
 
+TEST(WindowGeometry, UserResizesRunResizedOnceWhenTheDragPauses) {
+  RecordingWindow w;
+  w.setMinWidth(200);
+  w.setMinHeight(80);
+  w.setSize(300, 120);
+  w.setHasTitleStrip(true);
+  w.Show();
+  w.events.clear();
+  // The window system resizes the window several times during one drag.
+  for (int width : {310, 320, 330}) w.resize(width, 120);
+  EXPECT_TRUE(w.events.isEmpty());
+  EXPECT_TRUE(w.userResizePending());
+  w.finishUserResize();
+  EXPECT_EQ(w.events, QStringList{"resized"});
+  EXPECT_EQ(w.sizeSeenInResized, QSize(330, 120));
+
+  // The strip's grip: the user's limits hold.
+  w.events.clear();
+  TitleStrip* strip = w.titleStrip();
+  const QPoint grip = strip->partRect(TitleStrip::Part::Grip).center();
+  QTest::mousePress(strip, Qt::LeftButton, {}, grip);
+  const QPoint to = grip + QPoint(-300, -100);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(to), QPointF(strip->mapToGlobal(to)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QCoreApplication::sendEvent(strip, &drag);
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
+  EXPECT_EQ(QSize(w.Width(), w.Height()), QSize(200, 80));
+  w.finishUserResize();
+  EXPECT_EQ(w.events, QStringList{"resized"});
+}
+
 TEST(WindowGeometry, ContentGeometryIsGlobalAndMovesRunMovedOnce) {
   RecordingWindow w;
   w.setSize(200, 100);
