@@ -1,17 +1,24 @@
-// The keyboard window's tests need a QApplication and the program's platform services
-// (the fake ones: the tests run with ORVANTA_PLATFORM=fake).
+// The keyboard window's tests need a QApplication, the program's (fake) platform services
+// (the tests run with ORVANTA_PLATFORM=fake) and the application object, whose menu bar
+// the window's layout reads.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "app/App.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const std::unique_ptr<platform::Platform> services = platform::Platform::create();
   platform::Platform::install(services.get());
-  testing::InitGoogleTest(&argc, argv);
-  const int status = RUN_ALL_TESTS();
+  int status = 0;
+  {
+    app program;
+    program.start();
+    testing::InitGoogleTest(&argc, argv);
+    status = RUN_ALL_TESTS();
+  }
   platform::Platform::install(nullptr);
   return status;
 }
