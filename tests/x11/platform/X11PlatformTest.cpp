@@ -148,6 +148,24 @@ TEST_F(X11PlatformTest, KeysArriveAsTheKeyAtTheSamePlace) {
   }
 }
 
+TEST_F(X11PlatformTest, EveryKeyOfTheKeyboardHasAKeyWithASymbol) {
+  // The keys of the on-screen keyboard but Caps Lock, which locks rather than types.
+  const int codes[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   11,  12,  13,  14,
+                       15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,
+                       29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,
+                       43,  44,  45,  46,  47,  48,  49,  50,  51,  53,  55,  56,  58,  59,
+                       65,  67,  69,  75,  76,  78,  81,  82,  83,  84,  85,  86,  87,  88,
+                       89,  91,  92,  96,  97,  98,  99,  100, 101, 103, 105, 107, 109, 111,
+                       113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126};
+  for (const int code : codes) EXPECT_TRUE(keys().pressKey(0, code)) << code;
+  for (const int code : codes) {
+    const auto line = receiver_->nextInputLine();
+    ASSERT_TRUE(line) << "no key press for " << code;
+    EXPECT_TRUE(line->startsWith(QLatin1String("key "))) << line->toStdString();
+    EXPECT_FALSE(line->contains(QLatin1String("NoSymbol"))) << code;
+  }
+}
+
 TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
   struct Case {
     const char* name;
