@@ -6,6 +6,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/x11/KeyNames.h"
 
