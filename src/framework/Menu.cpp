@@ -18,7 +18,6 @@ void MenuItem::setText(const QString& text) {
 
 void MenuItem::setChecked(bool checked) {
   checkable_ = true;
-  if (checked == checked_ && action_ && action_->isCheckable()) return;
   checked_ = checked;
   syncAction();
 }

@@ -17,7 +17,9 @@ class Window : public QWidget {
   explicit Window(QWidget* parent = nullptr);
   ~Window() override;
 
-  // Content area, global coordinates.
+  // Content area, global coordinates. A move by code runs Event_Moved once (a move
+  // from inside Event_Moved applies without running it again); on a hidden window it
+  // runs once just before the window shows. Unchanged values run nothing.
   int Left() const;
   void setLeft(int left);
   int Top() const;
