@@ -12,17 +12,19 @@ template <class T>
 class SingleInstance {
  public:
   static T& get() {
-    if (!instance_) {
+    T* window = instance_.data();
+    if (!window) {
       // The window owns itself from here: it destroys itself when it closes, and
       // destroy() removes a window that is still open at teardown.
-      T* window = new T();
+      window = new T();
       instance_ = window;
-      QObject::connect(window, &Window::closed, [window] {
+      QObject::connect(window, &Window::closed, window, [window] {
         if (instance_ == window) forget();
       });
       window->runOpen();
     }
-    return *instance_;
+    // Still valid when the open sequence closed the window: it is destroyed later.
+    return *window;
   }
 
   // The instance, or nullptr when none is built; never builds.

@@ -314,6 +314,21 @@ TEST(SingleInstanceAccess, BuildsOnceOpensInsideAndForgetsOnClose) {
   EXPECT_EQ(SingleInstance<Palette>::existing(), nullptr);
 }
 
+// A window whose open sequence gives up and closes it again.
+class Refused : public RecordingWindow {
+ protected:
+  void Event_Open() override { Close(); }
+};
+
+TEST(SingleInstanceAccess, AWindowClosedByItsOwnOpenIsForgottenSafely) {
+  Refused& refused = SingleInstance<Refused>::get();
+  EXPECT_TRUE(refused.events.contains("close"));
+  EXPECT_EQ(SingleInstance<Refused>::existing(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(&SingleInstance<Refused>::get(), nullptr);
+  SingleInstance<Refused>::destroy();
+}
+
 TEST(TitleStripClicks, BoxesReportTheirClicksAndTheTitleItsDoubleClick) {
   RecordingWindow w;
   w.setSize(300, 100);
