@@ -28,12 +28,17 @@ X11KeyPoster::~X11KeyPoster() {
   if (QCoreApplication::instance()) releaseAll();
 }
 
-void X11KeyPoster::postKey(uint32_t keycode, bool down) {
-  XTestFakeKeyEvent(keymap_.display(), keycode, down ? True : False, CurrentTime);
+bool X11KeyPoster::postKey(int virtualKey, bool down) {
+  std::optional<uint32_t> keycode;
+  if (const auto held = held_.find(virtualKey); held != held_.end()) keycode = held->second;
+  if (!keycode) keycode = keycodeOf(virtualKey);
+  if (!keycode) return false;
+  XTestFakeKeyEvent(keymap_.display(), *keycode, down ? True : False, CurrentTime);
   if (down)
-    held_.insert(keycode);
+    held_[virtualKey] = *keycode;
   else
-    held_.erase(keycode);
+    held_.erase(virtualKey);
+  return true;
 }
 
 bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey) {
@@ -41,19 +46,15 @@ bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey) {
     // A full press of Caps Lock toggles the lock, as the physical key does.
     return setCapsLock(!capsLocked());
   }
-  const auto keycode = keycodeOf(virtualKey);
-  if (!keycode) return false;
-  postKey(*keycode, true);
-  postKey(*keycode, false);
+  if (!postKey(virtualKey, true)) return false;
+  postKey(virtualKey, false);
   XFlush(keymap_.display());
   return true;
 }
 
 bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey, bool down) {
   if (virtualKey == VkCapsLock) return setCapsLock(down);
-  const auto keycode = keycodeOf(virtualKey);
-  if (!keycode) return false;
-  postKey(*keycode, down);
+  if (!postKey(virtualKey, down)) return false;
   XFlush(keymap_.display());
   return true;
 }
@@ -102,7 +103,8 @@ bool X11KeyPoster::mouseClick(QPoint pos, bool movePointer, bool button1Down, bo
 
 void X11KeyPoster::releaseAll() {
   Display* display = keymap_.display();
-  for (const uint32_t keycode : held_) XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+  for (const auto& [virtualKey, keycode] : held_)
+    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
   held_.clear();
   if (button1Down_) XTestFakeButtonEvent(display, kPrimaryButton, False, CurrentTime);
   if (button3Down_) XTestFakeButtonEvent(display, kSecondaryButton, False, CurrentTime);

@@ -2,8 +2,8 @@
 // Posts key and button events through XTest on Qt's connection. Virtual key codes
 // become keycodes of the server's current keymap (see KeyNames.h).
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "platform/Platform.h"
 
@@ -29,12 +29,14 @@ class X11KeyPoster final : public KeyPoster {
 
  private:
   std::optional<uint32_t> keycodeOf(int virtualKey) const;
-  void postKey(uint32_t keycode, bool down);
+  bool postKey(int virtualKey, bool down);
   bool capsLocked() const;
   bool setCapsLock(bool locked);
 
   X11Keymap& keymap_;
-  std::set<uint32_t> held_;      // keycodes whose key-down we posted and not yet the key-up
+  // The keycode of each key whose key-down we posted and not yet the key-up: the key-up
+  // goes to the same key even when the layout changed meanwhile (Option can move).
+  std::map<int, uint32_t> held_;
   bool capsLockedByUs_ = false;  // we turned Caps Lock on and have not turned it off
   bool button1Down_ = false;     // the button states we last posted
   bool button3Down_ = false;

@@ -204,6 +204,18 @@ TEST_F(X11PlatformTest, OptionSelectsTheThirdLevelWhereTheLayoutHasOne) {
   setLayout(QStringLiteral("us"));
 }
 
+TEST_F(X11PlatformTest, AModifierIsReleasedOnTheKeyItWentDownOn) {
+  // Option is Alt in the first layout and AltGr in the second.
+  EXPECT_TRUE(keys().pressOptionKey(true));
+  setLayout(QStringLiteral("de"));
+  EXPECT_TRUE(keys().pressOptionKey(false));
+  unsigned state = 0xffff;
+  keys().pressKey(0, 12);
+  EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "q q");
+  EXPECT_EQ(state, 0u);
+  setLayout(QStringLiteral("us"));
+}
+
 TEST_F(X11PlatformTest, CapsLockLocksAndUnlocksWhateverItsState) {
   struct Case {
     const char* name;
