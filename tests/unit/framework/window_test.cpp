@@ -275,6 +275,24 @@ TEST(WindowClose, WindowSystemCloseTakesTheSamePath) {
   EXPECT_TRUE(alive.isNull());
 }
 
+TEST(WindowClose, QuittingClosesEveryWindowUnlessOneCancels) {
+  auto* a = new RecordingWindow;
+  auto* b = new RecordingWindow;
+  a->Show();
+  b->Show();
+  b->cancelClose = true;
+  EXPECT_FALSE(Window::closeAllForQuit());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(b->cancelAsked, QList<bool>{true});
+  b->cancelClose = false;
+  EXPECT_TRUE(Window::closeAllForQuit());
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  EXPECT_EQ(a->events.count("close"), 1);
+  EXPECT_EQ(b->events.count("close"), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A window class reached through its single-instance accessor.
 class Palette : public RecordingWindow {
  public:
