@@ -4,14 +4,17 @@
 //   key <modifier 0|1> <state> <keysym name> <text>
 //   button <number> <root x> <root y>
 //   focusin <mode> / focusout <mode>
+// With --no-pid the window does not tell its process id (_NET_WM_PID).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
+  const bool tellPid = !(argc > 1 && std::strcmp(argv[1], "--no-pid") == 0);
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "receiver: no display\n");
@@ -22,8 +25,10 @@ int main() {
   XClassHint hint{const_cast<char*>("x11_receiver"), const_cast<char*>("OrvantaReceiver")};
   XSetClassHint(display, window, &hint);
   const long pid = getpid();
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  if (tellPid) {
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  }
   XSelectInput(display, window,
                KeyPressMask | ButtonPressMask | FocusChangeMask | StructureNotifyMask);
   XMapWindow(display, window);

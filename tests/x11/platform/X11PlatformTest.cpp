@@ -29,8 +29,8 @@ constexpr int kTimeoutMs = 5000;
 // Runs the receiver; the receiver holds the keyboard focus from its start.
 class Receiver {
  public:
-  Receiver() {
-    process_.start(QStringLiteral(ORVANTA_RECEIVER), {});
+  explicit Receiver(const QStringList& arguments = {}) {
+    process_.start(QStringLiteral(ORVANTA_RECEIVER), arguments);
     const auto ready = nextLine();
     if (ready && ready->startsWith(QLatin1String("ready ")))
       window_ = ready->section(' ', 1).toULong();
@@ -545,6 +545,11 @@ TEST_F(X11PlatformTest, FrontProcessIsTheProgramOfTheFocusedOrActiveWindow) {
     EXPECT_EQ(system().frontProcessName().toStdString(), c.expected);
   }
   xprobe::setRootActiveWindow(std::nullopt);
+
+  // A window that does not tell its process is known by its class.
+  receiver_ = std::make_unique<Receiver>(QStringList{QStringLiteral("--no-pid")});
+  ASSERT_NE(receiver_->window(), 0u);
+  EXPECT_EQ(system().frontProcessName().toStdString(), "OrvantaReceiver");
 }
 
 TEST_F(X11PlatformTest, TheWholePlatformPostsThroughTheSameBackend) {
