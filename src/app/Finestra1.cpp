@@ -25,6 +25,7 @@ void Finestra1::Event_Open() {
   // Reached through the accessor, as the rest of the program does: while this runs it
   // returns this very instance.
   Finestra1& self = SingleInstance<Finestra1>::get();
+  Q_ASSERT(&self == this);
 
   windowkit::setHasToolbarButton(*this, true);
   if (WindowsEvents) WindowsEvents->Listen(this);
@@ -37,7 +38,8 @@ void Finestra1::Event_Open() {
     BordoDestro = area.x() + area.width();
   }
 
-  // The labels store; a failed creation is not fatal here, the labels code reports it.
+  // The labels store, created when nothing of that name exists; a failed creation is not
+  // reported here and the sequence goes on.
   const QString folder = preferencesFolder();
   App().CartellaGruppi =
       folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Gruppi"));

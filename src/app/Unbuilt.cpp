@@ -1,6 +1,6 @@
 // Methods that the start-up, the open sequence and the preferences reader call, of
-// features that are not in the program yet. Each holds the least the program needs (most
-// do nothing) until its feature lands; move the body to the feature's own folder then.
+// features that are not in the program yet. Each does nothing until its feature lands;
+// move the body to the feature's own folder then.
 
 #include "app/App.h"
 #include "app/Finestra1.h"
@@ -13,9 +13,3 @@ void Finestra1::ApriPasswordKioskMode() {}
 
 // Filled in when the status-bar item lands.
 void app::CreaStatusitemOA() {}
-
-// Lays the keys out for the new size, unless the window is rolled up. Keeping the window
-// inside the screen after a resize is added with the window-behaviour feature.
-void Finestra1::Event_Resized() {
-  if (!FinestraCOLLASSATA) RidimensionaTastiera();
-}

@@ -22,7 +22,10 @@
 class AppFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    QDir(preferencesFolder()).removeRecursively();
+    // Never QDir("") here: that is the working directory.
+    const QString folder = preferencesFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    QDir(folder).removeRecursively();
     program = std::make_unique<app>();
     program->start();
     fake().clear();

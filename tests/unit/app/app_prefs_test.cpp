@@ -305,6 +305,28 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_EQ(lines[16], QStringLiteral("none"));
 }
 
+TEST_F(PrefsFile, NoPreferencesFolderKeepsTheDesignValues) {
+  // A file where the folder should be: no folder can be formed.
+  const QString folder = preferencesFolder();
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  QFile blocker(folder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ASSERT_TRUE(preferencesFolder().isEmpty());
+
+  Finestra1& w = keyboard();
+  EXPECT_EQ(w.Width(), 440);
+  EXPECT_EQ(w.Height(), 305);
+  EXPECT_TRUE(w.ToolbarAttiva.isEmpty());
+  EXPECT_EQ(w.TempoMenuContestuali, 5);
+  EXPECT_TRUE(App().CartellaGruppi.isEmpty());
+  EXPECT_FALSE(mini().Visible());
+  EXPECT_EQ(mini().Top(), w.Top());
+  EXPECT_FALSE(w.RegistraPref());
+
+  ASSERT_TRUE(QFile::remove(folder));
+}
+
 TEST_F(PrefsFile, ExistingGruppiFileIsLeftAlone) {
   QFile gruppi(QDir(preferencesFolder()).filePath("Gruppi"));
   ASSERT_TRUE(gruppi.open(QIODevice::WriteOnly));
