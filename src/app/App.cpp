@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -68,12 +69,19 @@ void app::start() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
   }
+  // The session's end takes the same way out; a quit that was cancelled (the user kept
+  // unsaved notes) asks the session manager to cancel the shutdown.
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+      if (!requestQuit(true)) manager.cancel();
+    });
+  }
 }
 
 void app::onSignal() {
   char byte = 0;
   [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
-  requestQuit();
+  requestQuit(true);
 }
 
 void app::Event_Open() {
@@ -100,12 +108,13 @@ void app::Event_Close() {
 
 bool app::Quit() { return registered ? registered->requestQuit() : false; }
 
-bool app::requestQuit() {
+bool app::requestQuit(bool bySystem) {
   if (quitting_) return true;
   quitting_ = true;
+  systemQuit_ = bySystem;
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
     if (!keyboard->closeForQuit()) {
-      quitting_ = false;
+      quitting_ = systemQuit_ = false;
       return false;
     }
   }

@@ -59,7 +59,11 @@ class app : public QObject {
   // as the application quitting; when its close handler lets it close, the event loop ends.
   // Returns false when the quit was cancelled.
   static bool Quit();
-  bool requestQuit();
+  // `bySystem`: asked by the system (a termination signal, the session's end), not by
+  // the user; the quit confirmation is then not shown (see quitBySystem()).
+  bool requestQuit(bool bySystem = false);
+  // True while a quit asked by the system runs.
+  bool quitBySystem() const { return systemQuit_; }
 
   // After the event loop: closes and destroys the keyboard window, so that nothing of it
   // outlives the QApplication.
@@ -73,6 +77,7 @@ class app : public QObject {
   std::unique_ptr<MenuBar> menuBar_;
   std::unique_ptr<QSocketNotifier> signalNotifier_;
   bool quitting_ = false;
+  bool systemQuit_ = false;
 };
 
 // The application object; valid once app::start() has run.

@@ -2,7 +2,6 @@
 // features that are not in the program yet. Each does nothing until its feature lands;
 // move the body to the feature's own folder then.
 
-#include "app/App.h"
 #include "app/Finestra1.h"
 
 // Filled in when kiosk mode lands.
@@ -10,6 +9,3 @@ void Finestra1::AttivaKioskMode() {}
 
 // Filled in when kiosk mode lands (it reads the kiosk password file).
 void Finestra1::ApriPasswordKioskMode() {}
-
-// Filled in when the status-bar item lands.
-void app::CreaStatusitemOA() {}

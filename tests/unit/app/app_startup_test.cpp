@@ -45,16 +45,23 @@ TEST_F(Startup, FreeMiniWindowKeepsItsOwnPlaceAndTheKeyboardTakesItsOwn) {
   EXPECT_EQ(mini().Left(), 400);
 }
 
-TEST_F(Startup, OpenEventChecksTheStoredStyleNotExtended) {
-  writePrefs(data("round-trip.prefs"));
+TEST_F(Startup, OpenEventAppliesTheStoredStyleAndStatusItem) {
+  writePrefs(data("round-trip.prefs"));  // standard style, status-bar item on
   program->Event_Open();
   EXPECT_TRUE(checked("AspettoTastierastandard"));
   EXPECT_FALSE(checked("AspettoTastieraestesa"));
+  EXPECT_NE(program->MenuTastiera, nullptr);
+}
+
+TEST_F(Startup, FirstStartCreatesNoStatusItem) {
+  program->Event_Open();
+  EXPECT_EQ(program->MenuTastiera, nullptr);
 }
 
 TEST_F(Startup, QuitClosesTheKeyboardWindow) {
   program->Event_Open();
   ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+  keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation to answer
   EXPECT_TRUE(app::Quit());
   EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
 }
