@@ -1,8 +1,10 @@
 // The built program under a real X server: with no settings it maps its keyboard
-// window, and SIGTERM ends it through the ordinary quit path with status 0.
+// window, and SIGTERM ends it through the ordinary quit path (which saves the settings)
+// with status 0.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -48,6 +50,13 @@ TEST(ProgramStart, MapsTheKeyboardAndExitsCleanlyOnSigterm) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_TRUE(mappedKeyboardWindows().isEmpty());
+
+  // The way out wrote the settings: the whole 70-line file.
+  QFile prefs(config.path() + QStringLiteral("/orvanta/Preferenze Orvanta 3.0"));
+  ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+  const QByteArray bytes = prefs.readAll();
+  EXPECT_EQ(bytes.count('\n'), 70);
+  EXPECT_TRUE(bytes.endsWith('\n'));
 }
 
 }  // namespace
