@@ -7,6 +7,7 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 
 #include "app/Finestra1.h"
@@ -20,12 +21,15 @@ namespace {
 app* registered = nullptr;
 
 // SIGTERM and SIGINT only write a byte into this pair; the event loop reads it and takes
-// the ordinary quit path, where nothing is async-signal-unsafe.
+// the ordinary quit path, where nothing is async-signal-unsafe. Non-blocking, so a burst
+// of signals can never block the handler.
 int signalPipe[2] = {-1, -1};
 
 void onUnixSignal(int) {
+  const int savedErrno = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
 void check(const char* name, bool on) {
@@ -59,7 +63,8 @@ void app::start() {
   registered = this;
   bindMenuHandlers(*menuBar_);
 
-  if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+  if (signalPipe[0] < 0 &&
+      ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) == 0) {
     signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
     connect(signalNotifier_.get(), &QSocketNotifier::activated, this, &app::onSignal);
     struct sigaction action = {};

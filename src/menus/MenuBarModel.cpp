@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/App.h"
 #include "framework/Menu.h"
-#include "menus/PendingCommands.h"
+#include "menus/KeyboardMenu.h"
+#include "menus/MenuCommands.h"
 
 namespace {
 
@@ -127,52 +129,52 @@ const char* const kApplicationSeparator = "UntitledMenu7";
 // without regard to letter case ("AspettoTastieraEstesa" serves AspettoTastieraestesa).
 struct Command {
   const char* name;
-  void (*run)();
+  bool (*run)();
 };
 
 const Command kCommands[] = {
-    {"AppleInfo", pending::_AppleInfo_Action},
-    {"ArchivioApri", pending::_ArchivioApri_Action},
-    {"ArchivioRegistra", pending::_ArchivioRegistra_Action},
-    {"ArchivioRegistracome", pending::_ArchivioRegistracome_Action},
-    {"DimensioneAltra", pending::_DimensioneAltra_Action},
-    {"StileNormale", pending::_StileNormale_Action},
-    {"StileGrassetto", pending::_StileGrassetto_Action},
-    {"StileSottolineato", pending::_StileSottolineato_Action},
-    {"StileCorsivo", pending::_StileCorsivo_Action},
-    {"FileQuit", pending::_FileQuit_Action},
-    {"AspettoTastieraEstesa", pending::_AspettoTastieraEstesa_Action},
-    {"AspettoTastieraRidotta", pending::_AspettoTastieraRidotta_Action},
-    {"AppuntiAttiva", pending::_AppuntiAttiva_Action},
+    {"AppleInfo", appmenu::_AppleInfo_Action},
+    {"ArchivioApri", appmenu::_ArchivioApri_Action},
+    {"ArchivioRegistra", appmenu::_ArchivioRegistra_Action},
+    {"ArchivioRegistracome", appmenu::_ArchivioRegistracome_Action},
+    {"DimensioneAltra", appmenu::_DimensioneAltra_Action},
+    {"StileNormale", appmenu::_StileNormale_Action},
+    {"StileGrassetto", appmenu::_StileGrassetto_Action},
+    {"StileSottolineato", appmenu::_StileSottolineato_Action},
+    {"StileCorsivo", appmenu::_StileCorsivo_Action},
+    // FileQuit is followed by the application's quit; bound on its own below.
+    {"AspettoTastieraEstesa", appmenu::_AspettoTastieraEstesa_Action},
+    {"AspettoTastieraRidotta", appmenu::_AspettoTastieraRidotta_Action},
+    {"AppuntiAttiva", appmenu::_AppuntiAttiva_Action},
     // FontNomeFont takes the member's index; bound on its own below.
-    {"Dimensionepunti10", pending::_Dimensionepunti10_Action},
-    {"Dimensionepunti12", pending::_Dimensionepunti12_Action},
-    {"Dimensionepunti14", pending::_Dimensionepunti14_Action},
-    {"Dimensionepunti18", pending::_Dimensionepunti18_Action},
-    {"Dimensionepunti24", pending::_Dimensionepunti24_Action},
-    {"Dimensionepunti9", pending::_Dimensionepunti9_Action},
-    {"AspettoTastieraStandard", pending::_AspettoTastieraStandard_Action},
-    {"KeyboardSmallSize", pending::_KeyboardSmallSize_Action},
-    {"KeyboardMidSize", pending::_KeyboardMidSize_Action},
-    {"KeyboardLargeSize", pending::_KeyboardLargeSize_Action},
-    {"KeyboardOther", pending::_KeyboardOther_Action},
-    {"ApplePreferenze", pending::_ApplePreferenze_Action},
-    {"ExtrasOpenLabelWindow", pending::_ExtrasOpenLabelWindow_Action},
-    {"SafeModeLockKeyboard", pending::_SafeModeLockKeyboard_Action},
-    {"SafeModeDisablePref", pending::_SafeModeDisablePref_Action},
-    {"SafeModeDisableLabel", pending::_SafeModeDisableLabel_Action},
-    {"SafeModeDisableMinimize", pending::_SafeModeDisableMinimize_Action},
-    {"SafeModeDisableNotes", pending::_SafeModeDisableNotes_Action},
-    {"SafeModeDisableToolbar", pending::_SafeModeDisableToolbar_Action},
-    {"SafeModeEnable", pending::_SafeModeEnable_Action},
-    {"SafeModeDisableFkey", pending::_SafeModeDisableFkey_Action},
-    {"AspettoTastieraMinima", pending::_AspettoTastieraMinima_Action},
-    {"KeyboardShowonScreen1", pending::_KeyboardShowonScreen1_Action},
-    {"KeyboardShowonScreen2", pending::_KeyboardShowonScreen2_Action},
-    {"KeyboardNumericKeypad", pending::_KeyboardNumericKeypad_Action},
-    {"SafeModeDisableModifierkeys", pending::_SafeModeDisableModifierkeys_Action},
-    {"SafeModeDisableAll", pending::_SafeModeDisableAll_Action},
-    {"KeyboardShowToolbar", pending::_KeyboardShowToolbar_Action},
+    {"Dimensionepunti10", appmenu::_Dimensionepunti10_Action},
+    {"Dimensionepunti12", appmenu::_Dimensionepunti12_Action},
+    {"Dimensionepunti14", appmenu::_Dimensionepunti14_Action},
+    {"Dimensionepunti18", appmenu::_Dimensionepunti18_Action},
+    {"Dimensionepunti24", appmenu::_Dimensionepunti24_Action},
+    {"Dimensionepunti9", appmenu::_Dimensionepunti9_Action},
+    {"AspettoTastieraStandard", appmenu::_AspettoTastieraStandard_Action},
+    {"KeyboardSmallSize", appmenu::_KeyboardSmallSize_Action},
+    {"KeyboardMidSize", appmenu::_KeyboardMidSize_Action},
+    {"KeyboardLargeSize", appmenu::_KeyboardLargeSize_Action},
+    {"KeyboardOther", appmenu::_KeyboardOther_Action},
+    {"ApplePreferenze", appmenu::_ApplePreferenze_Action},
+    {"ExtrasOpenLabelWindow", appmenu::_ExtrasOpenLabelWindow_Action},
+    {"SafeModeLockKeyboard", appmenu::_SafeModeLockKeyboard_Action},
+    {"SafeModeDisablePref", appmenu::_SafeModeDisablePref_Action},
+    {"SafeModeDisableLabel", appmenu::_SafeModeDisableLabel_Action},
+    {"SafeModeDisableMinimize", appmenu::_SafeModeDisableMinimize_Action},
+    {"SafeModeDisableNotes", appmenu::_SafeModeDisableNotes_Action},
+    {"SafeModeDisableToolbar", appmenu::_SafeModeDisableToolbar_Action},
+    {"SafeModeEnable", appmenu::_SafeModeEnable_Action},
+    {"SafeModeDisableFkey", appmenu::_SafeModeDisableFkey_Action},
+    {"AspettoTastieraMinima", appmenu::_AspettoTastieraMinima_Action},
+    {"KeyboardShowonScreen1", appmenu::_KeyboardShowonScreen1_Action},
+    {"KeyboardShowonScreen2", appmenu::_KeyboardShowonScreen2_Action},
+    {"KeyboardNumericKeypad", appmenu::_KeyboardNumericKeypad_Action},
+    {"SafeModeDisableModifierkeys", appmenu::_SafeModeDisableModifierkeys_Action},
+    {"SafeModeDisableAll", appmenu::_SafeModeDisableAll_Action},
+    {"KeyboardShowToolbar", appmenu::_KeyboardShowToolbar_Action},
 };
 
 QString text(const char* s) { return QString::fromUtf8(s); }
@@ -295,18 +297,37 @@ void buildMenuBar(MenuBar& bar) {
   }
 }
 
+void bindMenuCommand(MenuBar& bar, const QString& name, std::function<void(MenuItem*)> command) {
+  bar.AddMenuHandler(name, [command = std::move(command)](MenuItem* item) {
+    // The rules decide as they would for a menu about to show; a shortcut reaches
+    // the command only while they leave its item enabled.
+    if (MenuBar* owner = item->menuBar()) owner->runEnablePass();
+    if (item->Enabled()) command(item);
+  });
+}
+
 void bindMenuHandlers(MenuBar& bar) {
+  bar.EnableMenuItems = [&bar] { appmenu::Event_EnableMenuItems(bar); };
+
   for (const Command& command : kCommands) {
     auto* run = command.run;
-    bar.AddMenuHandler(text(command.name), [run](MenuItem*) { run(); });
+    bindMenuCommand(bar, text(command.name), [run](MenuItem*) { run(); });
   }
-  bar.AddMenuHandler(QStringLiteral("FontNomeFont"),
-                     [](MenuItem* item) { pending::_FontNomeFont_Action(item->Index()); });
+  bindMenuCommand(bar, QStringLiteral("FontNomeFont"),
+                  [](MenuItem* item) { appmenu::_FontNomeFont_Action(item->Index()); });
+  // The command prepares the quit; the item's own action, the application's quit,
+  // follows it.
+  bindMenuCommand(bar, QStringLiteral("FileQuit"), [](MenuItem*) {
+    if (!appmenu::_FileQuit_Action()) app::Quit();
+  });
 
   bar.AddMenuHandler(QStringLiteral("EditUndo"), [](MenuItem*) { undo(); });
   bar.AddMenuHandler(QStringLiteral("EditCut"), [](MenuItem*) { cut(); });
   bar.AddMenuHandler(QStringLiteral("EditCopy"), [](MenuItem*) { copy(); });
   bar.AddMenuHandler(QStringLiteral("EditPaste"), [](MenuItem*) { paste(); });
+
+  // The keyboard window shows the menus from its title strip and as its context menu.
+  installKeyboardMenu(bar);
 }
 
 void fillFontMenu(MenuBar& bar, const QStringList& families) {

@@ -9,7 +9,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class MenuBar;
+class MenuItem;
 class QMenu;
 class QWidget;
 
@@ -18,8 +21,16 @@ void buildMenuBar(MenuBar& bar);
 
 // Registers the command of every named item under the item's name (names match
 // without regard to letter case), plus the Edit items, which act on the focused text
-// control of the program's own windows.
+// control of the program's own windows; installs the enabling rules as the bar's
+// enabling pass, and the keyboard window's menu (installKeyboardMenu).
 void bindMenuHandlers(MenuBar& bar);
+
+// Registers `command` for the item `name`, in place of any handler bound before. The
+// enabling pass runs first, and the command runs only while it leaves the item enabled,
+// whether the item was chosen from a menu or reached through its shortcut. Features
+// that bring a command of their own (the kiosk mode, the About, Preferences and labels
+// windows) register it with this.
+void bindMenuCommand(MenuBar& bar, const QString& name, std::function<void(MenuItem*)> command);
 
 // Gives the Font submenu one item per family, in the given order: the designed item
 // (index 0) carries the first family, and item i the family i.

@@ -162,6 +162,9 @@ TEST_F(MenuBarTest, ItemsAreFoundByNameAtAnyDepthWhateverTheCase) {
 
 TEST_F(MenuBarTest, EveryCommandItemHasAHandlerAndNothingElseHasOne) {
   bindMenuHandlers(bar);
+  // In kiosk mode, with no keyboard window, the rules leave every command disabled, so
+  // dispatching only finds the handlers and runs no command.
+  item("SafeModeEnable")->setText("Disable Kiosk Mode");
   int commands = 0;
   for (const MenuCase& menu : kLayout) {
     for (const Expected& e : menu.children) {

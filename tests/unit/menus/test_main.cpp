@@ -2,8 +2,14 @@
 
 #include <QApplication>
 
+#include "platform/fake/FakePlatform.h"
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  platform::FakePlatform services;
+  platform::Platform::install(&services);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  platform::Platform::install(nullptr);
+  return status;
 }

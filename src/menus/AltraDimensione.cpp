@@ -1,0 +1,149 @@
+#include "menus/AltraDimensione.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+#include "app/Finestra1.h"
+#include "framework/Geometry.h"
+#include "framework/Menu.h"
+#include "framework/Modal.h"
+#include "framework/SingleInstance.h"
+#include "menus/MenuItems.h"
+#include "menus/NotesFormat.h"
+
+namespace {
+
+constexpr char kFontSizeLabel[] = "Font size:";
+constexpr int kMinKeyboardWidth = 350;
+
+// A plain decimal number: C locale, so "13.5" reads the same whatever the user's locale;
+// letters, an empty text and the non-finite values ("inf", "nan") are no number.
+std::optional<double> numberFrom(const QString& text) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QFont systemFont() {
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(12);
+  return font;
+}
+
+}  // namespace
+
+AltraDimensione::AltraDimensione(QWidget* parent) : Window(parent) {
+  Layout();
+  CreateControls();
+  Show();
+}
+
+AltraDimensione::~AltraDimensione() = default;
+
+void AltraDimensione::Layout() {
+  setTitle(QStringLiteral("Other size"));
+  // A document window without close, minimise or maximise buttons, not resizable.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setMinWidth(64);
+  setMinHeight(64);
+  setMaxWidth(32000);
+  setMaxHeight(32000);
+  setSize(194, 114);
+  setResizable(false);
+  // Centred on the main screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    setLeft(area.left() + (area.width() - 194) / 2);
+    setTop(area.top() + (area.height() - 114) / 2);
+  }
+}
+
+void AltraDimensione::CreateControls() { _CreateControls0(); }
+
+void AltraDimensione::_CreateControls0() {
+  StaticText1 = new QLabel(QString::fromLatin1(kFontSizeLabel), this);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setFont(systemFont());
+  StaticText1->setGeometry(4, 22, 106, 33);
+  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  EditFieldDimFont = new QLineEdit(this);
+  EditFieldDimFont->setObjectName(QStringLiteral("EditFieldDimFont"));
+  EditFieldDimFont->setFont(systemFont());
+  EditFieldDimFont->setGeometry(117, 29, 45, 24);
+  // Return in the field presses OK, the default button.
+  connect(EditFieldDimFont, &QLineEdit::returnPressed, this, [this] { PushButtonOK_Action(); });
+
+  PushButtonOK = new QPushButton(QStringLiteral("OK"), this);
+  PushButtonOK->setObjectName(QStringLiteral("PushButtonOK"));
+  PushButtonOK->setFont(systemFont());
+  PushButtonOK->setGeometry(105, 74, 69, 20);
+  PushButtonOK->setDefault(true);
+  connect(PushButtonOK, &QPushButton::clicked, this, [this] { PushButtonOK_Action(); });
+
+  PushButtonAnnulla = new QPushButton(QStringLiteral("Cancel"), this);
+  PushButtonAnnulla->setObjectName(QStringLiteral("PushButtonAnnulla"));
+  PushButtonAnnulla->setFont(systemFont());
+  PushButtonAnnulla->setGeometry(24, 74, 69, 20);
+  PushButtonAnnulla->setAutoDefault(false);
+  connect(PushButtonAnnulla, &QPushButton::clicked, this, [this] { PushButtonAnnulla_Action(); });
+
+  setTabOrder(EditFieldDimFont, PushButtonOK);
+  setTabOrder(PushButtonOK, PushButtonAnnulla);
+  EditFieldDimFont->setFocus();
+}
+
+std::optional<double> AltraDimensione::fontSizeFrom(const QString& text) {
+  const std::optional<double> size = numberFrom(text);
+  if (!size || *size <= 0 || *size > kMaxFontSize) return std::nullopt;
+  return size;
+}
+
+std::optional<int> AltraDimensione::keyboardWidthFrom(const QString& text, int maxWidth) {
+  const std::optional<double> width = numberFrom(text);
+  if (!width || *width < kMinKeyboardWidth || *width > maxWidth) return std::nullopt;
+  return toPixels(*width);
+}
+
+void AltraDimensione::refuse() {
+  if (Beep) {
+    Beep();
+  } else {
+    beep();
+  }
+}
+
+void AltraDimensione::PushButtonOK_Action() {
+  Finestra1& keyboard = SingleInstance<Finestra1>::get();
+  const QString text = EditFieldDimFont->text();
+  if (StaticText1->text() == QLatin1String(kFontSizeLabel)) {
+    const std::optional<double> size = fontSizeFrom(text);
+    if (!size || !keyboard.CampoTesto) {
+      refuse();
+      return;
+    }
+    notesformat::setTextSize(*keyboard.CampoTesto, *size);
+    for (MenuItem* (*item)() : {Dimensionepunti9, Dimensionepunti10, Dimensionepunti12,
+                                Dimensionepunti14, Dimensionepunti18, Dimensionepunti24}) {
+      if (MenuItem* mark = item()) mark->setChecked(false);
+    }
+  } else {
+    const std::optional<int> width = keyboardWidthFrom(text, keyboard.MaxWidth());
+    if (!width) {
+      refuse();
+      return;
+    }
+    // The resize that follows lays the keys out for the style; the size marks stay.
+    keyboard.setWidth(*width);
+  }
+  Close();
+}
+
+void AltraDimensione::PushButtonAnnulla_Action() { Close(); }

@@ -1,0 +1,149 @@
+// The notes document commands: File > Open, Save, Save as..., and Extras > Active Notes.
+// The document is the notes text alone; the writer is Finestra1::RegistraFile.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextEdit>
+
+#include "app/Finestra1.h"
+#include "app/Finestra2.h"
+#include "framework/Controls.h"
+#include "framework/Geometry.h"
+#include "framework/Menu.h"
+#include "framework/Modal.h"
+#include "framework/SingleInstance.h"
+#include "menus/FileTypeText.h"
+#include "menus/MenuCommands.h"
+#include "menus/MenuItems.h"
+
+namespace appmenu {
+namespace {
+
+Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
+
+QString askForFile(QWidget* parent) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  QFileDialog dialog(parent, QObject::tr("Open notes"), folder);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(FileTypeText().nameFilter());
+  if (runWindowModal(dialog) != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void tellOpenFailed(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Warning, QObject::tr("Orvanta"), message, QMessageBox::Ok, parent);
+  runWindowModal(box);
+}
+
+// The whole file as text. The writer stores UTF-8; a file that is not UTF-8 is read
+// byte for byte as Latin-1, so that no character of it is lost.
+bool readText(const QString& path, QString* text, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = file.errorString();
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    *error = file.errorString();
+    return false;
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString decoded = utf8.decode(bytes);
+  if (utf8.hasError()) decoded = QString::fromLatin1(bytes);
+  *text = decoded;
+  return true;
+}
+
+// After a dialog that hid both keyboard windows: the mini window when the keyboard
+// minimises itself, the keyboard otherwise.
+void bringKeyboardBack(Finestra1& window) {
+  if (window.EffettoScomparsa == QLatin1String("acceso")) {
+    mini().Show();
+  } else {
+    window.Show();
+  }
+}
+
+// The height change's resize lays the keys out (and shows or hides the notes area);
+// when the height is already right there is no resize, so the layout runs here.
+void setHeightAndLayOut(Finestra1& window, int height) {
+  const int before = window.Height();
+  window.setHeight(height);
+  if (window.Height() == before && window.Visible()) window.RidimensionaTastiera();
+}
+
+}  // namespace
+
+bool _ArchivioApri_Action() {
+  Finestra1& window = keyboard();
+  window.Hide();
+  mini().Hide();
+  const QString path = window.OpenDialog ? window.OpenDialog(nullptr) : askForFile(nullptr);
+  bringKeyboardBack(window);
+  if (path.isEmpty() || !window.CampoTesto) return false;
+
+  QString text;
+  QString error;
+  if (!readText(path, &text, &error)) {
+    // Nothing changes: the notes, their document, their changed state and the title.
+    const QString message = QObject::tr("The notes could not be read from \"%1\".\n\n%2")
+                                .arg(QDir::toNativeSeparators(path), error);
+    if (window.OpenFailedMessage) {
+      window.OpenFailedMessage(&window, message);
+    } else {
+      tellOpenFailed(&window, message);
+    }
+    return false;
+  }
+  window.CampoTesto->setPlainText(text);
+  window.setTitle(QFileInfo(path).fileName());
+  window.Documento = path;
+  // After the text: replacing it marks the notes as changed.
+  window.TestoCambiato = false;
+  return false;
+}
+
+bool _ArchivioRegistra_Action() {
+  keyboard().RegistraFile();
+  return false;
+}
+
+bool _ArchivioRegistracome_Action() {
+  Finestra1& window = keyboard();
+  window.Documento.clear();  // so that the save asks for a file
+  window.Hide();
+  mini().Hide();
+  window.RegistraFile();
+  bringKeyboardBack(window);
+  return false;
+}
+
+bool _AppuntiAttiva_Action() {
+  Finestra1& window = keyboard();
+  MenuItem* item = AppuntiAttiva();
+  if (!item) return false;
+  if (!item->Checked()) {
+    item->setChecked(true);
+    if (window.FrecciaAppunti) window.FrecciaAppunti->setValue(true);
+    // The resize lays the keys out and shows the notes area.
+    setHeightAndLayOut(window, toPixels(window.Ltasto * 8 + 40));
+  } else {
+    item->setChecked(false);
+    if (window.FrecciaAppunti) window.FrecciaAppunti->setValue(false);
+    window.CancAppunti();
+    setHeightAndLayOut(window, toPixels(window.Ltasto * 6 + 16));
+  }
+  return false;
+}
+
+}  // namespace appmenu
