@@ -449,6 +449,15 @@ public:
   std::function<void(QWidget* parent, const QString& message)> SaveFailedMessage;
   // ==== END notes document writer (app/Notes) ====
 
+  // ==== BEGIN menus and status-bar item (menus) ====
+  // The open dialog of File > Open: the path chosen, or an empty string when the user
+  // cancels. Tests put their own in its place.
+  std::function<QString(QWidget* parent)> OpenDialog;
+  // Tells the user that a notes document could not be read; tests put their own in its
+  // place.
+  std::function<void(QWidget* parent, const QString& message)> OpenFailedMessage;
+  // ==== END menus and status-bar item (menus) ====
+
 protected:
   void Event_Open() override;
   void Event_Resized() override;
