@@ -29,6 +29,7 @@ void Finestra1::Event_Open() {
 
   windowkit::setHasToolbarButton(*this, true);
   if (WindowsEvents) WindowsEvents->Listen(this);
+  CollegaBoxChiusura();
 
   VersioneMacOSX = platform::Platform::instance().system().systemVersion();
 

@@ -458,6 +458,52 @@ public:
   std::function<void(QWidget* parent, const QString& message)> OpenFailedMessage;
   // ==== END menus and status-bar item (menus) ====
 
+  // ==== BEGIN window behaviour (keyboard/behaviour) ====
+  // The closing zoom towards the mini window and the quit paths' fade-out. Each only
+  // plays its effect; the callers hide and show the windows.
+  void EffettoZoomChiusura();
+  void NascondiSfumando();
+  // Rolls the window up to its title strip and down again (double click on the strip).
+  void ArrotolaFinestra();
+  void SrotolaFinestra();
+  // Posts the long-press aid's secondary click at the pointer.
+  void AttivaMenuContestuale();
+  // Pulls the window back inside the main screen's available area when that is wanted.
+  void TieniDentroSchermo();
+  // Connects the title strip's close box to the close handler (once).
+  void CollegaBoxChiusura();
+
+  // The program name that the long-press aid's "only over the file manager" switch
+  // compares the focused window's program with (letter case ignored).
+  QString NomeFileManager = QStringLiteral("nautilus");
+  // True while one of the keyboard and mini windows is being moved to follow the other,
+  // so that the follower does not move the leader back.
+  bool SeguendoFinestra = false;
+
+  // The modal wait of the save prompt and the quit confirmations (the framework's
+  // runWindowModal when empty), and the application's quit request (a queued App quit
+  // when empty). Tests put their own in place of both.
+  std::function<int(class QDialog& dialog)> MostraModale;
+  std::function<void()> RichiestaUscita;
+
+protected:
+  void Event_MouseEnter() override;
+  void Event_MouseExit() override;
+  void Event_Moved() override;
+  void Event_Close() override;
+  bool Event_CancelClose(bool appQuitting) override;
+
+private:
+  // The close box's and the quit's question paths.
+  bool ChiudiDaBox();
+  bool ChiudiPerUscita();
+  void NascondiInFinestra2();
+  int mostraModale(class QDialog& dialog);
+  void richiediUscita();
+
+public:
+  // ==== END window behaviour (keyboard/behaviour) ====
+
 protected:
   void Event_Open() override;
   void Event_Resized() override;

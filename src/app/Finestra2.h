@@ -16,9 +16,31 @@ class Finestra2 : public Window {
   QImage Backdrop() const { return backdrop_; }
   void setBackdrop(const QImage& image);
 
+  // Its behaviour (keyboard/behaviour): the press that started a click or a drag, in
+  // window and in screen coordinates.
+  int MousePosizioneInizioX = 0;
+  int MousePosizioneInizioY = 0;
+  int MouseClickX = 0;
+  int MouseClickY = 0;
+  // The opening zoom towards the keyboard; the callers hide and show the windows.
+  void EffettoZoomApertura();
+  // The pointer's press, drag and release, x and y in window coordinates. A press that
+  // ends where it began reopens the keyboard; a drag moves the window.
+  bool Event_MouseDown(int x, int y);
+  void Event_MouseDrag(int x, int y);
+  void Event_MouseUp(int x, int y);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void Event_Moved() override;
+  void Event_Resized() override;
+  void Event_MouseEnter() override;
+  void Event_MouseExit() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QImage backdrop_;
+  bool pressed_ = false;
 };

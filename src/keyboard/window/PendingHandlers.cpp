@@ -107,9 +107,6 @@ void Finestra1::tastoTaglia_MouseEnter() {}
 void Finestra1::tastoTaglia_Action() {}
 void Finestra1::FrecciaAppunti_Action() {}
 void Finestra1::tastoLeggi_Action() {}
-void Finestra1::TastoMINI_Action() {}
-void Finestra1::TastoMINI_MouseEnter() {}
-void Finestra1::TastoMINI_MouseExit() {}
 void Finestra1::TastoEsc_MouseEnter() {}
 void Finestra1::TastoEsc_Action() {}
 void Finestra1::TastoEsc_MouseExit() {}
@@ -119,26 +116,12 @@ void Finestra1::TastoZoom_Action() {}
 void Finestra1::TastoDashboard_MouseExit() {}
 void Finestra1::TastoDashboard_MouseEnter() {}
 void Finestra1::TastoDashboard_Action() {}
-void Finestra1::TimerMenu1_Action() {}
-void Finestra1::TimerMenu2_Action() {}
-void Finestra1::TimerTraspON_Action() {}
-void Finestra1::TimerTraspOFF_Action() {}
-void Finestra1::TimerAperturaKeyboard_Action() {}
-void Finestra1::TimerChiusuraKeyboard_Action() {}
 void Finestra1::TimerAutoClick_Action() {}
 void Finestra1::TimerAutoClickTastiSpeciali_Action() {}
 void Finestra1::TimerAutoClickTastiModificatori_Action() {}
 void Finestra1::TimerMultiClick_Action() {}
 void Finestra1::TimerRitardoInizioMultiClick_Action() {}
-void Finestra1::TimerRitardoTraspON_Action() {}
-void Finestra1::TimerRitardoTraspOFF_Action() {}
 void Finestra1::TimerLayout_Action() {}
-bool Finestra1::WindowsEvents_WindowToolbarButtonClicked() { return false; }
-bool Finestra1::WindowsEvents_WindowExpanded() { return false; }
-bool Finestra1::WindowsEvents_WindowCollapse() { return false; }
-bool Finestra1::WindowsEvents_WindowZoom() { return false; }
-bool Finestra1::WindowsEvents_WindowRestoreFromDock() { return false; }
-bool Finestra1::WindowsEvents_MouseUp(float, float, int, int, int, int) { return false; }
 void Finestra1::TimerAutoClickPreferenze_Action() {}
 void Finestra1::TimerAngolo_Action() {}
 void Finestra1::TimerAutoClickCopyPaste_Action() {}

@@ -1,0 +1,77 @@
+#include "keyboard/behaviour/BehaviourSupport.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/Finestra1.h"
+#include "app/Finestra2.h"
+#include "app/Resources.h"
+
+namespace behaviour {
+
+bool on(const QString& value) {
+  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
+}
+
+bool same(const QString& value, const char* text) {
+  return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+bool offOrEmpty(const QString& value) { return value.isEmpty() || same(value, "spento"); }
+
+bool preferencesVisible() {
+  // The Preferences window is looked up among the shown windows, so that asking never
+  // builds it.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (const QWidget* window : windows) {
+    if (window->isVisible() && (window->objectName() == QLatin1String("Preferenze") ||
+                                qstrcmp(window->metaObject()->className(), "Preferenze") == 0))
+      return true;
+  }
+  return false;
+}
+
+QRect availableArea() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
+}
+
+MiniSize miniSize(int code) {
+  switch (code) {
+    case 3:
+      return {3, 48, 25, &iconatastieramini2};
+    case 4:
+      return {4, 68, 35, &iconatastierapiccola};
+    case 6:
+      return {6, 126, 64, &iconatastieramaxi};
+    default:
+      return {5, 88, 45, &iconatastieramedia};
+  }
+}
+
+int applyMiniSize(Finestra2& mini, int code) {
+  const MiniSize size = miniSize(code);
+  mini.setWidth(size.width);
+  mini.setHeight(size.height);
+  mini.setBackdrop(size.backdrop());
+  return size.code;
+}
+
+// The sounds belong to the key-input code; these call them once it provides them.
+namespace {
+template <class W>
+void callKeyClick(W& w) {
+  if constexpr (requires { w.Suona(); }) w.Suona();
+}
+template <class W>
+void callHideShowSound(W& w) {
+  if constexpr (requires { w.suonaONOFFfinestra(); }) w.suonaONOFFfinestra();
+}
+}  // namespace
+
+void keyClick(Finestra1& keyboard) { callKeyClick(keyboard); }
+void hideShowSound(Finestra1& keyboard) { callHideShowSound(keyboard); }
+
+}  // namespace behaviour

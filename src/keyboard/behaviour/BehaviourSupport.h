@@ -1,0 +1,46 @@
+#pragma once
+// Small pieces that the keyboard window's behaviour shares between its files: the
+// on/off test of the settings, the Preferences window's visibility, the main screen's
+// available area, the mini window's size table and the two sounds.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class Finestra1;
+class Finestra2;
+
+namespace behaviour {
+
+// "acceso", letter case ignored: the settings that count an empty value as off.
+bool on(const QString& value);
+// Letter case ignored, as every string test of the program.
+bool same(const QString& value, const char* text);
+// The settings that count only "spento" (or an empty value) as off.
+bool offOrEmpty(const QString& value);
+
+// Whether the Preferences window is shown; never builds it (a window that does not
+// exist is not visible).
+bool preferencesVisible();
+
+// The main screen's available area, read now.
+QRect availableArea();
+
+// The mini window's size for a size code: 3 Mini, 4 Small, 5 Medium (also any other
+// code), 6 Large.
+struct MiniSize {
+  int code;  // the code the size stands for (5 for any unknown code)
+  int width;
+  int height;
+  QImage (*backdrop)();
+};
+MiniSize miniSize(int code);
+// Gives the mini window the width, height and backdrop of the size code, in that order.
+// Returns the code it applied (5 for an unknown code).
+int applyMiniSize(Finestra2& mini, int code);
+
+// The key click and the hide/show sound of the keyboard window.
+void keyClick(Finestra1& keyboard);
+void hideShowSound(Finestra1& keyboard);
+
+}  // namespace behaviour

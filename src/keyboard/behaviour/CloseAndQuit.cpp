@@ -1,0 +1,147 @@
+// The keyboard window's close handler: every close request and every quit passes here.
+// The close box either hides the keyboard into the mini window or quits the program;
+// quitting first settles unsaved notes (the save prompt) or, where the setting asks for
+// it, the user's confirmation. Every answer that lets the quit go on writes the
+// preferences file first; every cancel writes nothing.
+
+#include <QDialog>
+#include <QTimer>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "dialogs/AvvisoQuit.h"
+#include "dialogs/RegistraModifiche.h"
+#include "framework/Menu.h"
+#include "framework/Modal.h"
+#include "framework/TitleStrip.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
+#include "menus/MenuItems.h"
+
+namespace {
+
+// The notes need saving when the notes area is open and its text changed.
+bool notesNeedSaving(const Finestra1& keyboard) {
+  const MenuItem* notes = AppuntiAttiva();
+  return notes && notes->Checked() && keyboard.TestoCambiato;
+}
+
+}  // namespace
+
+void Finestra1::CollegaBoxChiusura() {
+  if (TitleStrip* strip = titleStrip())
+    connect(strip, &TitleStrip::closeClicked, this, &Window::Close, Qt::UniqueConnection);
+}
+
+int Finestra1::mostraModale(QDialog& dialog) {
+  return MostraModale ? MostraModale(dialog) : runWindowModal(dialog);
+}
+
+void Finestra1::richiediUscita() {
+  if (RichiestaUscita) {
+    RichiestaUscita();
+    return;
+  }
+  // Queued: this handler is still deciding the close that is under way.
+  QTimer::singleShot(0, &App(), [] { app::Quit(); });
+}
+
+bool Finestra1::Event_CancelClose(bool appQuitting) {
+  // A settled quit passes at once: no question, nothing written.
+  if (App().Chiudi) return false;
+  if (appQuitting) return ChiudiPerUscita();
+  if (behaviour::same(FunzioneCloseButton, "Hide")) {
+    NascondiInFinestra2();
+    return true;  // the window stays, hidden
+  }
+  return ChiudiDaBox();
+}
+
+bool Finestra1::ChiudiDaBox() {
+  if (notesNeedSaving(*this)) {
+    Hide();
+    beep();
+    RegistraModifiche& prompt = RegistraModifiche::get();
+    mostraModale(prompt);
+    // A prompt closed from outside counts as no answer.
+    const QString answer =
+        RegistraModifiche::existing() ? RegistraModifiche::existing()->PulsantePremuto : QString();
+    if (answer == QLatin1String("NonRegistrare")) {
+      TestoCambiato = false;
+      App().Chiudi = true;
+      RegistraPref();
+      NascondiSfumando();
+      richiediUscita();
+      RegistraModifiche::closeOpen();
+      return false;
+    }
+    // "Save" that saved nothing (the dialog was cancelled or the write failed, which the
+    // notes writer has told the user) keeps the program running, as "Cancel" does; so
+    // does a prompt closed without an answer, so that the notes are never lost.
+    if (answer != QLatin1String("Registra") || !RegistraFile() || Documento.isEmpty()) {
+      Show();
+      return true;
+    }
+    App().Chiudi = true;
+    RegistraPref();
+    NascondiSfumando();
+    richiediUscita();
+    RegistraModifiche::closeOpen();
+    return false;
+  }
+
+  if (AvvisoCancelCloseDisattivato == QLatin1String("spento")) {
+    AvvisoCancelClose confirmation(*this);
+    mostraModale(confirmation);
+    if (!App().Chiudi) return true;
+    RegistraPref();
+    NascondiSfumando();
+    richiediUscita();
+    return false;
+  }
+
+  App().Chiudi = true;
+  RegistraPref();
+  richiediUscita();
+  return false;
+}
+
+bool Finestra1::ChiudiPerUscita() {
+  if (notesNeedSaving(*this)) {
+    Hide();
+    beep();
+    RegistraModifiche& prompt = RegistraModifiche::get();
+    mostraModale(prompt);
+    const QString answer =
+        RegistraModifiche::existing() ? RegistraModifiche::existing()->PulsantePremuto : QString();
+    if (answer == QLatin1String("NonRegistrare")) {
+      TestoCambiato = false;
+      RegistraPref();
+      NascondiSfumando();
+      RegistraModifiche::closeOpen();
+      return false;
+    }
+    if (answer != QLatin1String("Registra") || !RegistraFile() || Documento.isEmpty()) {
+      Show();
+      return true;  // the quit is cancelled
+    }
+    // The quit is already under way: it goes on once this handler lets the window close.
+    RegistraPref();
+    NascondiSfumando();
+    RegistraModifiche::closeOpen();
+    return false;
+  }
+
+  // A quit that the system asked for (a termination signal, the session's end) has
+  // nobody to confirm it: it goes on as if the question were switched off.
+  if (AvvisoQuitDisattivato == QLatin1String("spento") && !App().quitBySystem()) {
+    AvvisoQuit confirmation(*this);
+    mostraModale(confirmation);
+    if (!App().Chiudi) return true;  // the quit is cancelled
+    RegistraPref();
+    NascondiSfumando();
+    return false;
+  }
+
+  RegistraPref();
+  return false;
+}
