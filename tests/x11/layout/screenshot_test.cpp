@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <memory>
 
 #include "app/App.h"
@@ -81,6 +82,38 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
     EXPECT_TRUE(shot.save(QStringLiteral(LAYOUT_SHOT_DIR "/layout-%1.png").arg(style)));
     window->Hide();
   }
+}
+
+TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
+  for (const char* item : {"AspettoTastierastandard", "AspettoTastieraridotta",
+                           "AspettoTastieraMinima", "KeyboardNumericKeypad"}) {
+    App().menuBar().item(QString::fromLatin1(item))->setChecked(false);
+  }
+  App().menuBar().item(QStringLiteral("AspettoTastieraestesa"))->setChecked(true);
+  auto window = std::make_unique<Finestra1>();
+  window->TipoSpazioTasti = QStringLiteral("nessuno");
+  window->ToolbarAttiva = QStringLiteral("acceso");
+  window->setLeft(40);
+  window->setTop(40);
+  window->setWidth(616);
+  window->Show();
+  settle();
+  ASSERT_EQ(serverSize(*window), QSize(616, 212));
+
+  // The window system resizes the window, as a drag of its edge would.
+  QProcess::execute(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowsize"), QString::number(window->winId()),
+                     QStringLiteral("700"), QStringLiteral("300")});
+  // 700 is 15 half-pitches of 44 and more: the width snaps to 660, the pitch to 30.
+  QTRY_COMPARE_WITH_TIMEOUT(window->Ltasto, 30.0, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(serverSize(*window), QSize(660, 226), 10000);
+  EXPECT_EQ(window->Tasto(1)->geometry(), QRect(0, 60, 30, 30));
+  EXPECT_EQ(window->TastoEnt->geometry(), QRect(630, 150, 30, 60));
+  // It stays there: the snap's own resize does not come back as a new drag.
+  settle();
+  EXPECT_EQ(window->size(), QSize(660, 226));
+  EXPECT_EQ(serverSize(*window), QSize(660, 226));
+  window->Hide();
 }
 
 }  // namespace
