@@ -43,6 +43,23 @@ TEST(Startup, WithoutPreferencesTheWindowIs616By212WithTheToolbar) {
   EXPECT_EQ(window.Tasto(1)->geometry(), QRect(0, 56, 28, 28));
 }
 
+TEST(Startup, TheKeypadCommandFromTheDefaultWindowGives200By266) {
+  QFile::remove(prefs::filePath());
+  freshStart();
+  Finestra1& window = SingleInstance<Finestra1>::get();
+  window.Show();
+  QApplication::processEvents();
+  ASSERT_EQ(window.size(), QSize(616, 212));
+  ASSERT_TRUE(App().menuBar().dispatch(item("KeyboardNumericKeypad")));
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(200, 266));
+  EXPECT_EQ(window.Ltasto, 50);
+  EXPECT_EQ(window.TastoEnt->geometry(), QRect(150, 150, 50, 100));
+  EXPECT_TRUE(window.TastoLabel->isHidden());
+  EXPECT_TRUE(window.TastoEsc->isHidden());
+  SingleInstance<Finestra1>::destroy();
+}
+
 TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
   QFile::remove(prefs::filePath());
   freshStart();
