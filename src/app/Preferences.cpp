@@ -89,24 +89,6 @@ bool versionAtLeast(const QString& version, int major, int minor) {
   return haveMajor != major ? haveMajor > major : haveMinor >= minor;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
-}
-
 QString flag(const QString& value) {
   return value == QLatin1String("acceso") ? QStringLiteral("acceso") : QStringLiteral("spento");
 }

@@ -41,12 +41,6 @@ int toNumber(QStringView text, int lo, int hi);
 // numbers as numbers (10.10 is later than 10.5).
 bool versionAtLeast(const QString& version, int major, int minor);
 
-// Replaces the file at `path` with `bytes` through a temporary file renamed over it: a
-// failed or interrupted write leaves the previous file whole and returns false. Writes
-// unbuffered, so that a short write (disk full, file-size limit) is seen as a failure:
-// through a buffer, QSaveFile would commit the shortened file as a success.
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
 // Writer's rule for a flag: "acceso" when the value is "acceso", otherwise "spento".
 QString flag(const QString& value);
 

@@ -181,7 +181,7 @@ bool Finestra1::RegistraPref() {
     return false;
   }
   QString error;
-  if (!prefs::writeFile(path, prefs::joinLines(LinesPref()), &error)) {
+  if (!writeFileAtomically(path, prefs::joinLines(LinesPref()), &error)) {
     qWarning("Orvanta: could not save the settings to %s: %s", qPrintable(path), qPrintable(error));
     return false;
   }

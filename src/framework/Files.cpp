@@ -29,8 +29,10 @@ QString resourcesFolder() {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
                          QFileDevice::Permissions perms) {
+  // Unbuffered, so that a short write (disk full, size limit) shows in write()'s result;
+  // through a buffer it would only surface at commit, which then keeps a truncated file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = file.errorString();
     return false;
   }

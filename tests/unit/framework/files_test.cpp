@@ -60,23 +60,28 @@ TEST_F(FilesFixture, AFailedOpenReportsAnErrorAndCreatesNothing) {
 }
 
 TEST_F(FilesFixture, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
-  const QByteArray old(3000, 'o');
-  ASSERT_TRUE(writeFileAtomically(target, old));
-  // Limit the file size this process may write, so the new file cannot be finished.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  QString error;
-  const bool ok = writeFileAtomically(target, QByteArray(1 << 20, 'n'), &error);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(readAll(target), old);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences"});
+  // A payload smaller than Qt's write buffer fails only when it is flushed; a large one
+  // fails inside write() itself. Both must be refused.
+  for (const qsizetype size : {qsizetype(6000), qsizetype(1) << 20}) {
+    SCOPED_TRACE(size);
+    const QByteArray old(3000, 'o');
+    ASSERT_TRUE(writeFileAtomically(target, old));
+    // Limit the file size this process may write, so the new file cannot be finished.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool ok = writeFileAtomically(target, QByteArray(size, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences"});
+  }
 }
 
 TEST(PlainNames, OnlyOnePlainPathComponentPasses) {
