@@ -1,0 +1,311 @@
+// The close handler: the close box (hide, or quit with its questions) and the quit,
+// row by row, with what the user sees (which dialog), whether the preferences file was
+// written, and whether the program quits.
+#include <QTextEdit>
+
+#include "BehaviourFixture.h"
+
+namespace {
+
+enum class Path { CloseBox, Quit };
+
+struct Row {
+  const char* name;
+  Path path;
+  bool notesChanged;           // notes area open with changed text
+  const char* confirmSetting;  // AvvisoCancelCloseDisattivato or AvvisoQuitDisattivato
+  const char* button;          // the button pressed in the dialog shown; nullptr for none
+  bool saveDialogChoosesFile;  // for "Registra": the save dialog picks a file
+  // What the user and the system see.
+  const char* dialog;  // objectName of the one dialog shown, nullptr for none
+  bool cancelled;      // the handler keeps the window (and the program) running
+  bool prefsWritten;
+  int quitRequests;  // the handler's own quit requests
+  bool keyboardShownAfter;
+};
+
+class CloseAndQuit : public BehaviourFixture {
+ public:
+  void prepare(const Row& r) {
+    Finestra1& k = keyboard();
+    k.FunzioneCloseButton = QStringLiteral("Close");
+    k.Show();
+    setChecked("AppuntiAttiva", r.notesChanged);
+    if (r.notesChanged) {
+      k.CampoTesto->setPlainText(QStringLiteral("unsaved notes"));
+      k.TestoCambiato = true;
+    }
+    k.Documento.clear();
+    const QString setting = QString::fromLatin1(r.confirmSetting);
+    if (r.path == Path::CloseBox)
+      k.AvvisoCancelCloseDisattivato = setting;
+    else
+      k.AvvisoQuitDisattivato = setting;
+    notesFile = QDir(preferencesFolder()).filePath(QStringLiteral("notes.txt"));
+    k.SaveDialog = [this, r](QWidget*, const QString&) {
+      return r.saveDialogChoosesFile ? notesFile : QString();
+    };
+    answer = r.button ? press(r.button) : std::function<void(QDialog&)>();
+  }
+
+  // Runs the close the row asks for; true when the handler cancelled it.
+  bool run(const Row& r) {
+    if (r.path == Path::CloseBox) return !keyboard().Close();
+    return !keyboard().closeForQuit();
+  }
+
+  QString notesFile;
+};
+
+TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
+  const Row rows[] = {
+      // The close box set to quit.
+      {"A1 changed notes, Don't Save", Path::CloseBox, true, "spento", "NonRegistrare", false,
+       "RegistraModifiche", false, true, 1, false},
+      {"A2 changed notes, Cancel", Path::CloseBox, true, "spento", "Annulla", false,
+       "RegistraModifiche", true, false, 0, true},
+      {"A3 changed notes, Save to a file", Path::CloseBox, true, "spento", "Registra", true,
+       "RegistraModifiche", false, true, 1, false},
+      {"A3 changed notes, Save, dialog cancelled", Path::CloseBox, true, "spento", "Registra",
+       false, "RegistraModifiche", true, false, 0, true},
+      {"A4 confirmation, Quit", Path::CloseBox, false, "spento", "PushButton1", false,
+       "AvvisoCancelClose", false, true, 1, false},
+      {"A5 confirmation, Cancel", Path::CloseBox, false, "spento", "PushButton2", false,
+       "AvvisoCancelClose", true, false, 0, true},
+      {"A6 confirmation off", Path::CloseBox, false, "acceso", nullptr, false, nullptr, false, true,
+       1, true},
+      {"A6 confirmation empty", Path::CloseBox, false, "", nullptr, false, nullptr, false, true, 1,
+       true},
+      // The quit.
+      {"B1 changed notes, Don't Save", Path::Quit, true, "spento", "NonRegistrare", false,
+       "RegistraModifiche", false, true, 0, false},
+      {"B2 changed notes, Cancel", Path::Quit, true, "spento", "Annulla", false,
+       "RegistraModifiche", true, false, 0, true},
+      {"B3 changed notes, Save to a file", Path::Quit, true, "spento", "Registra", true,
+       "RegistraModifiche", false, true, 0, false},
+      {"B3 changed notes, Save, dialog cancelled", Path::Quit, true, "spento", "Registra", false,
+       "RegistraModifiche", true, false, 0, true},
+      {"B4 confirmation, Quit", Path::Quit, false, "spento", "PushButton1", false, "AvvisoQuit",
+       false, true, 0, false},
+      {"B5 confirmation, Cancel", Path::Quit, false, "spento", "PushButton2", false, "AvvisoQuit",
+       true, false, 0, true},
+      {"B6 confirmation off", Path::Quit, false, "acceso", nullptr, false, nullptr, false, true, 0,
+       true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    prepare(r);
+    const bool cancelled = run(r);
+    EXPECT_EQ(cancelled, r.cancelled);
+    EXPECT_EQ(shownDialogs(), r.dialog ? r.dialog : "");
+    EXPECT_EQ(prefsWritten(), r.prefsWritten);
+    EXPECT_EQ(quitRequests, r.quitRequests);
+    if (cancelled) {
+      EXPECT_EQ(keyboard().Visible(), r.keyboardShownAfter);
+      EXPECT_FALSE(App().Chiudi);
+    }
+    if (r.saveDialogChoosesFile) {
+      QFile notes(notesFile);
+      ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+      EXPECT_EQ(notes.readAll(), QByteArray("unsaved notes"));
+    }
+  }
+}
+
+TEST_F(CloseAndQuit, ChangedNotesWithTheNotesAreaClosedAskTheConfirmationInstead) {
+  Finestra1& k = keyboard();
+  k.TestoCambiato = true;
+  setChecked("AppuntiAttiva", false);
+  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  answer = press("PushButton2");
+  EXPECT_FALSE(k.closeForQuit());
+  EXPECT_EQ(shownDialogs(), "AvvisoQuit");
+}
+
+TEST_F(CloseAndQuit, SettledQuitPassesWithoutQuestionsOrWriting) {
+  Finestra1& k = keyboard();
+  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  App().Chiudi = true;
+  EXPECT_TRUE(k.closeForQuit());
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_FALSE(prefsWritten());
+}
+
+TEST_F(CloseAndQuit, FailedNotesWriteCancelsTheQuitAndKeepsTheNotes) {
+  Finestra1& k = keyboard();
+  k.Show();
+  setChecked("AppuntiAttiva", true);
+  k.CampoTesto->setPlainText(QStringLiteral("precious"));
+  k.TestoCambiato = true;
+  // A folder in the way: the notes cannot be written there.
+  const QString blocked = QDir(preferencesFolder()).filePath(QStringLiteral("blocked"));
+  ASSERT_TRUE(QDir().mkpath(blocked));
+  k.Documento = blocked;
+  QStringList messages;
+  k.SaveFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
+  answer = press("Registra");
+  for (bool quitting : {false, true}) {
+    SCOPED_TRACE(quitting);
+    EXPECT_FALSE(quitting ? k.closeForQuit() : k.Close());
+    EXPECT_TRUE(k.Visible());
+    EXPECT_TRUE(k.TestoCambiato);
+    EXPECT_FALSE(prefsWritten());
+    EXPECT_EQ(quitRequests, 0);
+  }
+  EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(CloseAndQuit, PromptClosedWithoutAnAnswerCancels) {
+  Finestra1& k = keyboard();
+  setChecked("AppuntiAttiva", true);
+  k.TestoCambiato = true;
+  // Escape, or the prompt's close box.
+  answer = [](QDialog& dialog) { dialog.reject(); };
+  EXPECT_FALSE(k.closeForQuit());
+  EXPECT_TRUE(k.Visible());
+  EXPECT_FALSE(prefsWritten());
+}
+
+TEST_F(CloseAndQuit, CancelledPromptIsReusedAndItsAnswerReplaced) {
+  Finestra1& k = keyboard();
+  setChecked("AppuntiAttiva", true);
+  k.TestoCambiato = true;
+  answer = press("Annulla");
+  EXPECT_FALSE(k.closeForQuit());
+  RegistraModifiche* first = RegistraModifiche::existing();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isVisible());
+  answer = [first](QDialog& dialog) {
+    EXPECT_EQ(&dialog, first);
+    EXPECT_EQ(first->PulsantePremuto, QStringLiteral("Annulla"));
+    press("NonRegistrare")(dialog);
+  };
+  EXPECT_TRUE(k.closeForQuit());
+  EXPECT_EQ(RegistraModifiche::existing(), nullptr);
+  EXPECT_TRUE(prefsWritten());
+}
+
+TEST_F(CloseAndQuit, ConfirmationsStoreTheirOwnBoxOnlyOnQuit) {
+  struct Case {
+    const char* name;
+    Path path;
+    bool tick;
+    const char* button;
+    const char* quitSetting;   // AvvisoQuitDisattivato afterwards
+    const char* closeSetting;  // AvvisoCancelCloseDisattivato afterwards
+  } const cases[] = {
+      {"Quit ticked", Path::Quit, true, "PushButton1", "acceso", "spento"},
+      {"Quit unticked", Path::Quit, false, "PushButton1", "spento", "spento"},
+      {"Quit cancelled ticked", Path::Quit, true, "PushButton2", "spento", "spento"},
+      {"close box ticked", Path::CloseBox, true, "PushButton1", "spento", "acceso"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.FunzioneCloseButton = QStringLiteral("Close");
+    k.AvvisoQuitDisattivato = k.AvvisoCancelCloseDisattivato = QStringLiteral("spento");
+    answer = press(c.button, c.tick);
+    if (c.path == Path::Quit)
+      k.closeForQuit();
+    else
+      k.Close();
+    // Read back from the preferences file when it was written, else from the window.
+    EXPECT_EQ(k.AvvisoQuitDisattivato, QLatin1String(c.quitSetting));
+    EXPECT_EQ(k.AvvisoCancelCloseDisattivato, QLatin1String(c.closeSetting));
+  }
+}
+
+TEST_F(CloseAndQuit, QuitAskedByTheSystemSkipsTheConfirmation) {
+  Finestra1& k = keyboard();
+  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  ASSERT_TRUE(program->requestQuit(true));
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_TRUE(prefsWritten());
+}
+
+TEST_F(CloseAndQuit, CloseBoxSetToHideStepsAsideIntoTheMiniWindow) {
+  struct Case {
+    const char* name;
+    const char* free;
+    int fin2Top, fin2Left;
+    QPoint miniAt;
+  } const cases[] = {
+      {"tied", "", 10, 10, QPoint(300, 200)},
+      {"free, never placed", "acceso", 0, 70, QPoint(70, 50)},
+      {"free", "acceso", 120, 80, QPoint(80, 120)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.FunzioneCloseButton = QStringLiteral("Hide");
+    k.Fin2Libera = QString::fromLatin1(c.free);
+    k.setLeft(300);
+    k.setTop(200);
+    k.Show();
+    k.Fin2Top = c.fin2Top;
+    k.Fin2Left = c.fin2Left;
+    EXPECT_FALSE(k.Close());
+    EXPECT_FALSE(k.Visible());
+    EXPECT_TRUE(k.FinestraMINI);
+    EXPECT_TRUE(mini().Visible());
+    EXPECT_EQ(QPoint(mini().Left(), mini().Top()), c.miniAt);
+    EXPECT_FALSE(prefsWritten());
+    EXPECT_TRUE(shown.isEmpty());
+  }
+}
+
+TEST_F(CloseAndQuit, QuitCancelBringsTheMiniWindowBackWhenNothingIsShown) {
+  struct Case {
+    const char* name;
+    int size;
+    bool keyboardShown;
+    QSize miniSize;  // invalid: the mini window is not shown
+    int sizeAfter;
+  } const cases[] = {
+      {"Small", 4, false, QSize(68, 35), 4},     {"Mini", 3, false, QSize(48, 25), 3},
+      {"Large", 6, false, QSize(126, 64), 6},    {"unknown 0", 0, false, QSize(88, 45), 5},
+      {"unknown 7", 7, false, QSize(88, 45), 5}, {"keyboard shown", 4, true, QSize(), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.AvvisoQuitDisattivato = QStringLiteral("spento");
+    k.Finestra2size = c.size;
+    k.Fin2Top = 40;
+    k.Fin2Left = 60;
+    mini().Hide();
+    if (c.keyboardShown)
+      k.Show();
+    else
+      k.Hide();
+    answer = press("PushButton2");
+    EXPECT_FALSE(k.closeForQuit());
+    EXPECT_EQ(mini().Visible(), c.miniSize.isValid());
+    if (c.miniSize.isValid()) {
+      EXPECT_EQ(QSize(mini().Width(), mini().Height()), c.miniSize);
+      EXPECT_EQ(QPoint(mini().Left(), mini().Top()), QPoint(60, 40));
+      EXPECT_FALSE(mini().Backdrop().isNull());
+    }
+    EXPECT_EQ(k.Finestra2size, c.sizeAfter);
+  }
+}
+
+TEST_F(CloseAndQuit, ClosingAtTheEndOfQuittingReleasesEveryHeldKey) {
+  Finestra1& k = keyboard();
+  k.AvvisoQuitDisattivato = QStringLiteral("acceso");
+  fake().keys().pressShiftKey(true);
+  fake().keys().pressKey(0, platform::VkCapsLock, true);
+  ASSERT_TRUE(k.closeForQuit());
+  EXPECT_TRUE(fake().keys().heldKeys().empty());
+  EXPECT_FALSE(fake().keys().capsLocked());
+}
+
+}  // namespace

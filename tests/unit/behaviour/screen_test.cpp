@@ -1,0 +1,60 @@
+// Keeping the keyboard window inside the main screen's available area after moves and
+// resizes, and the zoom badge that nothing shows.
+#include "BehaviourFixture.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/FinestraSafeMode2.h"
+
+namespace {
+
+class Screen : public BehaviourFixture {};
+
+TEST_F(Screen, MovesArePulledBackInsideTheAvailableArea) {
+  Finestra1& k = keyboard();
+  k.Show();
+  const QRect a = behaviour::availableArea();
+  const int w = k.Width(), h = k.Height();
+  struct Case {
+    const char* name;
+    const char* setting;
+    bool inMini;
+    QPoint moveTo;
+    QPoint expected;
+  } const cases[] = {
+      {"above and left", "acceso", false, a.topLeft() - QPoint(40, 30), a.topLeft()},
+      {"past the bottom right", "acceso", false, QPoint(k.BordoDestro - w + 50, k.BordoGiù - h + 9),
+       QPoint(k.BordoDestro - w, k.BordoGiù - h)},
+      {"inside stays", "acceso", false, a.topLeft() + QPoint(10, 20), a.topLeft() + QPoint(10, 20)},
+      {"switch empty", "", false, a.topLeft() - QPoint(40, 30), a.topLeft() - QPoint(40, 30)},
+      {"hidden in the mini window", "acceso", true, a.topLeft() - QPoint(40, 30),
+       a.topLeft() - QPoint(40, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    k.TastieraDentroSchermo = QString::fromLatin1(c.setting);
+    k.FinestraMINI = c.inMini;
+    k.setLeft(c.moveTo.x());
+    k.setTop(c.moveTo.y());
+    EXPECT_EQ(QPoint(k.Left(), k.Top()), c.expected);
+  }
+}
+
+TEST_F(Screen, WindowLargerThanTheAreaEndsOnTheBottomAndRightEdges) {
+  Finestra1& k = keyboard();
+  k.Show();
+  k.TastieraDentroSchermo = QStringLiteral("acceso");
+  // Rolled up, so the resize keeps the size and is only clamped.
+  k.FinestraCOLLASSATA = true;
+  k.setSize(k.BordoDestro + 100, k.BordoGiù + 100);
+  EXPECT_EQ(k.Left() + k.Width(), k.BordoDestro);
+  EXPECT_EQ(k.Top() + k.Height(), k.BordoGiù);
+}
+
+TEST_F(Screen, ZoomBadgeIsBuiltHiddenAndNeverShown) {
+  FinestraSafeMode2& badge = SingleInstance<FinestraSafeMode2>::get();
+  EXPECT_FALSE(badge.Visible());
+  EXPECT_EQ(&SingleInstance<FinestraSafeMode2>::get(), &badge);
+  EXPECT_EQ(QSize(badge.Width(), badge.Height()), QSize(85, 40));
+  SingleInstance<FinestraSafeMode2>::destroy();
+}
+
+}  // namespace

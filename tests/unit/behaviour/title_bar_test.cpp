@@ -1,0 +1,160 @@
+// The title strip's events: the double click that rolls the window up and down, the
+// toolbar button, and the zoom box's width switch.
+#include "BehaviourFixture.h"
+#include "framework/TitleStrip.h"
+
+namespace {
+
+class TitleBar : public BehaviourFixture {
+ public:
+  void SetUp() override {
+    BehaviourFixture::SetUp();
+    Finestra1& k = keyboard();
+    k.FinestraCollassabile = QStringLiteral("acceso");
+    k.setLeft(100);
+    k.setTop(200);
+    k.Show();
+  }
+  bool doubleClickAt(float x, float y, int clicks = 2) {
+    return keyboard().WindowsEvents_MouseUp(x, y, 0, 1, clicks, 0);
+  }
+};
+
+TEST_F(TitleBar, OnlyADoubleClickStrictlyInsideTheStripRollsUp) {
+  Finestra1& k = keyboard();
+  const float left = float(k.Left()), right = float(k.Left() + k.Width());
+  const float top = float(k.Top());
+  struct Case {
+    const char* name;
+    float x, y;
+    int clicks;
+    bool rolls;
+  } const cases[] = {
+      {"middle of the strip", left + 50, top - 8, 2, true},
+      {"just inside every edge", left + 1, top - 15, 2, true},
+      {"strip's top edge", left + 50, top - 16, 2, false},
+      {"content's top edge", left + 50, top, 2, false},
+      {"left edge", left, top - 8, 2, false},
+      {"right edge", right, top - 8, 2, false},
+      {"single click", left + 50, top - 8, 1, false},
+      {"third click", left + 50, top - 8, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(doubleClickAt(c.x, c.y, c.clicks));
+    EXPECT_EQ(k.FinestraCOLLASSATA, c.rolls);
+    if (k.FinestraCOLLASSATA) doubleClickAt(left + 50, top - 8);  // back down
+    ASSERT_FALSE(k.FinestraCOLLASSATA);
+  }
+}
+
+TEST_F(TitleBar, SwitchOffLeavesDoubleClicksAlone) {
+  Finestra1& k = keyboard();
+  for (const char* value : {"", "spento"}) {
+    k.FinestraCollassabile = QString::fromLatin1(value);
+    doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
+    EXPECT_FALSE(k.FinestraCOLLASSATA) << value;
+  }
+}
+
+TEST_F(TitleBar, RollingUpLeavesOnlyTheStripAndRollingDownRestores) {
+  Finestra1& k = keyboard();
+  for (bool notes : {true, false}) {
+    SCOPED_TRACE(notes);
+    setChecked("AppuntiAttiva", notes);
+    if (notes) k.setHeight(400);
+    const int before = k.Height();
+    doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
+    ASSERT_TRUE(k.FinestraCOLLASSATA);
+    EXPECT_EQ(k.Height(), 0);
+    EXPECT_FALSE(k.isResizable());
+    EXPECT_FALSE(k.titleStrip()->hasCloseBox());
+    doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
+    EXPECT_FALSE(k.FinestraCOLLASSATA);
+    EXPECT_TRUE(k.isResizable());
+    EXPECT_TRUE(k.titleStrip()->hasCloseBox());
+    if (notes)
+      EXPECT_EQ(k.Height(), before);
+    else
+      EXPECT_GT(k.Height(), 0);
+  }
+}
+
+TEST_F(TitleBar, RolledUpWindowIsNotHiddenIntoTheMiniWindow) {
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.TrasparenzaAttiva = QStringLiteral("acceso");
+  k.LivelloTrasparenza = 120;
+  doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
+  EXPECT_FALSE(k.TimerChiusuraKeyboard->Enabled());
+  EXPECT_FALSE(k.TimerAperturaKeyboard->Enabled());
+  EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::Transparency, &k), 0);
+  // The toolbar button rolls it down, and the countdown starts again.
+  k.WindowsEvents_WindowToolbarButtonClicked();
+  EXPECT_FALSE(k.FinestraCOLLASSATA);
+  EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());
+  EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 2);
+  EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::Transparency, &k), 120);
+}
+
+TEST_F(TitleBar, ToolbarButtonTogglesTheToolbarRow) {
+  Finestra1& k = keyboard();
+  struct Case {
+    const char* before;
+    const char* after;
+  } const cases[] = {{"spento", "acceso"}, {"acceso", "spento"}, {"", "spento"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    k.ToolbarAttiva = QString::fromLatin1(c.before);
+    EXPECT_FALSE(k.WindowsEvents_WindowToolbarButtonClicked());
+    EXPECT_EQ(k.ToolbarAttiva, QLatin1String(c.after));
+    EXPECT_EQ(k.TastoMINI->isVisible(), QLatin1String(c.after) == QLatin1String("acceso"));
+  }
+}
+
+TEST_F(TitleBar, ZoomSwitchesBetweenNarrowAndWide) {
+  struct Case {
+    const char* name;
+    bool keypad;
+    int width;
+    int expected;  // before the layout trims it to the style's grid
+  } const cases[] = {
+      {"wide keyboard", false, 900, 600}, {"narrow keyboard", false, 650, 1200},
+      {"at the pivot", false, 800, 800},  {"wide keypad", true, 450, 200},
+      {"narrow keypad", true, 300, 600},  {"keypad at the pivot", true, 400, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    setChecked("KeyboardNumericKeypad", c.keypad);
+    // The width as it stands, without the layout's trim, so the pivot is tested exactly.
+    k.FinestraCOLLASSATA = true;
+    k.setWidth(c.width);
+    EXPECT_TRUE(k.WindowsEvents_WindowZoom());
+    EXPECT_EQ(k.Width(), c.expected);
+  }
+}
+
+TEST_F(TitleBar, CollapseAndExpandPauseTheMiniWindowTimers) {
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  EXPECT_FALSE(k.WindowsEvents_WindowCollapse());
+  EXPECT_FALSE(k.TimerChiusuraKeyboard->Enabled());
+  EXPECT_FALSE(k.TimerAperturaKeyboard->Enabled());
+  EXPECT_FALSE(k.WindowsEvents_WindowExpanded());
+  EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());
+  EXPECT_TRUE(k.TimerAperturaKeyboard->Enabled());
+}
+
+TEST_F(TitleBar, CloseBoxRunsTheCloseHandler) {
+  Finestra1& k = keyboard();
+  k.FunzioneCloseButton = QStringLiteral("Hide");
+  emit k.titleStrip()->closeClicked();
+  EXPECT_FALSE(k.Visible());
+  EXPECT_TRUE(k.FinestraMINI);
+  EXPECT_TRUE(mini().Visible());
+}
+
+}  // namespace
