@@ -37,6 +37,12 @@ class KeyboardMenuWatch : public QObject {
       if (auto* window = qobject_cast<Finestra1*>(watched)) give(*window);
     } else if (event->type() == QEvent::ContextMenu) {
       return contextMenu(watched, static_cast<QContextMenuEvent*>(event));
+    } else if (event->type() == QEvent::ShortcutOverride) {
+      // Before a key is matched against the items' shortcuts, the rules decide which
+      // items may be chosen now.
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget && qobject_cast<Finestra1*>(widget->window()))
+        bar_.runEnablePass();
     }
     return false;
   }

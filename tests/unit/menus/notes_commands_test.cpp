@@ -1,0 +1,199 @@
+// The notes document commands: Save and Open give the text back as it was saved, a
+// cancelled dialog changes nothing, failures are told and never taken as success, and
+// Active Notes opens and closes the notes area.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "MenusFixture.h"
+#include "framework/Controls.h"
+
+namespace {
+
+class NotesCommands : public MenusFixture {
+ protected:
+  void SetUp() override {
+    MenusFixture::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    choose("AppuntiAttiva");
+    ASSERT_TRUE(checked("AppuntiAttiva"));
+    keyboard().SaveFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
+    keyboard().OpenFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
+  }
+
+  QTextEdit& notes() { return *keyboard().CampoTesto; }
+  QString path(const char* name) const { return folder.filePath(name); }
+
+  // The user types: the text changes and the notes count as changed.
+  void type(const QString& text) {
+    notes().setPlainText(text);
+    keyboard().TestoCambiato = true;
+  }
+
+  static QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
+
+  QTemporaryDir folder;
+  QStringList messages;
+};
+
+TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
+  const QString texts[] = {
+      "One line",
+      "Two lines\nand a line end at the end\n",
+      "\n\nBlank lines first, tabs\tand \u00fcn\u00efc\u00f6de \u2014 \u20ac \U0001F600",
+      "",
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const QString file = path("Letter.txt");
+    keyboard().Documento.clear();
+    keyboard().SaveDialog = [&file](QWidget*, const QString& proposed) {
+      EXPECT_EQ(proposed, "Doc Orvanta");
+      return file;
+    };
+    type(text);
+    choose("ArchivioRegistra");
+    EXPECT_EQ(bytesOf(file), text.toUtf8());
+    EXPECT_FALSE(keyboard().TestoCambiato);
+
+    type("something else");
+    keyboard().setTitle("Orvanta");
+    keyboard().OpenDialog = [&file](QWidget*) { return file; };
+    choose("ArchivioApri");
+    EXPECT_EQ(notes().toPlainText(), text);
+    EXPECT_EQ(keyboard().Title(), "Letter.txt");
+    EXPECT_EQ(keyboard().Documento, file);
+    EXPECT_FALSE(keyboard().TestoCambiato);
+    EXPECT_TRUE(keyboard().Visible());
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {
+  const QString file = path("latin1");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("caf\xe9 cr\xe8me\n");
+  out.close();
+  keyboard().OpenDialog = [&file](QWidget*) { return file; };
+  choose("ArchivioApri");
+  EXPECT_EQ(notes().toPlainText(), QString("caf\u00e9 cr\u00e8me\n"));
+}
+
+TEST_F(NotesCommands, CancelledOpenChangesNothingAndBringsAKeyboardBack) {
+  struct Row {
+    const char* selfMinimizing;
+    bool keyboardAfter, miniAfter;
+  };
+  for (const Row& row : {Row{"spento", true, false}, Row{"acceso", false, true}}) {
+    SCOPED_TRACE(row.selfMinimizing);
+    keyboard().Show();
+    mini().Hide();
+    keyboard().EffettoScomparsa = row.selfMinimizing;
+    type("kept");
+    keyboard().Documento = path("earlier");
+    keyboard().setTitle("earlier");
+    bool hiddenMeanwhile = false;
+    keyboard().OpenDialog = [this, &hiddenMeanwhile](QWidget*) {
+      hiddenMeanwhile = !keyboard().Visible() && !mini().Visible();
+      return QString();
+    };
+    choose("ArchivioApri");
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_EQ(notes().toPlainText(), "kept");
+    EXPECT_EQ(keyboard().Documento, path("earlier"));
+    EXPECT_EQ(keyboard().Title(), "earlier");
+    EXPECT_TRUE(keyboard().TestoCambiato);
+    EXPECT_EQ(keyboard().Visible(), row.keyboardAfter);
+    EXPECT_EQ(mini().Visible(), row.miniAfter);
+  }
+}
+
+TEST_F(NotesCommands, AnUnreadableFileIsToldAndChangesNothing) {
+  type("kept");
+  keyboard().Documento = path("earlier");
+  for (const QString& file : {path("missing"), folder.path()}) {
+    SCOPED_TRACE(file.toStdString());
+    messages.clear();
+    keyboard().OpenDialog = [&file](QWidget*) { return file; };
+    choose("ArchivioApri");
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(notes().toPlainText(), "kept");
+    EXPECT_EQ(keyboard().Documento, path("earlier"));
+    EXPECT_TRUE(keyboard().TestoCambiato);
+  }
+}
+
+TEST_F(NotesCommands, AFailedSaveIsToldAndTheNotesStayChanged) {
+  const QString file = path("no-such-folder/notes");
+  keyboard().Documento = file;
+  type("unsaved");
+  choose("ArchivioRegistra");
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_TRUE(keyboard().TestoCambiato);
+  EXPECT_FALSE(QFile::exists(file));
+  // Save stays on offer.
+  App().menuBar().runEnablePass();
+  EXPECT_TRUE(item("ArchivioRegistra")->Enabled());
+}
+
+TEST_F(NotesCommands, SaveAsAlwaysAsksAndACancelLeavesNoDocument) {
+  keyboard().Documento = path("earlier");
+  type("text");
+  bool hiddenMeanwhile = false;
+  keyboard().SaveDialog = [this, &hiddenMeanwhile](QWidget*, const QString&) {
+    hiddenMeanwhile = !keyboard().Visible() && !mini().Visible();
+    return QString();
+  };
+  choose("ArchivioRegistracome");
+  EXPECT_TRUE(hiddenMeanwhile);
+  EXPECT_TRUE(keyboard().Documento.isEmpty());
+  EXPECT_TRUE(keyboard().TestoCambiato);
+  EXPECT_TRUE(keyboard().Visible());
+  EXPECT_FALSE(QFile::exists(path("earlier")));
+
+  const QString file = path("Copy");
+  keyboard().SaveDialog = [&file](QWidget*, const QString&) { return file; };
+  choose("ArchivioRegistracome");
+  EXPECT_EQ(bytesOf(file), QByteArray("text"));
+  EXPECT_EQ(keyboard().Documento, file);
+  EXPECT_EQ(keyboard().Title(), "Copy");
+  EXPECT_FALSE(keyboard().TestoCambiato);
+}
+
+TEST_F(NotesCommands, ActiveNotesSetsTheHeightFromTheKeyPitch) {
+  struct Row {
+    const char* style;
+    int width;
+    int openHeight, closedHeight;
+  };
+  const Row rows[] = {{"AspettoTastieraestesa", 616, 264, 184},
+                      {"AspettoTastierastandard", 648, 328, 232}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.style);
+    choose("AppuntiAttiva");  // closes the notes opened by SetUp (or by the row before)
+    ASSERT_FALSE(checked("AppuntiAttiva"));
+    keyboard().ToolbarAttiva = "spento";
+    choose(row.style);
+    keyboard().setWidth(row.width);
+
+    choose("AppuntiAttiva");
+    EXPECT_TRUE(checked("AppuntiAttiva"));
+    EXPECT_TRUE(keyboard().FrecciaAppunti->Value());
+    EXPECT_EQ(keyboard().Height(), row.openHeight);
+    EXPECT_TRUE(notes().isVisibleTo(&keyboard()));
+
+    choose("AppuntiAttiva");
+    EXPECT_FALSE(checked("AppuntiAttiva"));
+    EXPECT_FALSE(keyboard().FrecciaAppunti->Value());
+    EXPECT_EQ(keyboard().Height(), row.closedHeight);
+    EXPECT_FALSE(notes().isVisibleTo(&keyboard()));
+    choose("AppuntiAttiva");
+  }
+}
+
+}  // namespace
