@@ -1,0 +1,174 @@
+// The keyboard window's behaviour on a real X server: hiding into the mini window when
+// the pointer leaves and coming back on a click, the long-press secondary click reaching
+// the window under the pointer, and a quit that leaves no key held.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "app/Finestra2.h"
+#include "framework/Files.h"
+#include "framework/SingleInstance.h"
+#include "framework/Timer.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The window under the pointer and with the focus, in a process of its own.
+class Receiver {
+ public:
+  Receiver() {
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(ORVANTA_RECEIVER), QStringList{});
+  }
+  ~Receiver() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(3000)) process_.kill();
+  }
+
+  bool waitReady() {
+    for (int i = 0; i < 200 && geometry_.isNull(); ++i) QTest::qWait(50);
+    return !geometry_.isNull();
+  }
+  QRect geometry() const { return geometry_; }
+  // Waits until a reported line starts with `prefix`; returns it (empty after 5 s).
+  QByteArray waitFor(const QByteArray& prefix) {
+    for (int i = 0; i < 100; ++i) {
+      for (const QByteArray& line : std::as_const(lines_))
+        if (line.startsWith(prefix)) return line;
+      QTest::qWait(50);
+    }
+    return {};
+  }
+  void clear() { lines_.clear(); }
+
+ private:
+  void read() {
+    while (process_.canReadLine()) {
+      const QByteArray line = process_.readLine().trimmed();
+      if (line.startsWith("READY ")) {
+        const QList<QByteArray> f = line.split(' ');
+        geometry_ = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+      } else {
+        lines_ << line;
+      }
+    }
+  }
+
+  QProcess process_;
+  QRect geometry_;
+  QList<QByteArray> lines_;
+};
+
+int xdotool(const QStringList& arguments) {
+  return QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+void moveTo(QPoint p) { xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
+
+QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
+
+// Timers that only the test fires.
+constexpr int kNeverOnItsOwn = 1000000;
+
+class BehaviourX11 : public ::testing::Test {
+ public:
+  void SetUp() override {
+    QDir(preferencesFolder()).removeRecursively();
+    program = std::make_unique<app>();
+    program->start();
+    program->Event_Open();
+    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
+  }
+  void TearDown() override {
+    moveTo({1270, 1010});
+    program->teardown();
+    program.reset();
+  }
+  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+  static platform::Platform& services() { return platform::Platform::instance(); }
+
+  std::unique_ptr<app> program;
+};
+
+TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) {
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
+  k.setLeft(200);
+  k.setTop(150);
+  k.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  const QPoint place(k.Left(), k.Top());
+
+  moveTo(centreOf(k));
+  QTRY_VERIFY_WITH_TIMEOUT(k.underMouse(), 5000);
+  moveTo({1200, 900});
+  // The pointer's leaving arms the self-hiding delay; its end hides the keyboard.
+  QTRY_COMPARE_WITH_TIMEOUT(k.TimerChiusuraKeyboard->Mode(), 1, 5000);
+  k.TimerChiusuraKeyboard->fire();
+  Finestra2& mini = SingleInstance<Finestra2>::get();
+  EXPECT_FALSE(k.isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mini));
+  EXPECT_EQ(QPoint(mini.Left(), mini.Top()), place);
+
+  moveTo(centreOf(mini));
+  xdotool({"click", "1"});
+  QTRY_VERIFY_WITH_TIMEOUT(k.isVisible(), 5000);
+  EXPECT_FALSE(mini.isVisible());
+  EXPECT_FALSE(k.FinestraMINI);
+  EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
+}
+
+TEST_F(BehaviourX11, LongPressGivesTheWindowUnderThePointerASecondaryClick) {
+  Receiver receiver;
+  ASSERT_TRUE(receiver.waitReady());
+  Finestra1& k = keyboard();
+  k.MenuContestualiAttivi = QStringLiteral("acceso");
+  k.TempoMenuContestuali = 3;
+  k.TolleranzaMenu = 5;
+  k.TimerMenu1->setPeriod(kNeverOnItsOwn);
+  k.TimerMenu2->setPeriod(kNeverOnItsOwn);
+  k.TimerMenu1->setMode(2);
+
+  const QPoint at = receiver.geometry().center();
+  moveTo(at);
+  xdotool({"mousedown", "1"});
+  ASSERT_FALSE(receiver.waitFor("BUTTON 1").isEmpty());
+  ASSERT_TRUE(services().system().pointerButtonDown());
+
+  k.TimerMenu1->fire();  // sees the press
+  for (int i = 0; i < 3; ++i) k.TimerMenu2->fire();
+  const QByteArray click = receiver.waitFor("BUTTON 3");
+  xdotool({"mouseup", "1"});
+  EXPECT_EQ(click, "BUTTON 3 " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
+}
+
+TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
+  Receiver receiver;
+  ASSERT_TRUE(receiver.waitReady());
+  Finestra1& k = keyboard();
+  k.Show();
+  // Shift latched as its key does it: the key-down stays posted until the next key.
+  ASSERT_TRUE(services().keys().pressShiftKey(true));
+  k.ShiftPremuto = true;
+  ASSERT_TRUE(services().keys().pressKey('a', 0));
+  EXPECT_EQ(receiver.waitFor("KEY "), "KEY A 1");
+  receiver.clear();
+
+  ASSERT_TRUE(program->requestQuit());
+  EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+
+  // What the user types next arrives without Shift.
+  ASSERT_TRUE(services().keys().pressKey('a', 0));
+  EXPECT_EQ(receiver.waitFor("KEY "), "KEY a 0");
+}
+
+}  // namespace
