@@ -435,6 +435,76 @@ public:
   int PrefLeftLibera = 0;
   // ==== END open sequence, preferences file, notes (app) ====
 
+  // ==== BEGIN key input (keyboard/input) ====
+  // Typing a key of the array: posts it with the latched modifiers held, plays the
+  // click, speaks it when speaking is on, then releases Shift, Option (kept while the
+  // layout is "Unicode Hex Input"), Control and Command.
+  void Scrivi(int index);
+  // Posts a special key by its virtual key code (decimal text) with no character.
+  void ScriviTastiSpeciali(const QString& keycode);
+  // Toggles the modifier latch of "56", "58", "59", "57" or "55"; other texts do nothing.
+  void ScriviTastiModificatori(const QString& keycode);
+  // Captions the character keys from the current layout and the latched modifiers.
+  void LayoutTastiera();
+
+  // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
+  // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".
+  void Suona();
+  void suonaONOFFfinestra();
+  void suonaCOPYPASTE();
+  void suonaPREFZOOM();
+
+  // Spells a key's text with the default voice; tells the user when speech fails.
+  void PronunciaUSA(const QString& text);
+  // Tells the user that speech failed (window-modal over the keyboard). Tests put
+  // their own in its place.
+  std::function<void(QWidget* parent, const QString& message)> SpeechFailedMessage;
+
+  // Types a text into the focused application: the clipboard gets the text, then the
+  // paste shortcut is posted.
+  void IncollaLabel(const QString& text);
+
+  // Brings the program to the front: the window of ours that takes the focus (the
+  // keyboard window never does) is activated once the event loop turns.
+  void PortaInPrimoPiano();
+
+private:
+  // The latches in the order a typed key releases them; Caps Lock last, never released.
+  enum class Modificatore { Shift, Option, Control, Command, Lock };
+  bool& Latch(Modificatore m);
+  bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
+  void ShowLatch(Modificatore m, bool pressed);
+  void PostModifier(Modificatore m, bool down);
+  static int ModifierBit(Modificatore m);
+  // Releases one latch: keys drawn released, latch and bit cleared, key-up posted,
+  // captions refreshed (never after Command).
+  void ReleaseLatch(Modificatore m);
+  // The release after a typed key (keepHexOption) or after Escape and the space bar.
+  void RilasciaModificatori(bool keepHexOption);
+  // A click on a modifier key (its Value already flipped by the click).
+  void ModifierClicked(Modificatore m, bool refresh);
+  void ModifierEntered(bottone* key, const char* keycode);
+  void ModifierLeft(bottone* key, Modificatore m);
+  // A special key's shared handlers.
+  void SpecialEntered(bottone* key, int virtualKey);
+  void SpecialLeft(bottone* key);
+  void SpecialClicked(int keyChar, int virtualKey);
+  bool SpecialPressed(bottone* key, int virtualKey);
+  void SpecialReleased(bottone* key);
+  // The edit keys' shared handlers and their shortcut.
+  void EditEntered(BevelButton* key, const char* word);
+  void EditLeft(BevelButton* key);
+  void PostShortcut(int keyChar, int virtualKey);
+  // The text a key of the array types: its caption without the display mark.
+  QString KeyText(int index) const;
+  void PlayNamed(const QString& name);
+
+  bool speechAlertOpen_ = false;  // the speech failure message is showing
+  QString notesText_;             // the notes text last seen, to tell edits from formatting
+
+public:
+  // ==== END key input (keyboard/input) ====
+
   // ==== BEGIN notes document writer (app/Notes) ====
   // Saves the plain text of CampoTesto into Documento, or, when there is none, into a
   // file picked in the save dialog (which then becomes Documento and the window title).

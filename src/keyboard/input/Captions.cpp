@@ -1,0 +1,36 @@
+// The character keys' captions: the text the system layout gives each key's virtual
+// key code under the latched modifiers. The number row's captions carry a leading "&",
+// the display mark, which the key does not draw; a key whose text is "&" itself gets
+// "&&", which draws as "&".
+
+#include "app/Finestra1.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The display action of the layout lookup: the text a key shows on a keyboard picture.
+constexpr int kDisplayAction = 3;
+
+// The character keys: the number row 1-9 with the display mark, then the rest.
+constexpr int kMarkedFirst = 1, kMarkedLast = 9;
+constexpr int kPlainRanges[][2] = {{10, 42}, {45, 48}, {90, 90}};
+
+}  // namespace
+
+void Finestra1::LayoutTastiera() {
+  const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
+  const auto textOf = [&](const bottone* key) {
+    return layout.textForKeyCode(key->keycode.toInt(), kDisplayAction, KeycodeTastiModificatori);
+  };
+  for (int i = kMarkedFirst; i <= kMarkedLast; ++i)
+    if (bottone* key = Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
+  for (const auto& range : kPlainRanges) {
+    for (int i = range[0]; i <= range[1]; ++i) {
+      bottone* key = Tasto(i);
+      if (!key) continue;
+      const QString text = textOf(key);
+      // A leading "&" would be taken for the mark: double it so that it shows.
+      key->setCaption(text.startsWith(QLatin1Char('&')) ? QLatin1Char('&') + text : text);
+    }
+  }
+}

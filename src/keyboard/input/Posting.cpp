@@ -1,0 +1,156 @@
+// Posting keystrokes for the keys, and the modifier latches they share. A latch holds
+// its modifier down for the focused application from the click that sets it to the
+// key-up that clears it; KeycodeTastiModificatori carries the latched bits for the
+// caption lookup and changes only by adding and removing a latch's bit.
+
+#include "app/Finestra1.h"
+#include "keyboard/input/InputSupport.h"
+
+using input::keys;
+
+bool& Finestra1::Latch(Modificatore m) {
+  switch (m) {
+    case Modificatore::Shift:
+      return ShiftPremuto;
+    case Modificatore::Option:
+      return OptionPremuto;
+    case Modificatore::Control:
+      return ControlPremuto;
+    case Modificatore::Command:
+      return CommandPremuto;
+    case Modificatore::Lock:
+      break;
+  }
+  return LockPremuto;
+}
+
+int Finestra1::ModifierBit(Modificatore m) {
+  switch (m) {
+    case Modificatore::Shift:
+      return platform::Shift;
+    case Modificatore::Option:
+      return platform::Option;
+    case Modificatore::Control:
+      return platform::Control;
+    case Modificatore::Command:
+      return platform::Command;
+    case Modificatore::Lock:
+      break;
+  }
+  return platform::CapsLock;
+}
+
+bottone* Finestra1::ModifierKey(Modificatore m, int which) const {
+  switch (m) {
+    case Modificatore::Shift:
+      return which == 0 ? TastoShift1 : TastoShift2;
+    case Modificatore::Option:
+      return which == 0 ? TastoOpt1 : TastoOpt2;
+    case Modificatore::Control:
+      return which == 0 ? TastoContr1 : TastoContr2;
+    case Modificatore::Command:
+      return which == 0 ? TastoCom1 : TastoCom2;
+    case Modificatore::Lock:
+      return which == 0 ? TastoLock : nullptr;
+  }
+  return nullptr;
+}
+
+void Finestra1::ShowLatch(Modificatore m, bool pressed) {
+  for (int which : {0, 1})
+    if (bottone* key = ModifierKey(m, which)) key->setValue(pressed);
+}
+
+void Finestra1::PostModifier(Modificatore m, bool down) {
+  switch (m) {
+    case Modificatore::Shift:
+      keys().pressShiftKey(down);
+      break;
+    case Modificatore::Option:
+      keys().pressOptionKey(down);
+      break;
+    case Modificatore::Control:
+      keys().pressControlKey(down);
+      break;
+    case Modificatore::Command:
+      keys().pressCommandKey(down);
+      break;
+    case Modificatore::Lock:
+      keys().pressKey(0, platform::VkCapsLock, down);
+      break;
+  }
+}
+
+void Finestra1::ReleaseLatch(Modificatore m) {
+  ShowLatch(m, false);
+  Latch(m) = false;
+  KeycodeTastiModificatori -= ModifierBit(m);
+  PostModifier(m, false);
+  if (m != Modificatore::Command) LayoutTastiera();
+}
+
+void Finestra1::RilasciaModificatori(bool keepHexOption) {
+  if (ShiftPremuto) ReleaseLatch(Modificatore::Shift);
+  // The layout's name is asked for only when Option is latched.
+  if (OptionPremuto && !(keepHexOption && input::hexInputLayout()))
+    ReleaseLatch(Modificatore::Option);
+  if (ControlPremuto) ReleaseLatch(Modificatore::Control);
+  if (CommandPremuto) ReleaseLatch(Modificatore::Command);
+}
+
+QString Finestra1::KeyText(int index) const {
+  const bottone* key = Tasto(index);
+  if (!key) return {};
+  const QString caption = key->Caption();
+  return caption.startsWith(QLatin1Char('&')) ? caption.mid(1) : caption;
+}
+
+void Finestra1::Scrivi(int index) {
+  const bottone* key = Tasto(index);
+  if (!key) return;
+  const QString text = KeyText(index);
+  // A key without text is posted with no character; X clients read the key and state.
+  const int keyChar = text.isEmpty() ? 0 : text.at(0).unicode();
+  keys().pressKey(keyChar, key->keycode.toInt());
+  Suona();
+  // The key's own text is spoken; its caption keeps the display mark, so a key that
+  // shows "&" goes on showing it.
+  if (input::isOn(Parla)) PronunciaUSA(text);
+  RilasciaModificatori(/*keepHexOption=*/true);
+}
+
+void Finestra1::ScriviTastiSpeciali(const QString& keycode) {
+  keys().pressKey(0, keycode.toInt());
+  Suona();
+}
+
+void Finestra1::ScriviTastiModificatori(const QString& keycode) {
+  struct Code {
+    const char* text;
+    Modificatore modifier;
+  };
+  static constexpr Code codes[] = {
+      {"56", Modificatore::Shift}, {"58", Modificatore::Option},  {"59", Modificatore::Control},
+      {"57", Modificatore::Lock},  {"55", Modificatore::Command},
+  };
+  for (const Code& code : codes) {
+    if (keycode != QLatin1String(code.text)) continue;
+    const Modificatore m = code.modifier;
+    const int bit = ModifierBit(m);
+    if (Latch(m)) {
+      Latch(m) = false;
+      KeycodeTastiModificatori -= bit;
+      PostModifier(m, false);
+      Suona();
+      ShowLatch(m, false);
+    } else {
+      PostModifier(m, true);
+      Suona();
+      Latch(m) = true;
+      KeycodeTastiModificatori += bit;
+      ShowLatch(m, true);
+    }
+    if (m != Modificatore::Command) LayoutTastiera();
+    return;
+  }
+}

@@ -1,0 +1,41 @@
+// Speech: a typed key's text is spelled with the default voice when speaking is on, and
+// the notes' "Speak Text" button reads the notes aloud.
+
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/Finestra1.h"
+#include "framework/Modal.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The message waits window-modal over the keyboard, so that no key of it types
+// meanwhile; the dwell and repeat timers skip their ticks while it waits.
+void showSpeechFailure(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
+  runWindowModal(box);
+}
+
+}  // namespace
+
+void Finestra1::PronunciaUSA(const QString& text) {
+  platform::SpeechService& speech = platform::Platform::instance().speech();
+  sp = &speech;
+  vo = QStringLiteral("default");
+  sc = text;
+  // A new utterance cuts off the previous one, as a fresh speech channel would.
+  if (speech.speak(text, /*interrupt=*/true, /*literal=*/true)) return;
+
+  // One message at a time: a key typed while it waits adds no second one.
+  if (speechAlertOpen_) return;
+  const QScopedValueRollback<bool> open(speechAlertOpen_, true);
+  const ModalGuard waiting;
+  const QString message = QStringLiteral("Can't speak :-(");
+  if (SpeechFailedMessage)
+    SpeechFailedMessage(this, message);
+  else
+    showSpeechFailure(this, message);
+}
