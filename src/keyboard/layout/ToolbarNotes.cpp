@@ -11,14 +11,6 @@
 #include "keyboard/layout/LayoutSupport.h"
 #include "platform/Platform.h"
 
-namespace {
-
-// The key click of the toggle and the unrolling.
-// TODO(layout): call Finestra1::Suona once the key-input code declares it.
-void keyClick(Finestra1&) {}
-
-}  // namespace
-
 void Finestra1::CancAppunti() {
   for (QWidget* c : std::initializer_list<QWidget*>{CampoTesto, tastoLeggi}) {
     if (c) c->setVisible(false);
@@ -37,11 +29,11 @@ void Finestra1::MostraNascondiToolbar() {
   if (!FinestraCOLLASSATA) {
     if (ToolbarAttiva != QLatin1String("spento")) {
       ToolbarAttiva = QStringLiteral("spento");
-      keyClick(*this);
+      Suona();
       CancToolBar();
     } else {
       ToolbarAttiva = QStringLiteral("acceso");
-      keyClick(*this);
+      Suona();
     }
     RidimensionaTastiera();
     return;
@@ -53,7 +45,7 @@ void Finestra1::MostraNascondiToolbar() {
   windowkit::setHasCollapseBox(*this, true);
   FinestraCOLLASSATA = false;
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  keyClick(*this);
+  Suona();
   if (TrasparenzaAttiva == QLatin1String("acceso")) {
     platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
   }

@@ -5,6 +5,7 @@
 
 #include "LayoutFixture.h"
 #include "framework/Controls.h"
+#include "platform/fake/FakePlatform.h"
 
 using F1 = Finestra1;
 using layout::KeyRef;
@@ -166,6 +167,9 @@ TEST_F(Styles, KeypadOnlyFromTheDefaultWindowIs200By266) {
 }
 
 TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
+  auto& sounds = static_cast<platform::FakeSoundService&>(platform::Platform::instance().sounds());
+  sounds.clear();
+  window->SuonoTasto = QStringLiteral("acceso");
   layOut(Style::Extended, 616, true);
   ASSERT_EQ(rect(1), QRect(0, 56, 28, 28));
   for (QWidget* c : toolbarRow()) EXPECT_FALSE(c->isHidden());
@@ -182,6 +186,8 @@ TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
   EXPECT_EQ(rect(1), QRect(0, 56, 28, 28));
   EXPECT_EQ(window->Height(), 212);
   for (QWidget* c : toolbarRow()) EXPECT_FALSE(c->isHidden());
+  // Each toggle plays the key click once.
+  EXPECT_EQ(sounds.playedNames(), QStringList({"ClickWave.wav", "ClickWave.wav"}));
 }
 
 TEST_F(Styles, ToolbarToggleTreatsAnEmptyValueAsOn) {
