@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "framework/Menu.h"
+#include "menus/FileTypeText.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/MenuCommands.h"
 
@@ -307,6 +308,8 @@ void bindMenuCommand(MenuBar& bar, const QString& name, std::function<void(MenuI
 }
 
 void bindMenuHandlers(MenuBar& bar) {
+  // The notes file type exists before any command can open a dialog.
+  FileTypeText();
   bar.EnableMenuItems = [&bar] { appmenu::Event_EnableMenuItems(bar); };
 
   for (const Command& command : kCommands) {

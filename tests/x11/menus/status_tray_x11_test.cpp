@@ -1,0 +1,141 @@
+// The status-bar item on a real X server with a real tray host (trayer, started by the
+// test): the item docks into the tray, its menu opens from a click on it, and its
+// "Hide Orvanta" and "Show Orvanta" entries take the keyboard off the screen and bring
+// it back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+#include <functional>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "app/Finestra2.h"
+#include "framework/SingleInstance.h"
+#include "menus/StatusItem.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// Lets the event loop run until `done` holds or 10 s have passed.
+bool waitFor(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// Ids of the mapped X windows named Orvanta (the keyboard window's title).
+QString mappedKeyboardWindows() {
+  QProcess search;
+  search.start("xdotool", {"search", "--onlyvisible", "--name", "^Orvanta$"});
+  search.waitForFinished(5000);
+  return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
+}
+
+// A real pointer click at a global position (button 1 or 3).
+void clickAt(QPoint at, int button) {
+  QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                "click", QString::number(button)});
+}
+
+// The icon window's rectangle on the screen, as the X server has it (the tray moved the
+// window into its panel, which Qt does not follow); empty while it is not docked.
+QRect iconOnScreen() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") != 0) continue;
+    QProcess info;
+    info.start("xwininfo", {"-id", QString::number(widget->winId())});
+    info.waitForFinished(5000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const auto value = [&text](const char* label) {
+      const qsizetype at = text.indexOf(QLatin1String(label));
+      return at < 0 ? -1 : text.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
+    };
+    const QRect rect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
+                     value("Width:"), value("Height:"));
+    if (rect.x() > 0 && text.contains("Map State: IsViewable")) return rect;
+  }
+  return {};
+}
+
+QPoint dockedCenter() {
+  const QRect rect = iconOnScreen();
+  return rect.isEmpty() ? QPoint() : rect.center();
+}
+
+class TrayHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tray.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
+                          "--heighttype", "pixel", "--height", "24", "--transparent", "false"});
+    ASSERT_TRUE(tray.waitForStarted(5000)) << "trayer is needed as the tray host";
+    ASSERT_TRUE(waitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+  }
+  void TearDown() override {
+    tray.terminate();
+    tray.waitForFinished(5000);
+  }
+  QProcess tray;
+};
+
+MyCocoaMenuItemMBS* entry(QMenu& menu, int tag) {
+  for (QAction* action : menu.actions())
+    if (auto* e = qobject_cast<MyCocoaMenuItemMBS*>(action); e && e->tag == tag) return e;
+  return nullptr;
+}
+
+TEST_F(TrayHost, ItemDocksAndHidesAndShowsTheKeyboard) {
+  Finestra1& keyboard = SingleInstance<Finestra1>::get();
+  ASSERT_TRUE(waitFor([] { return !mappedKeyboardWindows().isEmpty(); }));
+
+  App().CreaStatusitemOA();
+  // Docked: the icon's window sits inside the tray's panel.
+  ASSERT_TRUE(waitFor([] { return !dockedCenter().isNull(); })) << "the icon never docked";
+  QMenu* menu = App().MenuTastiera->findChild<MyCocoaStatusItemMBS*>()->menu();
+  ASSERT_NE(menu, nullptr);
+
+  for (const char* title : {"Hide Orvanta", "Show Orvanta"}) {
+    SCOPED_TRACE(title);
+    clickAt(dockedCenter(), 1);
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); })) << "the menu did not open";
+    MyCocoaMenuItemMBS* hideShow = entry(*menu, 13);
+    ASSERT_NE(hideShow, nullptr);
+    EXPECT_EQ(hideShow->text(), title);
+    clickAt(menu->mapToGlobal(menu->actionGeometry(hideShow).center()), 1);
+    ASSERT_TRUE(waitFor([menu] { return !menu->isVisible(); }));
+    const bool hidden = QString(title) == "Hide Orvanta";
+    EXPECT_TRUE(waitFor([hidden] { return mappedKeyboardWindows().isEmpty() == hidden; }));
+    EXPECT_EQ(keyboard.Visible(), !hidden);
+    EXPECT_FALSE(SingleInstance<Finestra2>::get().Visible());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const std::unique_ptr<platform::Platform> services = platform::Platform::create();
+  if (!services) return 1;
+  platform::Platform::install(services.get());
+  int status = 0;
+  {
+    app program;
+    program.start();
+    program.Event_Open();
+    testing::InitGoogleTest(&argc, argv);
+    status = RUN_ALL_TESTS();
+    program.Event_Close();
+    program.teardown();
+  }
+  platform::Platform::install(nullptr);
+  return status;
+}
