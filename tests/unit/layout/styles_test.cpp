@@ -5,6 +5,7 @@
 
 #include "LayoutFixture.h"
 #include "framework/Controls.h"
+#include "framework/Timer.h"
 #include "platform/fake/FakePlatform.h"
 
 using F1 = Finestra1;
@@ -212,6 +213,52 @@ TEST_F(Styles, ToolbarToggleOnARolledUpWindowOnlyUnrollsIt) {
   EXPECT_FALSE(window->TastoLabel->isHidden());
   window->MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
+}
+
+TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
+  auto& effects =
+      static_cast<platform::FakeWindowEffects&>(platform::Platform::instance().effects());
+  struct Case {
+    const char* what;
+    bool transparent;
+    bool selfHiding;
+    bool notes;
+    int endHeight;
+  };
+  const Case cases[] = {
+      {"plain", false, false, false, 212},
+      {"transparent, self-hiding", true, true, false, 212},
+      {"notes open", false, false, true, 333},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window = std::make_unique<Finestra1>();
+    window->TipoSpazioTasti = QStringLiteral("nessuno");
+    effects.clear();
+    setNotes(c.notes);
+    layOut(Style::Extended, 616, true);
+    window->TrasparenzaAttiva = QLatin1String(c.transparent ? "acceso" : "spento");
+    window->LivelloTrasparenza = 120;
+    window->EffettoScomparsa = QLatin1String(c.selfHiding ? "acceso" : "spento");
+    window->AltezzaFinAppunti = 333;
+    window->TimerAperturaKeyboard->setMode(2);
+    window->TimerChiusuraKeyboard->setEnabled(false);
+    window->FinestraCOLLASSATA = true;
+    window->setResizable(false);
+
+    window->MostraNascondiToolbar();
+
+    EXPECT_FALSE(window->FinestraCOLLASSATA);
+    EXPECT_TRUE(window->isResizable());
+    EXPECT_EQ(window->Height(), c.endHeight);
+    EXPECT_EQ(effects.last(platform::FakeWindowEffects::Kind::Transparency, window.get()),
+              c.transparent ? 120 : -1);
+    EXPECT_EQ(window->TimerAperturaKeyboard->Mode(), c.selfHiding ? 0 : 2);
+    EXPECT_EQ(window->TimerChiusuraKeyboard->Mode(), c.selfHiding ? 2 : 0);
+    EXPECT_EQ(window->TimerChiusuraKeyboard->Enabled(), c.selfHiding);
+    window->TimerAperturaKeyboard->setMode(0);
+    window->TimerChiusuraKeyboard->setMode(0);
+  }
 }
 
 TEST_F(Styles, HidingNotesAndToolbarKeepsTheirGeometry) {
