@@ -567,6 +567,7 @@ private:
   // The close box's and the quit's question paths.
   bool ChiudiDaBox();
   bool ChiudiPerUscita();
+  bool ChiediSalvataggio();
   void NascondiInFinestra2();
   int mostraModale(class QDialog& dialog);
   void richiediUscita();

@@ -24,8 +24,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 }  // namespace
 
-RegistraModifiche& RegistraModifiche::get() {
-  if (!current()) current() = new RegistraModifiche();
+RegistraModifiche& RegistraModifiche::get(QWidget* parent) {
+  if (!current()) current() = new RegistraModifiche(parent);
   return *current();
 }
 
@@ -33,7 +33,7 @@ RegistraModifiche* RegistraModifiche::existing() { return current().data(); }
 
 void RegistraModifiche::closeOpen() { delete current().data(); }
 
-RegistraModifiche::RegistraModifiche() {
+RegistraModifiche::RegistraModifiche(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RegistraModifiche"));
   setWindowTitle(QStringLiteral("Warning!"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -12,8 +12,8 @@ class QPushButton;
 class RegistraModifiche : public QDialog {
   Q_OBJECT
  public:
-  // The open prompt, shown or hidden, or a new one.
-  static RegistraModifiche& get();
+  // The open prompt, shown or hidden, or a new one owned by `parent` (it goes with it).
+  static RegistraModifiche& get(QWidget* parent = nullptr);
   // The open prompt, or nullptr; never builds one.
   static RegistraModifiche* existing();
   // Closes and destroys the open prompt, if any.
@@ -36,7 +36,7 @@ class RegistraModifiche : public QDialog {
   void reject() override;
 
  private:
-  RegistraModifiche();
+  explicit RegistraModifiche(QWidget* parent);
   ~RegistraModifiche() override;
   void answer(const char* name);
 };

@@ -56,31 +56,32 @@ bool Finestra1::Event_CancelClose(bool appQuitting) {
   return ChiudiDaBox();
 }
 
+// The save prompt before quitting with changed notes: hides the keyboard, asks, and
+// settles the notes. True when the quit may go on ("Don't Save", or a save that wrote the
+// notes); otherwise the keyboard is shown again and the prompt stays, hidden, for the
+// next attempt.
+bool Finestra1::ChiediSalvataggio() {
+  Hide();
+  beep();
+  mostraModale(RegistraModifiche::get(this));
+  // A prompt closed from outside counts as no answer.
+  const RegistraModifiche* prompt = RegistraModifiche::existing();
+  const QString answer = prompt ? prompt->PulsantePremuto : QString();
+  if (answer == QLatin1String("NonRegistrare")) {
+    TestoCambiato = false;
+    return true;
+  }
+  // "Save" that saved nothing (the save dialog was cancelled, or the write failed and
+  // the notes writer told the user) keeps the program running, as "Cancel" does; so
+  // does a prompt left without an answer, so that the notes are never lost.
+  if (answer == QLatin1String("Registra") && RegistraFile() && !Documento.isEmpty()) return true;
+  Show();
+  return false;
+}
+
 bool Finestra1::ChiudiDaBox() {
   if (notesNeedSaving(*this)) {
-    Hide();
-    beep();
-    RegistraModifiche& prompt = RegistraModifiche::get();
-    mostraModale(prompt);
-    // A prompt closed from outside counts as no answer.
-    const QString answer =
-        RegistraModifiche::existing() ? RegistraModifiche::existing()->PulsantePremuto : QString();
-    if (answer == QLatin1String("NonRegistrare")) {
-      TestoCambiato = false;
-      App().Chiudi = true;
-      RegistraPref();
-      NascondiSfumando();
-      richiediUscita();
-      RegistraModifiche::closeOpen();
-      return false;
-    }
-    // "Save" that saved nothing (the dialog was cancelled or the write failed, which the
-    // notes writer has told the user) keeps the program running, as "Cancel" does; so
-    // does a prompt closed without an answer, so that the notes are never lost.
-    if (answer != QLatin1String("Registra") || !RegistraFile() || Documento.isEmpty()) {
-      Show();
-      return true;
-    }
+    if (!ChiediSalvataggio()) return true;
     App().Chiudi = true;
     RegistraPref();
     NascondiSfumando();
@@ -107,23 +108,7 @@ bool Finestra1::ChiudiDaBox() {
 
 bool Finestra1::ChiudiPerUscita() {
   if (notesNeedSaving(*this)) {
-    Hide();
-    beep();
-    RegistraModifiche& prompt = RegistraModifiche::get();
-    mostraModale(prompt);
-    const QString answer =
-        RegistraModifiche::existing() ? RegistraModifiche::existing()->PulsantePremuto : QString();
-    if (answer == QLatin1String("NonRegistrare")) {
-      TestoCambiato = false;
-      RegistraPref();
-      NascondiSfumando();
-      RegistraModifiche::closeOpen();
-      return false;
-    }
-    if (answer != QLatin1String("Registra") || !RegistraFile() || Documento.isEmpty()) {
-      Show();
-      return true;  // the quit is cancelled
-    }
+    if (!ChiediSalvataggio()) return true;  // the quit is cancelled
     // The quit is already under way: it goes on once this handler lets the window close.
     RegistraPref();
     NascondiSfumando();
