@@ -59,19 +59,4 @@ int applyMiniSize(Finestra2& mini, int code) {
   return size.code;
 }
 
-// The sounds belong to the key-input code; these call them once it provides them.
-namespace {
-template <class W>
-void callKeyClick(W& w) {
-  if constexpr (requires { w.Suona(); }) w.Suona();
-}
-template <class W>
-void callHideShowSound(W& w) {
-  if constexpr (requires { w.suonaONOFFfinestra(); }) w.suonaONOFFfinestra();
-}
-}  // namespace
-
-void keyClick(Finestra1& keyboard) { callKeyClick(keyboard); }
-void hideShowSound(Finestra1& keyboard) { callHideShowSound(keyboard); }
-
 }  // namespace behaviour

@@ -1,13 +1,12 @@
 #pragma once
 // Small pieces that the keyboard window's behaviour shares between its files: the
 // on/off test of the settings, the Preferences window's visibility, the main screen's
-// available area, the mini window's size table and the two sounds.
+// available area and the mini window's size table.
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
-class Finestra1;
 class Finestra2;
 
 namespace behaviour {
@@ -38,9 +37,5 @@ MiniSize miniSize(int code);
 // Gives the mini window the width, height and backdrop of the size code, in that order.
 // Returns the code it applied (5 for an unknown code).
 int applyMiniSize(Finestra2& mini, int code);
-
-// The key click and the hide/show sound of the keyboard window.
-void keyClick(Finestra1& keyboard);
-void hideShowSound(Finestra1& keyboard);
 
 }  // namespace behaviour

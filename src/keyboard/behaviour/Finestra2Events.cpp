@@ -52,7 +52,7 @@ void Finestra2::Event_MouseUp(int, int) {
   if (pointer() == QPoint(MouseClickX, MouseClickY)) {
     Finestra1& k = keyboard();
     k.FinestraMINI = false;
-    behaviour::hideShowSound(k);
+    k.suonaONOFFfinestra();
     EffettoZoomApertura();
     Hide();
     k.Show();

@@ -38,12 +38,10 @@ FinestraSafeMode2::FinestraSafeMode2(QWidget* parent) : Window(parent) {
 
 FinestraSafeMode2::~FinestraSafeMode2() = default;
 
-void FinestraSafeMode2::BevelButton1_Action() {
-  behaviour::keyClick(SingleInstance<Finestra1>::get());
-}
+void FinestraSafeMode2::BevelButton1_Action() { SingleInstance<Finestra1>::get().Suona(); }
 
 bool FinestraSafeMode2::Event_MouseDown(int, int) {
-  behaviour::keyClick(SingleInstance<Finestra1>::get());
+  SingleInstance<Finestra1>::get().Suona();
   return false;
 }
 

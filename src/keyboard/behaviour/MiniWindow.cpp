@@ -29,7 +29,7 @@ void Finestra1::TastoMINI_MouseExit() {
 }
 
 void Finestra1::TastoMINI_Action() {
-  behaviour::hideShowSound(*this);
+  suonaONOFFfinestra();
   FinestraMINI = true;
   if (behaviour::on(TrasparenzaGraduale)) TimerTraspOFF->setMode(2);
   Finestra2& mini = SingleInstance<Finestra2>::get();
@@ -49,7 +49,7 @@ void Finestra1::TimerChiusuraKeyboard_Action() {
     mini.setTop(Top());
   }
   FinestraMINI = true;
-  behaviour::hideShowSound(*this);
+  suonaONOFFfinestra();
   EffettoZoomChiusura();
   Hide();
   mini.Show();
@@ -67,7 +67,7 @@ void Finestra1::TimerAperturaKeyboard_Action() {
     if (Top() <= availableTop) setTop(availableTop + 16);
   }
   FinestraMINI = false;
-  behaviour::hideShowSound(*this);
+  suonaONOFFfinestra();
   mini.EffettoZoomApertura();
   mini.Hide();
   Show();
@@ -98,5 +98,5 @@ void Finestra1::NascondiInFinestra2() {
     placeFreeMini(*this, mini);
     mini.Show();
   }
-  behaviour::keyClick(*this);
+  Suona();
 }

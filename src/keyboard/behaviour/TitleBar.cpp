@@ -102,7 +102,7 @@ void Finestra1::ArrotolaFinestra() {
     TimerAperturaKeyboard->setEnabled(false);
     TimerChiusuraKeyboard->setEnabled(false);
   }
-  behaviour::keyClick(*this);
+  Suona();
 }
 
 void Finestra1::SrotolaFinestra() {
@@ -110,7 +110,7 @@ void Finestra1::SrotolaFinestra() {
   // Cleared before the height changes, so that the resize lays the keys out.
   FinestraCOLLASSATA = false;
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  behaviour::keyClick(*this);
+  Suona();
   if (behaviour::on(TrasparenzaAttiva))
     platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
   if (behaviour::on(EffettoScomparsa)) {

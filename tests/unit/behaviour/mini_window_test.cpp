@@ -285,3 +285,53 @@ TEST_F(MiniWindow, ReopeningAtTheTopLeavesRoomForTheTitleStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+class MiniWindowSounds : public BehaviourFixture {};
+
+TEST_F(MiniWindowSounds, EachWayOfHidingAndReopeningPlaysItsSound) {
+  struct Case {
+    const char* name;
+    std::function<void(Finestra1&)> act;
+    const char* sound;
+  } const cases[] = {
+      {"mini-window key", [](Finestra1& k) { k.TastoMINI->click(); }, "Whip.mp3"},
+      {"self-hiding delay",
+       [](Finestra1& k) {
+         k.TimerChiusuraKeyboard->setMode(1);
+         k.TimerChiusuraKeyboard->fire();
+       },
+       "Whip.mp3"},
+      {"close box set to Hide",
+       [](Finestra1& k) {
+         k.FunzioneCloseButton = QStringLiteral("Hide");
+         k.Close();
+       },
+       "ClickWave.wav"},
+      {"click on the mini window",
+       [](Finestra1& k) {
+         k.TastoMINI->click();
+         fake().clear();
+         fake().system().setPointerPosition({3, 3});
+         SingleInstance<Finestra2>::get().Event_MouseDown(1, 1);
+         SingleInstance<Finestra2>::get().Event_MouseUp(1, 1);
+       },
+       "Whip.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.SuonoTasto = QStringLiteral("acceso");
+    k.SuonoONOFF = QStringLiteral("Whip");
+    k.EffettoScomparsa = QStringLiteral("acceso");
+    k.Show();
+    fake().clear();
+    c.act(k);
+    EXPECT_EQ(fake().sounds().playedNames(), QStringList{QString::fromLatin1(c.sound)});
+  }
+}
+
+}  // namespace
