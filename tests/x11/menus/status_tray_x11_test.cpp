@@ -67,9 +67,14 @@ QRect iconOnScreen() {
   return {};
 }
 
+// The docked icon's centre once the tray has finished placing it (the panel grows and
+// moves as the icon joins it): the same rectangle on two reads 300 ms apart.
 QPoint dockedCenter() {
-  const QRect rect = iconOnScreen();
-  return rect.isEmpty() ? QPoint() : rect.center();
+  const QRect first = iconOnScreen();
+  if (first.isEmpty()) return {};
+  QDeadlineTimer settle(300);
+  while (!settle.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return iconOnScreen() == first ? first.center() : QPoint();
 }
 
 class TrayHost : public ::testing::Test {
@@ -105,7 +110,9 @@ TEST_F(TrayHost, ItemDocksAndHidesAndShowsTheKeyboard) {
 
   for (const char* title : {"Hide Orvanta", "Show Orvanta"}) {
     SCOPED_TRACE(title);
-    clickAt(dockedCenter(), 1);
+    QPoint at;
+    ASSERT_TRUE(waitFor([&at] { return !(at = dockedCenter()).isNull(); }));
+    clickAt(at, 1);
     ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); })) << "the menu did not open";
     MyCocoaMenuItemMBS* hideShow = entry(*menu, 13);
     ASSERT_NE(hideShow, nullptr);
