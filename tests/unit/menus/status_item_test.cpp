@@ -106,6 +106,17 @@ TEST_F(StatusItem, BuiltWhileNoKeyboardWindowShowsItIsDisabled) {
   EXPECT_EQ(shown()->menuOnClick(), nullptr);
 }
 
+TEST_F(StatusItem, ADoubleClickShowsItsMessageOnce) {
+  App().CreaStatusitemOA();
+  QStringList shownMessages;
+  App().MenuTastiera->findChild<MyCocoaStatusItemMBS*>()->ShowMessage =
+      [&shownMessages](const QString& text) { shownMessages << text; };
+  shown()->click();
+  EXPECT_TRUE(shownMessages.isEmpty());
+  shown()->doubleClick();
+  EXPECT_EQ(shownMessages, QStringList{"Double Click!"});
+}
+
 TEST_F(StatusItem, WorksWithoutAStatusAreaOnTheDesktop) {
   fake().statusBar().setAvailable(false);
   App().CreaStatusitemOA();

@@ -62,6 +62,26 @@ const Case kCases[] = {
 
 class StyleCommands : public MenusFixture {
  protected:
+  // A few keys that tell the styles apart are shown exactly in the styles that have them.
+  static void expectKeysOf(const QString& style) {
+    const bool keypad = style == kKeypad;
+    const bool full = style == kExtended || style == kStandard;
+    const struct {
+      const char* name;
+      QWidget* key;
+      bool shown;
+    } keys[] = {
+        {"a keypad key", keyboard().Tasto(59), style == kExtended || keypad},
+        {"space bar", keyboard().TastoSpazio, !keypad},
+        {"right Option", keyboard().TastoOpt2, full},
+        {"Esc", keyboard().TastoEsc, !keypad && style != kMinimal},
+    };
+    for (const auto& k : keys) {
+      ASSERT_NE(k.key, nullptr) << k.name;
+      EXPECT_EQ(k.key->isVisibleTo(&keyboard()), k.shown) << k.name;
+    }
+  }
+
   // Puts the keyboard into `style` at `width` through the commands themselves.
   void startAt(const char* style, int width) {
     if (QString(style) != kExtended) choose(kExtended);
@@ -94,6 +114,7 @@ TEST_F(StyleCommands, LeaveTheWidthsAndMarksOfTheirStyle) {
     }
     EXPECT_EQ(keyboard().Width(), c.widthAfter);
     EXPECT_EQ(checkedStyle(), c.styleAfter);
+    expectKeysOf(c.styleAfter);
     EXPECT_EQ(keyboard().MinWidth(), c.minWidth ? c.minWidth : minWidth);
     if (c.sizeMark) {
       for (const char* size : {"KeyboardSmallSize", "KeyboardMidSize", "KeyboardLargeSize"})
