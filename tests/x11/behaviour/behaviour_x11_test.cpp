@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
+#include "dialogs/AvvisoQuit.h"
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
@@ -169,6 +172,47 @@ TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
   // What the user types next arrives without Shift.
   ASSERT_TRUE(services().keys().pressKey('a', 0));
   EXPECT_EQ(receiver.waitFor("KEY "), "KEY a 0");
+}
+
+// The quit confirmation that is showing, or nullptr.
+AvvisoQuit* shownConfirmation() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<AvvisoQuit*>(w); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+TEST_F(BehaviourX11, KeyboardStaysClickableWhileTheQuitConfirmationWaits) {
+  Finestra1& k = keyboard();
+  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  k.ToolbarAttiva = QStringLiteral("acceso");
+  k.setLeft(100);
+  k.setTop(100);
+  k.Show();
+  k.RidimensionaTastiera();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  ASSERT_TRUE(k.TastoMINI->isVisible());
+
+  bool clickedMeanwhile = false;
+  bool answered = false;
+  // The user, while the confirmation waits: a click on the keyboard's mini-window key,
+  // then on "Cancel".
+  QTimer::singleShot(0, [&] {
+    AvvisoQuit* dialog = nullptr;
+    for (int i = 0; i < 100 && !(dialog = shownConfirmation()); ++i) QTest::qWait(50);
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return;
+    moveTo(centreOf(*k.TastoMINI));
+    xdotool({"click", "1"});
+    for (int i = 0; i < 100 && !k.FinestraMINI; ++i) QTest::qWait(20);
+    clickedMeanwhile = k.FinestraMINI;
+    moveTo(centreOf(*dialog->PushButton2));
+    xdotool({"click", "1"});
+    answered = true;
+  });
+  EXPECT_FALSE(program->requestQuit());
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(clickedMeanwhile);
+  EXPECT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+  EXPECT_FALSE(App().Chiudi);
 }
 
 }  // namespace
