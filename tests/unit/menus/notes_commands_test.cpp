@@ -69,6 +69,10 @@ TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
     EXPECT_EQ(keyboard().Documento, file);
     EXPECT_FALSE(keyboard().TestoCambiato);
     EXPECT_TRUE(keyboard().Visible());
+    // Replaced without a question; nothing to save until the next edit.
+    App().menuBar().runEnablePass();
+    EXPECT_FALSE(item("ArchivioRegistra")->Enabled());
+    EXPECT_TRUE(item("ArchivioRegistracome")->Enabled());
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
