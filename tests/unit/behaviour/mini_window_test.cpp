@@ -335,3 +335,40 @@ TEST_F(MiniWindowSounds, EachWayOfHidingAndReopeningPlaysItsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+class WithPreferencesShown : public BehaviourFixture {
+ public:
+  // Stands for the Preferences window: found by its name among the shown windows.
+  void showPreferences() {
+    preferences = std::make_unique<QWidget>();
+    preferences->setObjectName(QStringLiteral("Preferenze"));
+    preferences->show();
+  }
+  void TearDown() override {
+    preferences.reset();
+    BehaviourFixture::TearDown();
+  }
+  std::unique_ptr<QWidget> preferences;
+};
+
+TEST_F(WithPreferencesShown, KeyboardNeitherHidesItselfNorFades) {
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.TrasparenzaGraduale = QStringLiteral("acceso");
+  k.Show();
+  showPreferences();
+  leave(k);
+  EXPECT_EQ(k.TimerRitardoTraspOFF->Mode(), 0);
+  // Armed repeating, the self-hiding delay tries again later.
+  k.TimerChiusuraKeyboard->setMode(2);
+  k.TimerChiusuraKeyboard->fire();
+  EXPECT_TRUE(k.Visible());
+  EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 2);
+  preferences->hide();
+  k.TimerChiusuraKeyboard->fire();
+  EXPECT_FALSE(k.Visible());
+}
+
+}  // namespace
