@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces that the keyboard window's behaviour shares between its files: the
+// Small helpers that the keyboard window's behaviour shares between its files: the
 // on/off test of the settings, the Preferences window's visibility, the main screen's
 // available area and the mini window's size table.
 
