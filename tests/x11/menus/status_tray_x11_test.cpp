@@ -1,7 +1,7 @@
-// The status-bar item on a real X server with a real tray host (trayer, started by the
-// test): the item docks into the tray, its menu opens from a click on it, and its
-// "Hide Orvanta" and "Show Orvanta" entries take the keyboard off the screen and bring
-// it back.
+// The menus on a real X server. The status-bar item with a real tray host (trayer,
+// started by the test): the item docks into the tray, its menu opens from a click on
+// it, and its "Hide Orvanta" and "Show Orvanta" entries take the keyboard off the
+// screen and bring it back. The keyboard's menu opens from its title strip.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,8 @@
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
+#include "framework/TitleStrip.h"
+#include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 #include "platform/Platform.h"
 
@@ -124,6 +126,21 @@ TEST_F(TrayHost, ItemDocksAndHidesAndShowsTheKeyboard) {
     EXPECT_EQ(keyboard.Visible(), !hidden);
     EXPECT_FALSE(SingleInstance<Finestra2>::get().Visible());
   }
+}
+
+// The keyboard's own menu opens from a real click on its title strip's menu button.
+TEST(KeyboardWindow, MenuButtonOpensTheMenus) {
+  Finestra1& keyboard = SingleInstance<Finestra1>::get();
+  ASSERT_TRUE(waitFor([] { return !mappedKeyboardWindows().isEmpty(); }));
+  QMenu* menu = keyboardMenuOf(keyboard);
+  ASSERT_NE(menu, nullptr);
+  TitleStrip* strip = keyboard.titleStrip();
+  ASSERT_NE(strip, nullptr);
+  const QRect button = strip->partRect(TitleStrip::Part::Menu);
+  ASSERT_FALSE(button.isEmpty());
+  clickAt(strip->mapToGlobal(button.center()), 1);
+  EXPECT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+  menu->hide();
 }
 
 }  // namespace
