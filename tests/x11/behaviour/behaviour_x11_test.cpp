@@ -174,6 +174,25 @@ TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
   EXPECT_EQ(receiver.waitFor("KEY "), "KEY a 0");
 }
 
+TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
+  Finestra1& k = keyboard();
+  k.FinestraCollassabile = QStringLiteral("acceso");
+  k.setLeft(150);
+  k.setTop(120);
+  k.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  const int height = k.Height();
+  // The middle of the strip's title, 8 px above the content.
+  const QPoint title(k.Left() + k.Width() / 2, k.Top() - 8);
+  moveTo(title);
+  xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  QTRY_VERIFY_WITH_TIMEOUT(k.FinestraCOLLASSATA, 5000);
+  EXPECT_LE(k.Height(), 1);
+  xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  QTRY_VERIFY_WITH_TIMEOUT(!k.FinestraCOLLASSATA, 5000);
+  EXPECT_EQ(k.Height(), height);
+}
+
 // The quit confirmation that is showing, or nullptr.
 AvvisoQuit* shownConfirmation() {
   for (QWidget* w : QApplication::topLevelWidgets())
