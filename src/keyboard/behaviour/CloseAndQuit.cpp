@@ -90,7 +90,7 @@ bool Finestra1::ChiudiDaBox() {
     return false;
   }
 
-  if (AvvisoCancelCloseDisattivato == QLatin1String("spento")) {
+  if (behaviour::same(AvvisoCancelCloseDisattivato, "spento")) {
     AvvisoCancelClose confirmation(*this);
     mostraModale(confirmation);
     if (!App().Chiudi) return true;
@@ -118,7 +118,7 @@ bool Finestra1::ChiudiPerUscita() {
 
   // A quit that the system asked for (a termination signal, the session's end) has
   // nobody to confirm it: it goes on as if the question were switched off.
-  if (AvvisoQuitDisattivato == QLatin1String("spento") && !App().quitBySystem()) {
+  if (behaviour::same(AvvisoQuitDisattivato, "spento") && !App().quitBySystem()) {
     AvvisoQuit confirmation(*this);
     mostraModale(confirmation);
     if (!App().Chiudi) return true;  // the quit is cancelled
