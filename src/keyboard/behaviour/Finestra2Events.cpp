@@ -27,10 +27,6 @@ bool moveLocked() {
 
 }  // namespace
 
-void Finestra2::EffettoZoomApertura() {
-  // No zoom effect on this desktop; the callers' hide and show switch the windows.
-}
-
 bool Finestra2::Event_MouseDown(int x, int y) {
   MousePosizioneInizioX = x;
   MousePosizioneInizioY = y;

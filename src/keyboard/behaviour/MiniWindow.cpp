@@ -75,10 +75,8 @@ void Finestra1::TimerAperturaKeyboard_Action() {
   TimerChiusuraKeyboard->setMode(1);
 }
 
-// The zoom effects have no counterpart on this desktop: the hide and show that follow
-// switch the windows at once.
-void Finestra1::EffettoZoomChiusura() {}
-
+// The quit paths' fade-out: the window system offers no fade of its own, so the window
+// simply goes.
 void Finestra1::NascondiSfumando() { Hide(); }
 
 // The close box set to "Hide": the keyboard steps aside into the mini window.
