@@ -34,3 +34,10 @@ void Finestra1::LayoutTastiera() {
     }
   }
 }
+
+void Finestra1::TimerLayout_Action() {
+  const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
+  if (layout.layoutName() == LinguaTastiera) return;
+  LayoutTastiera();
+  LinguaTastiera = layout.layoutName();
+}

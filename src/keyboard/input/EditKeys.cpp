@@ -44,6 +44,44 @@ void Finestra1::EditLeft(BevelButton* key) {
   TimerAutoClickCopyPaste->setMode(0);
 }
 
+void Finestra1::tastoTaglia_MouseEnter() { EditEntered(tastoTaglia, kCut.word); }
+void Finestra1::tastoTaglia_MouseExit() { EditLeft(tastoTaglia); }
+void Finestra1::tastoTaglia_Action() {
+  PostShortcut(kCut.keyChar, kCut.virtualKey);
+  suonaCOPYPASTE();
+}
+
+void Finestra1::tastoCopia_MouseEnter() { EditEntered(tastoCopia, kCopy.word); }
+void Finestra1::tastoCopia_MouseExit() { EditLeft(tastoCopia); }
+void Finestra1::tastoCopia_Action() {
+  PostShortcut(kCopy.keyChar, kCopy.virtualKey);
+  suonaCOPYPASTE();
+}
+
+void Finestra1::tastoSelTutto_MouseEnter() { EditEntered(tastoSelTutto, kSelectAll.word); }
+void Finestra1::tastoSelTutto_MouseExit() { EditLeft(tastoSelTutto); }
+void Finestra1::tastoSelTutto_Action() {
+  PostShortcut(kSelectAll.keyChar, kSelectAll.virtualKey);
+  suonaCOPYPASTE();
+}
+
+void Finestra1::tastoIncolla_MouseEnter() { EditEntered(tastoIncolla, kPaste.word); }
+void Finestra1::tastoIncolla_MouseExit() { EditLeft(tastoIncolla); }
+void Finestra1::tastoIncolla_Action() {
+  PostShortcut(kPaste.keyChar, kPaste.virtualKey);
+  suonaCOPYPASTE();
+}
+
+void Finestra1::TimerAutoClickCopyPaste_Action() {
+  suonaCOPYPASTE();
+  for (const EditShortcut& edit : {kCut, kCopy, kSelectAll, kPaste}) {
+    if (TastoPremuto == QLatin1String(edit.word)) {
+      PostShortcut(edit.keyChar, edit.virtualKey);
+      return;
+    }
+  }
+}
+
 void Finestra1::IncollaLabel(const QString& text) {
   // The clipboard holds the text before the paste is posted; what it held before is
   // not kept.

@@ -40,3 +40,40 @@ void Finestra1::ModifierClicked(Modificatore m, bool refresh) {
   }
   if (refresh) LayoutTastiera();
 }
+
+void Finestra1::TastoLock_MouseEnter() { ModifierEntered(TastoLock, "57"); }
+void Finestra1::TastoLock_MouseExit() { ModifierLeft(TastoLock, Modificatore::Lock); }
+void Finestra1::TastoLock_Action() { ModifierClicked(Modificatore::Lock, true); }
+
+void Finestra1::TastoShift1_MouseEnter() { ModifierEntered(TastoShift1, "56"); }
+void Finestra1::TastoShift1_MouseExit() { ModifierLeft(TastoShift1, Modificatore::Shift); }
+void Finestra1::TastoShift1_Action() { ModifierClicked(Modificatore::Shift, true); }
+void Finestra1::TastoShift2_MouseEnter() { ModifierEntered(TastoShift2, "56"); }
+void Finestra1::TastoShift2_MouseExit() { ModifierLeft(TastoShift2, Modificatore::Shift); }
+void Finestra1::TastoShift2_Action() { ModifierClicked(Modificatore::Shift, true); }
+
+void Finestra1::TastoContr1_MouseEnter() { ModifierEntered(TastoContr1, "59"); }
+void Finestra1::TastoContr1_MouseExit() { ModifierLeft(TastoContr1, Modificatore::Control); }
+void Finestra1::TastoContr1_Action() { ModifierClicked(Modificatore::Control, true); }
+void Finestra1::TastoContr2_MouseEnter() { ModifierEntered(TastoContr2, "59"); }
+void Finestra1::TastoContr2_MouseExit() { ModifierLeft(TastoContr2, Modificatore::Control); }
+void Finestra1::TastoContr2_Action() { ModifierClicked(Modificatore::Control, true); }
+
+void Finestra1::TastoOpt1_MouseEnter() { ModifierEntered(TastoOpt1, "58"); }
+void Finestra1::TastoOpt1_MouseExit() { ModifierLeft(TastoOpt1, Modificatore::Option); }
+void Finestra1::TastoOpt1_Action() {
+  // Latching Option for hex digits leaves the captions as they are; the layout's name
+  // is asked for only then.
+  const bool latching = !OptionPremuto;
+  ModifierClicked(Modificatore::Option, !(latching && input::hexInputLayout()));
+}
+void Finestra1::TastoOpt2_MouseEnter() { ModifierEntered(TastoOpt2, "58"); }
+void Finestra1::TastoOpt2_MouseExit() { ModifierLeft(TastoOpt2, Modificatore::Option); }
+void Finestra1::TastoOpt2_Action() { ModifierClicked(Modificatore::Option, true); }
+
+void Finestra1::TastoCom1_MouseEnter() { ModifierEntered(TastoCom1, "55"); }
+void Finestra1::TastoCom1_MouseExit() { ModifierLeft(TastoCom1, Modificatore::Command); }
+void Finestra1::TastoCom1_Action() { ModifierClicked(Modificatore::Command, true); }
+void Finestra1::TastoCom2_MouseEnter() { ModifierEntered(TastoCom2, "55"); }
+void Finestra1::TastoCom2_MouseExit() { ModifierLeft(TastoCom2, Modificatore::Command); }
+void Finestra1::TastoCom2_Action() { ModifierClicked(Modificatore::Command, true); }

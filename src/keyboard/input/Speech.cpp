@@ -39,3 +39,13 @@ void Finestra1::PronunciaUSA(const QString& text) {
   else
     showSpeechFailure(this, message);
 }
+
+void Finestra1::tastoLeggi_Action() {
+  const QTextCursor cursor = CampoTesto->textCursor();
+  QString text = cursor.hasSelection() ? cursor.selectedText() : CampoTesto->toPlainText();
+  // A selection separates its paragraphs with the Unicode separators.
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  if (text.isEmpty()) text = QStringLiteral("Per favore, scrivi qualcosa");
+  platform::Platform::instance().speech().speak(text, /*interrupt=*/false, /*literal=*/false);
+}

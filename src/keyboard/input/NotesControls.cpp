@@ -1,0 +1,53 @@
+// The notes area's controls: the disclosure triangle opens and closes the area by
+// changing the window's height, and typing marks the notes as changed.
+//
+// The keyboard window never takes the focus, so that its keys type into the
+// application being used; while the notes area is open it must, so that they type into
+// the notes. Opening lets the window take the focus and activates it; closing makes it
+// a no-focus window again.
+
+#include <QTextEdit>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "framework/Controls.h"
+#include "framework/Geometry.h"
+#include "framework/Menu.h"
+#include "platform/Platform.h"
+
+namespace {
+
+void checkNotesItem(bool checked) {
+  if (MenuItem* item = App().menuBar().item(QStringLiteral("AppuntiAttiva")))
+    item->setChecked(checked);
+}
+
+}  // namespace
+
+void Finestra1::FrecciaAppunti_Action() {
+  platform::WindowEffects& effects = platform::Platform::instance().effects();
+  if (FrecciaAppunti->Value()) {
+    checkNotesItem(true);
+    Suona();
+    // The resize lays the keyboard out, which shows the notes area and focuses it.
+    setHeight(AltezzaFinAppunti == 0 ? 200 : AltezzaFinAppunti);
+    effects.setNoFocus(this, false);
+    effects.activate(this);
+  } else {
+    checkNotesItem(false);
+    Suona();
+    AltezzaFinAppunti = Height();
+    CancAppunti();
+    setHeight(toPixels(Ltasto * 6 + 16));
+    effects.setNoFocus(this, true);
+  }
+}
+
+void Finestra1::CampoTesto_TextChange() {
+  // The area reports formatting changes too (bold, a font); only a change of the text
+  // itself marks the notes as changed.
+  const QString text = CampoTesto->toPlainText();
+  if (text == notesText_) return;
+  notesText_ = text;
+  TestoCambiato = true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A fresh keyboard window on the recording fake platform for every test, with the key
+// settings in a known state, and short names for what the fake recorded.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+#include "app/Finestra1.h"
+#include "framework/Controls.h"
+#include "framework/SingleInstance.h"
+#include "framework/Timer.h"
+#include "platform/fake/FakePlatform.h"
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << "{\"" << list.join(QStringLiteral("\", \"")).toStdString() << "\"}";
+}
+
+namespace input_test {
+
+using platform::FakeKeyPoster;
+using platform::FakePlatform;
+
+// One posted event as a short token: "key 97/0" (character/virtual key, down and up),
+// "down 0/57", "up 0/57", and "shift+" / "shift-" for one modifier event (likewise
+// "option", "control", "command" and "shortcut").
+inline QString token(const FakeKeyPoster::Call& call) {
+  using Kind = FakeKeyPoster::Kind;
+  const QString codes = QStringLiteral("%1/%2").arg(call.keyChar).arg(call.virtualKey);
+  const QString sign = call.down ? QStringLiteral("+") : QStringLiteral("-");
+  switch (call.kind) {
+    case Kind::Key:
+      return QStringLiteral("key ") + codes;
+    case Kind::KeyDown:
+      return QStringLiteral("down ") + codes;
+    case Kind::KeyUp:
+      return QStringLiteral("up ") + codes;
+    case Kind::Shift:
+      return QStringLiteral("shift") + sign;
+    case Kind::Option:
+      return QStringLiteral("option") + sign;
+    case Kind::Control:
+      return QStringLiteral("control") + sign;
+    case Kind::Command:
+      return QStringLiteral("command") + sign;
+    case Kind::Shortcut:
+      return QStringLiteral("shortcut") + sign;
+    case Kind::Mouse:
+      return QStringLiteral("mouse");
+    case Kind::ReleaseAll:
+      return QStringLiteral("release-all");
+  }
+  return {};
+}
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SingleInstance<Finestra1>::destroy();
+    // What an earlier test left in the simulated system goes.
+    fake().keys().releaseAll();
+    fake().keys().setFailing(false);
+    fake().speech().setFailing(false);
+    fake().layout().setLayout(QStringLiteral("English (US)"), {});
+    w_ = &SingleInstance<Finestra1>::get();
+    w().AutoClick = QStringLiteral("spento");
+    w().MultiClick = QStringLiteral("spento");
+    w().EvidenziaTasto = QStringLiteral("spento");
+    w().SuonoTasto = QStringLiteral("acceso");
+    w().volumeclick = 60;
+    w().Parla = QStringLiteral("spento");
+    w().SpeechFailedMessage = [this](QWidget*, const QString& message) {
+      messages_ << message;
+      if (duringMessage_) duringMessage_();
+    };
+    // Captions from the layout, as after the first tick of the layout poll.
+    w().TimerLayout->fire();
+    fake().clear();
+  }
+
+  void TearDown() override { SingleInstance<Finestra1>::destroy(); }
+
+  static FakePlatform& fake() { return FakePlatform::current(); }
+  Finestra1& w() { return *w_; }
+
+  // Everything posted since the last clear, as tokens.
+  static QStringList posted() {
+    QStringList tokens;
+    for (const auto& call : fake().keys().calls()) tokens << token(call);
+    return tokens;
+  }
+  static QStringList played() { return fake().sounds().playedNames(); }
+
+  QStringList messages_;
+  std::function<void()> duringMessage_;
+
+ private:
+  Finestra1* w_ = nullptr;
+};
+
+}  // namespace input_test

@@ -1,0 +1,103 @@
+// The character keys' captions follow the system layout and the latched modifiers.
+#include "InputFixture.h"
+
+namespace input_test {
+namespace {
+
+TEST_F(InputTest, CaptionsShowTheLayoutsTextWithTheDisplayMarkOnTheNumberRow) {
+  struct Case {
+    int index;
+    const char* plain;
+    const char* shifted;
+  };
+  const Case cases[] = {
+      {1, "&`", "&~"}, {2, "&1", "&!"}, {9, "&8", "&*"}, {10, "9", "("},
+      {14, "q", "Q"},  {26, "a", "A"},  {48, "/", "?"},  {90, "\\", "|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(w().Tasto(c.index)->Caption(), c.plain) << c.index;
+  w().TastoShift1->click();
+  for (const Case& c : cases) EXPECT_EQ(w().Tasto(c.index)->Caption(), c.shifted) << c.index;
+  // Keys that do not follow the layout keep their design captions.
+  EXPECT_EQ(w().Tasto(69)->Caption(), "f1");
+  EXPECT_EQ(w().Tasto(0)->Caption(), "0");
+}
+
+TEST_F(InputTest, AnAmpersandKeyShowsAndTypesTheAmpersand) {
+  struct Case {
+    int index;
+    int virtualKey;
+  };
+  // A number-row key (display-marked) and one of the letter rows.
+  const Case cases[] = {{2, 18}, {14, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    SetUp();
+    fake().layout().setText(c.virtualKey, 0, QStringLiteral("&"));
+    w().LayoutTastiera();
+    EXPECT_EQ(w().Tasto(c.index)->Caption(), "&&");
+    EXPECT_EQ(BevelButton::displayedText(w().Tasto(c.index)->Caption()), "&");
+    fake().clear();
+    w().Tasto(c.index)->click();
+    EXPECT_EQ(posted(), QStringList{QStringLiteral("key 38/%1").arg(c.virtualKey)});
+  }
+}
+
+TEST_F(InputTest, AKeyWithoutTextGetsAnEmptyCaptionAndStillPostsItsKey) {
+  fake().layout().setText(18, 0, QString());  // number-row key
+  fake().layout().setText(0, 0, QString());   // letter key
+  w().LayoutTastiera();
+  EXPECT_EQ(w().Tasto(2)->Caption(), "&");
+  EXPECT_EQ(BevelButton::displayedText(w().Tasto(2)->Caption()), "");
+  EXPECT_EQ(w().Tasto(26)->Caption(), "");
+  fake().clear();
+  w().Tasto(26)->click();
+  EXPECT_EQ(posted(), QStringList{"key 0/0"});
+}
+
+TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {
+  // A fresh window shows its design captions until the first tick of the poll.
+  SingleInstance<Finestra1>::destroy();
+  Finestra1& window = SingleInstance<Finestra1>::get();
+  EXPECT_EQ(window.Tasto(14)->Caption(), "q");
+  EXPECT_EQ(window.Tasto(2)->Caption(), "&&");
+  EXPECT_EQ(window.TimerLayout->Mode(), 2);
+  window.TimerLayout->fire();
+  EXPECT_EQ(window.Tasto(2)->Caption(), "&1");
+  EXPECT_EQ(window.LinguaTastiera, "English (US)");
+
+  struct Step {
+    const char* name;
+    QString layoutName;
+    std::map<std::pair<int, int>, QString> entries;
+    const char* captionOf14;
+  };
+  const Step steps[] = {
+      {"another layout", "French", {{{12, 0}, "a"}}, "a"},
+      {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
+      {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
+      {"still unreadable: no refresh", "", {{{12, 0}, "y"}}, "z"},
+      {"back to the first", "English (US)", {}, "q"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    fake().layout().setLayout(s.layoutName, s.entries);
+    window.TimerLayout->fire();
+    EXPECT_EQ(window.Tasto(14)->Caption(), s.captionOf14);
+    EXPECT_EQ(window.LinguaTastiera, s.layoutName);
+  }
+}
+
+TEST_F(InputTest, AnUnreadableLayoutNameNeverRecaptionsAFreshWindow) {
+  fake().layout().setLayoutName(QString());
+  SingleInstance<Finestra1>::destroy();
+  Finestra1& window = SingleInstance<Finestra1>::get();
+  window.TimerLayout->fire();
+  window.TimerLayout->fire();
+  EXPECT_EQ(window.Tasto(2)->Caption(), "&&");  // still the design caption
+  // Latch changes re-caption all the same.
+  window.TastoShift1->click();
+  EXPECT_EQ(window.Tasto(2)->Caption(), "&!");
+}
+
+}  // namespace
+}  // namespace input_test

@@ -1,0 +1,246 @@
+// Click and interface sounds, speech, and the notes area's controls.
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "InputFixture.h"
+#include "app/App.h"
+#include "framework/Controls.h"
+#include "framework/Menu.h"
+#include "framework/Timer.h"
+
+namespace input_test {
+namespace {
+
+using Play = platform::FakeSoundService::Play;
+
+TEST_F(InputTest, TheKeyClickPlaysOnlyWhenSwitchedOnAtTheClickVolume) {
+  struct Case {
+    const char* setting;
+    int volume;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"acceso", 60, true},  {"ACCESO", 35, true}, {"acceso", 0, true},
+      {"spento", 60, false}, {"", 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    fake().clear();
+    w().SuonoTasto = c.setting;
+    w().volumeclick = c.volume;
+    w().Suona();
+    ASSERT_EQ(played().size(), c.plays ? 1 : 0);
+    if (c.plays) {
+      EXPECT_EQ(fake().sounds().plays().back().volume, c.volume);
+    }
+  }
+}
+
+TEST_F(InputTest, InterfaceSoundsPlayTheSoundTheirSettingNames) {
+  struct Case {
+    const char* soundSwitch;
+    const char* name;
+    const char* file;  // nullptr: silent
+  };
+  const Case cases[] = {
+      {"acceso", "ClickWave", "ClickWave.wav"},
+      {"acceso", "block", "Block.wav"},
+      {"acceso", "Whitenoise", "whitenoise.mp3"},
+      {"acceso", "WHIP", "Whip.mp3"},
+      {"acceso", "Sucklet", "Sucklet.mp3"},
+      {"acceso", "Slasher", "Slasher.mp3"},
+      {"acceso", "ScratchyPluck", "ScratchyPluck.mp3"},
+      {"acceso", "LoadUp", "LoadUp.mp3"},
+      {"acceso", "None", nullptr},
+      {"acceso", "", nullptr},
+      {"acceso", "Trumpet", nullptr},
+      {"spento", "Block", nullptr},
+      {"", "Block", nullptr},
+  };
+  struct Operation {
+    QString Finestra1::*setting;
+    void (Finestra1::*play)();
+  };
+  const Operation operations[] = {
+      {&Finestra1::SuonoONOFF, &Finestra1::suonaONOFFfinestra},
+      {&Finestra1::SuonoCOPYPASTE, &Finestra1::suonaCOPYPASTE},
+      {&Finestra1::SuonoPREFZOOM, &Finestra1::suonaPREFZOOM},
+  };
+  for (const Operation& op : operations) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.soundSwitch) + " / " + c.name);
+      fake().clear();
+      w().SuonoTasto = c.soundSwitch;
+      w().SuonoONOFF = w().SuonoCOPYPASTE = w().SuonoPREFZOOM = QStringLiteral("Block");
+      w().*op.setting = c.name;
+      w().volumeclick = 25;
+      (w().*op.play)();
+      const QStringList expected = c.file ? QStringList{c.file} : QStringList{};
+      EXPECT_EQ(played(), expected);
+      if (c.file) {
+        EXPECT_EQ(fake().sounds().plays().back().volume, 25);
+      }
+    }
+  }
+}
+
+TEST_F(InputTest, TypedKeysAreSpokenWhenSpeakingIsOn) {
+  w().Parla = "acceso";
+  w().Tasto(26)->click();
+  w().Tasto(3)->click();  // caption "&2"
+  ASSERT_EQ(fake().speech().utterances().size(), 2u);
+  EXPECT_EQ(fake().speech().utterances()[0].text, "a");
+  EXPECT_EQ(fake().speech().utterances()[1].text, "2");
+  EXPECT_TRUE(fake().speech().utterances()[1].literal);
+
+  w().Parla = "spento";
+  w().Tasto(26)->click();
+  EXPECT_EQ(fake().speech().utterances().size(), 2u);
+}
+
+TEST_F(InputTest, SpeakingTheAmpersandKeyLeavesItsCaption) {
+  fake().layout().setText(18, 0, QStringLiteral("&"));
+  w().LayoutTastiera();
+  w().Parla = "acceso";
+  w().Tasto(2)->click();
+  ASSERT_EQ(fake().speech().utterances().size(), 1u);
+  EXPECT_EQ(fake().speech().utterances()[0].text, "&");
+  EXPECT_EQ(w().Tasto(2)->Caption(), "&&");
+}
+
+TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
+  w().Parla = "acceso";
+  w().AutoClick = "acceso";
+  w().MultiClick = "acceso";
+  fake().speech().setFailing(true);
+  w().TastoShift1->click();
+  fake().clear();
+  bool shiftHeldDuringMessage = false;
+  QString typedDuringMessage;
+  duringMessage_ = [&] {
+    shiftHeldDuringMessage = fake().keys().isHeld(platform::VkShift);
+    // While the message waits, the repeating dwell keeps elapsing; nothing types.
+    w().TimerAutoClick->fire();
+    w().TimerAutoClick->fire();
+    typedDuringMessage = fake().keys().typedText();
+    // The keyboard stays clickable; a key clicked meanwhile adds no second message.
+    w().Tasto(27)->click();
+  };
+
+  w().Tasto(26)->MouseEnter();
+  w().TimerAutoClick->fire();
+
+  EXPECT_EQ(messages_, QStringList{"Can't speak :-("});
+  EXPECT_EQ(typedDuringMessage, "A");
+  EXPECT_TRUE(shiftHeldDuringMessage);  // the latches go after the message
+  EXPECT_FALSE(fake().keys().isHeld(platform::VkShift));
+
+  // Once dismissed, the next failure is reported again.
+  duringMessage_ = nullptr;
+  w().TimerAutoClick->fire();
+  EXPECT_EQ(messages_.size(), 2);
+}
+
+TEST_F(InputTest, SpeakTextReadsTheSelectionOrTheWholeNotes) {
+  struct Case {
+    const char* text;
+    int selectFrom;  // -1: no selection
+    int selectLength;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"", -1, 0, "Per favore, scrivi qualcosa"},
+      {"hello world", -1, 0, "hello world"},
+      {"hello world", 6, 5, "world"},
+      {"hello   world", 5, 3, "   "},
+      {"one\ntwo", -1, 0, "one\ntwo"},
+  };
+  w().SuonoTasto = "spento";
+  w().Parla = "spento";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fake().clear();
+    w().CampoTesto->setPlainText(c.text);
+    QTextCursor cursor(w().CampoTesto->document());
+    if (c.selectFrom >= 0) {
+      cursor.setPosition(c.selectFrom);
+      cursor.setPosition(c.selectFrom + c.selectLength, QTextCursor::KeepAnchor);
+    }
+    w().CampoTesto->setTextCursor(cursor);
+    w().tastoLeggi->click();
+    ASSERT_EQ(fake().speech().utterances().size(), 1u);
+    EXPECT_EQ(fake().speech().utterances()[0].text, c.spoken);
+    EXPECT_FALSE(fake().speech().utterances()[0].interrupt);
+    EXPECT_FALSE(fake().speech().utterances()[0].literal);
+  }
+}
+
+TEST_F(InputTest, OpeningTheNotesTakesTheFocusAndClosingGivesItUp) {
+  using Effect = platform::FakeWindowEffects::Kind;
+  MenuItem* notesItem = App().menuBar().item(QStringLiteral("AppuntiAttiva"));
+  ASSERT_NE(notesItem, nullptr);
+  w().Show();
+  fake().clear();
+
+  w().FrecciaAppunti->click();
+  EXPECT_TRUE(w().FrecciaAppunti->Value());
+  EXPECT_TRUE(notesItem->Checked());
+  EXPECT_GE(w().Height(), 200);
+  EXPECT_EQ(fake().effects().last(Effect::NoFocus, &w()), 0);
+  EXPECT_EQ(fake().effects().last(Effect::Activate, &w()), 1);
+  EXPECT_EQ(played(), QStringList{"ClickWave.wav"});
+
+  w().setHeight(400);
+  fake().clear();
+  w().FrecciaAppunti->click();
+  EXPECT_FALSE(notesItem->Checked());
+  EXPECT_EQ(w().AltezzaFinAppunti, 400);
+  EXPECT_FALSE(w().CampoTesto->isVisible());
+  EXPECT_LT(w().Height(), 400);
+  EXPECT_EQ(fake().effects().last(Effect::NoFocus, &w()), 1);
+
+  // Opening again comes back at the remembered height.
+  w().FrecciaAppunti->click();
+  EXPECT_EQ(w().Height(), 400);
+}
+
+TEST_F(InputTest, TheNotesAreMarkedChangedByTypingNotByFormatting) {
+  struct Case {
+    const char* name;
+    std::function<void(QTextEdit&)> edit;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"typing", [](QTextEdit& e) { e.textCursor().insertText("x"); }, true},
+      {"replacing", [](QTextEdit& e) { e.setPlainText("other"); }, true},
+      {"deleting",
+       [](QTextEdit& e) {
+         QTextCursor c = e.textCursor();
+         c.movePosition(QTextCursor::End);
+         c.deletePreviousChar();
+       },
+       true},
+      {"bold",
+       [](QTextEdit& e) {
+         e.selectAll();
+         e.setFontWeight(QFont::Bold);
+       },
+       false},
+      {"moving the caret and selecting",
+       [](QTextEdit& e) {
+         e.moveCursor(QTextCursor::Start);
+         e.selectAll();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w().CampoTesto->setPlainText("some notes");
+    w().TestoCambiato = false;
+    c.edit(*w().CampoTesto);
+    EXPECT_EQ(w().TestoCambiato, c.changed);
+  }
+}
+
+}  // namespace
+}  // namespace input_test

@@ -1,0 +1,305 @@
+// What a click on each kind of key posts to the focused application, and how the
+// modifier latches are held and released around it.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "InputFixture.h"
+
+namespace input_test {
+namespace {
+
+constexpr int kA = 26;      // array index of the key where "A" sits (virtual key 0)
+constexpr int kDigit2 = 3;  // the key of the digit 2 (virtual key 19), a display-marked key
+
+TEST_F(InputTest, ClickOnAKeyOfTheArrayPostsItsTextAndVirtualKey) {
+  struct Case {
+    int index;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kA, "key 97/0"},        // letter
+      {kDigit2, "key 50/19"},  // caption "&2": the display mark is not posted
+      {90, "key 92/42"},       // backslash
+      {48, "key 47/44"},       // slash
+      {69, "key 102/122"},     // F1 keeps its design caption "f1"
+      {0, "key 48/82"},        // keypad 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    fake().clear();
+    w().Tasto(c.index)->click();
+    EXPECT_EQ(posted(), QStringList{c.expected});
+    EXPECT_EQ(played(), QStringList{"ClickWave.wav"});
+  }
+}
+
+TEST_F(InputTest, ClickOnASpecialKeyPostsItsFixedCodes) {
+  struct Case {
+    bottone* Finestra1::*key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&Finestra1::TastoTab, "key 9/48"},       {&Finestra1::TastoDel, "key 127/51"},
+      {&Finestra1::TastoRet, "key 13/36"},      {&Finestra1::TastoSpazio, "key 32/49"},
+      {&Finestra1::TastoEnt, "key 13/76"},      {&Finestra1::TastoSU, "key 0/126"},
+      {&Finestra1::TastoGIU, "key 0/125"},      {&Finestra1::TastoDESTRA, "key 0/124"},
+      {&Finestra1::TastoSINISTRA, "key 0/123"}, {&Finestra1::TastoEspandiNumerico, "key 0/71"},
+      {&Finestra1::TastoEsc, "key 27/53"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    fake().clear();
+    (w().*c.key)->click();
+    EXPECT_EQ(posted(), QStringList{c.expected});
+    EXPECT_EQ(played(), QStringList{"ClickWave.wav"});
+  }
+}
+
+// Latches the modifiers by clicking their keys, as a user does.
+void latch(Finestra1& w, const QList<bottone * Finestra1::*>& keys) {
+  for (auto key : keys) (w.*key)->click();
+}
+
+TEST_F(InputTest, TypingAKeyReleasesTheLatchesAfterItInTheirOrder) {
+  struct Case {
+    const char* name;
+    QString layout;
+    QList<bottone * Finestra1::*> latched;
+    QStringList expected;   // posted by typing "A"
+    QStringList stillHeld;  // modifier keys still drawn pressed afterwards
+  };
+  using F = Finestra1;
+  const Case cases[] = {
+      {"none", "English (US)", {}, {"key 97/0"}, {}},
+      {"shift", "English (US)", {&F::TastoShift1}, {"key 65/0", "shift-"}, {}},
+      {"shift and control",
+       "English (US)",
+       {&F::TastoContr2, &F::TastoShift2},
+       {"key 65/0", "shift-", "control-"},
+       {}},
+      {"all four",
+       "English (US)",
+       {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt1, &F::TastoShift1},
+       {"key 65/0", "shift-", "option-", "control-", "command-"},
+       {}},
+      {"all four while typing hex digits",
+       "Unicode Hex Input",
+       {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt2, &F::TastoShift1},
+       {"key 65/0", "shift-", "control-", "command-"},
+       {"TastoOpt1", "TastoOpt2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    fake().layout().setLayoutName(c.layout);
+    latch(w(), c.latched);
+    fake().clear();
+    w().Tasto(kA)->click();
+    EXPECT_EQ(posted(), c.expected);
+    QStringList pressed;
+    for (bottone* key : {w().TastoShift1, w().TastoShift2, w().TastoOpt1, w().TastoOpt2,
+                         w().TastoContr1, w().TastoContr2, w().TastoCom1, w().TastoCom2})
+      if (key->Value()) pressed << key->objectName();
+    EXPECT_EQ(pressed, c.stillHeld);
+  }
+}
+
+TEST_F(InputTest, CapsLockStaysLatchedWhileTyping) {
+  w().TastoLock->click();
+  EXPECT_EQ(posted(), QStringList{"down 0/57"});
+  EXPECT_TRUE(fake().keys().capsLocked());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
+
+  fake().clear();
+  w().Tasto(kA)->click();
+  EXPECT_EQ(posted(), QStringList{"key 65/0"});
+  EXPECT_TRUE(w().TastoLock->Value());
+  EXPECT_TRUE(fake().keys().capsLocked());
+
+  fake().clear();
+  w().TastoLock->click();
+  EXPECT_EQ(posted(), QStringList{"up 0/57"});
+  EXPECT_FALSE(fake().keys().capsLocked());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+}
+
+TEST_F(InputTest, ModifierClicksHoldTheKeyAndShowTheLatchOnBothKeys) {
+  w().TastoShift1->click();
+  EXPECT_EQ(posted(), QStringList{"shift+"});
+  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_TRUE(w().TastoShift1->Value());
+  EXPECT_TRUE(w().TastoShift2->Value());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
+  EXPECT_EQ(w().Tasto(2)->Caption(), "&!");
+
+  fake().clear();
+  w().TastoShift2->click();
+  EXPECT_EQ(posted(), QStringList{"shift-"});
+  EXPECT_FALSE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_FALSE(w().TastoShift1->Value());
+  EXPECT_FALSE(w().TastoShift2->Value());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+  EXPECT_EQ(played(), QStringList{"ClickWave.wav"});
+}
+
+TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
+  // Command gives its own caption for the "A" key here, so a refresh is visible.
+  fake().layout().setText(0, platform::Command, QStringLiteral("cmd-a"));
+  fake().layout().setText(0, platform::Option, QStringLiteral("\u00e5"));
+
+  // A click on a Command key re-captions.
+  w().TastoCom1->click();
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "cmd-a");
+  // Typing releases Command without re-captioning: the Command captions stay.
+  w().Tasto(kA)->click();
+  EXPECT_FALSE(w().TastoCom2->Value());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "cmd-a");
+
+  // With the hex-input layout the left Option key latches without re-captioning, the
+  // right one re-captions.
+  SetUp();
+  fake().layout().setText(0, platform::Option, QStringLiteral("\u00e5"));
+  fake().layout().setLayoutName(QStringLiteral("Unicode Hex Input"));
+  w().TastoOpt1->click();
+  EXPECT_TRUE(fake().keys().isHeld(platform::VkOption));
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+  w().TastoOpt1->click();
+  w().TastoOpt2->click();
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "\u00e5");
+}
+
+TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
+  struct Case {
+    const char* name;
+    QStringList codes;
+    QStringList expected;
+    const char* captionOfA;
+  };
+  const Case cases[] = {
+      {"shift twice", {"56", "56"}, {"shift+", "shift-"}, "a"},
+      {"shift once", {"56"}, {"shift+"}, "A"},
+      {"option", {"58"}, {"option+"}, "a"},
+      {"control", {"59"}, {"control+"}, "a"},
+      {"caps lock", {"57"}, {"down 0/57"}, "A"},
+      {"command does not re-caption", {"55"}, {"command+"}, "a"},
+      {"empty", {""}, {}, "a"},
+      {"unknown code", {"99"}, {}, "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    fake().layout().setText(0, platform::Command, QStringLiteral("cmd-a"));
+    for (const QString& code : c.codes) w().ScriviTastiModificatori(code);
+    EXPECT_EQ(posted(), c.expected);
+    EXPECT_EQ(w().Tasto(kA)->Caption(), c.captionOfA);
+    EXPECT_EQ(played().size(), c.expected.size());  // one click per toggle
+  }
+}
+
+TEST_F(InputTest, EscapeReleasesEveryLatchButCapsLock) {
+  using F = Finestra1;
+  // Escape releases Option also under the hex-input layout.
+  fake().layout().setLayoutName(QStringLiteral("Unicode Hex Input"));
+  latch(w(), {&F::TastoLock, &F::TastoShift1, &F::TastoOpt1, &F::TastoContr1, &F::TastoCom1});
+  fake().clear();
+
+  w().TastoEsc->click();
+
+  EXPECT_EQ(posted(), (QStringList{"key 27/53", "shift-", "option-", "control-", "command-"}));
+  EXPECT_TRUE(fake().keys().capsLocked());
+  EXPECT_TRUE(w().TastoLock->Value());
+  EXPECT_EQ(fake().keys().heldKeys(), std::set<int>{});
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "A");  // Caps Lock captions
+
+  // A dwell on Escape posts it with no character and releases nothing.
+  w().TastoShift1->click();
+  fake().clear();
+  w().ScriviTastiSpeciali(QStringLiteral("53"));
+  EXPECT_EQ(posted(), QStringList{"key 0/53"});
+  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+}
+
+TEST_F(InputTest, TheSpaceBarReleasesTheLatchesOnlyInRepeatMode) {
+  w().TastoShift1->click();
+  fake().clear();
+  w().TastoSpazio->click();
+  EXPECT_EQ(posted(), QStringList{"key 32/49"});
+  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+
+  w().MultiClick = QStringLiteral("acceso");
+  fake().clear();
+  QTest::mousePress(w().TastoSpazio, Qt::LeftButton);
+  QTest::mouseRelease(w().TastoSpazio, Qt::LeftButton);
+  EXPECT_EQ(posted(), (QStringList{"key 0/49", "shift-"}));
+  EXPECT_FALSE(w().TastoShift2->Value());
+}
+
+TEST_F(InputTest, LatchedShiftAppliesToSpecialKeysAndStaysLatched) {
+  w().TastoShift1->click();
+  fake().clear();
+  w().TastoTab->click();
+  w().ScriviTastiSpeciali(QStringLiteral("51"));
+  EXPECT_EQ(posted(), (QStringList{"key 9/48", "key 0/51"}));
+  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_TRUE(w().TastoShift1->Value());
+}
+
+TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
+  struct Case {
+    BevelButton* Finestra1::*key;
+    const char* letterKey;
+  };
+  const Case cases[] = {
+      {&Finestra1::tastoTaglia, "key 120/7"},
+      {&Finestra1::tastoCopia, "key 99/8"},
+      {&Finestra1::tastoSelTutto, "key 97/0"},
+      {&Finestra1::tastoIncolla, "key 118/9"},
+  };
+  w().SuonoCOPYPASTE = QStringLiteral("Block");
+  w().TastoShift1->click();  // edit keys leave the latches alone
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letterKey);
+    fake().clear();
+    (w().*c.key)->click();
+    EXPECT_EQ(posted(), (QStringList{"shortcut+", c.letterKey, "shortcut-"}));
+    EXPECT_EQ(played(), QStringList{"Block.wav"});
+    EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  }
+}
+
+TEST_F(InputTest, EditKeyDwellPostsOnceForTheKeyLastEntered) {
+  w().AutoClick = QStringLiteral("acceso");
+  w().MultiClick = QStringLiteral("acceso");  // edit keys never repeat
+  w().tastoTaglia->MouseEnter();
+  w().tastoTaglia->MouseExit();
+  w().tastoIncolla->MouseEnter();
+  w().TimerAutoClickCopyPaste->fire();
+  w().TimerAutoClickCopyPaste->fire();
+  EXPECT_EQ(posted(), (QStringList{"shortcut+", "key 118/9", "shortcut-"}));
+}
+
+TEST_F(InputTest, LabelTypingPutsTheTextOnTheClipboardBeforePasting) {
+  const QString text = QStringLiteral("first line\nsecond line");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  std::vector<size_t> postsWhenSet;
+  QObject::connect(clipboard, &QClipboard::dataChanged, &w(),
+                   [&] { postsWhenSet.push_back(fake().keys().calls().size()); });
+
+  w().IncollaLabel(text);
+
+  EXPECT_EQ(clipboard->text(), text);
+  ASSERT_FALSE(postsWhenSet.empty());
+  EXPECT_EQ(postsWhenSet.front(), 0u);
+  EXPECT_EQ(posted(), (QStringList{"shortcut+", "key 118/9", "shortcut-"}));
+  EXPECT_EQ(played(), QStringList{"ClickWave.wav"});
+
+  // An empty label is pasted all the same.
+  fake().clear();
+  w().IncollaLabel(QString());
+  EXPECT_EQ(clipboard->text(), QString());
+  EXPECT_EQ(posted(), (QStringList{"shortcut+", "key 118/9", "shortcut-"}));
+}
+
+}  // namespace
+}  // namespace input_test

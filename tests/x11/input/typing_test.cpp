@@ -1,0 +1,267 @@
+// The keyboard really types: under a private X server, with a Qt text field in another
+// process holding the focus, a real pointer (XTest, through xdotool) clicks, rests on
+// and holds the keyboard's keys, and the field receives the text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <memory>
+
+#include "app/Finestra1.h"
+#include "framework/Controls.h"
+#include "framework/SingleInstance.h"
+#include "framework/Timer.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// Handles events until the condition holds; false when it still does not after the
+// timeout (the outcome is awaited, its timing is not checked).
+template <class Condition>
+bool eventually(Condition condition, int timeoutMs = 5000) {
+  return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// The application being typed into, in a process of its own.
+class Receiver {
+ public:
+  Receiver() {
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(ORVANTA_RECEIVER), QStringList{});
+  }
+  ~Receiver() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(3000)) process_.kill();
+  }
+
+  bool waitReady() {
+    return eventually([this] { return ready_; }, 10000);
+  }
+  QString text() const { return text_; }
+  bool lostFocus() const { return lostFocus_; }
+
+ private:
+  void read() {
+    while (process_.canReadLine()) {
+      const QByteArray line = process_.readLine().trimmed();
+      if (line.startsWith("READY")) ready_ = true;
+      if (line.startsWith("TEXT ")) text_ = QUrl::fromPercentEncoding(line.mid(5));
+      if (line == "FOCUSOUT") lostFocus_ = true;
+    }
+  }
+
+  QProcess process_;
+  QString text_;
+  bool ready_ = false;
+  bool lostFocus_ = false;
+};
+
+int xdotool(const QStringList& arguments) {
+  return QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+// The screen point at the centre of a key.
+QPoint centre(const QWidget* key) { return key->mapToGlobal(key->rect().center()); }
+
+void moveTo(const QWidget* key) {
+  const QPoint p = centre(key);
+  xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+}
+
+void clickOn(const QWidget* key) {
+  const QPoint p = centre(key);
+  xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+}
+
+// Moves the pointer off the keyboard, onto the empty screen.
+void moveAway() { xdotool({"mousemove", "1200", "20"}); }
+
+bool setLayout(const QString& layout) {
+  return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
+}
+
+class TypingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
+    ASSERT_TRUE(setLayout("us"));
+    Finestra1& w = keyboard();
+    w.AutoClick = "spento";
+    w.MultiClick = "spento";
+    w.SuonoTasto = "spento";
+    w.ToolbarAttiva = "acceso";
+    w.setLeft(40);
+    w.setTop(120);
+    w.Show();
+    w.RidimensionaTastiera();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The captions of the US layout, once the layout poll has seen it.
+    ASSERT_TRUE(eventually([&] { return w.LinguaTastiera == QLatin1String("English (US)"); }))
+        << w.LinguaTastiera.toStdString();
+    moveAway();
+    receiver_ = std::make_unique<Receiver>();
+    ASSERT_TRUE(receiver_->waitReady());
+  }
+
+  void TearDown() override {
+    if (!notesTakeTheFocus_) {
+      EXPECT_FALSE(receiver_->lostFocus()) << "the keyboard took the focus";
+    }
+    receiver_.reset();
+    moveAway();
+  }
+
+  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+
+  // The key of the array whose caption shows `c` now, or nullptr.
+  static bottone* keyShowing(QChar c) {
+    for (int i = 0; i <= 92; ++i) {
+      bottone* key = keyboard().Tasto(i);
+      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
+        return key;
+    }
+    return nullptr;
+  }
+
+  // Types `text` by clicking the keys as a user would: a character the keys do not show
+  // is looked for again with Shift latched.
+  // Each click is awaited in the field (or on the latched key) before the next.
+  void typeByClicks(const QString& text) {
+    const QString before = receiver_->text();
+    QString expected = before;
+    for (const QChar c : text) {
+      bottone* key = c == ' ' ? keyboard().TastoSpazio : keyShowing(c);
+      if (!key) {
+        clickOn(keyboard().TastoShift1);
+        ASSERT_TRUE(eventually([] { return keyboard().TastoShift2->Value(); }));
+        key = keyShowing(c);
+      }
+      ASSERT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
+      clickOn(key);
+      expected += c;
+      ASSERT_TRUE(receives(expected));
+    }
+  }
+
+  // Waits until the field holds `text`; says what it holds when it never does.
+  ::testing::AssertionResult receives(const QString& text) {
+    if (eventually([&] { return receiver_->text() == text; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the field holds \"" << receiver_->text().toStdString()
+                                         << "\", not \"" << text.toStdString() << "\"";
+  }
+
+  std::unique_ptr<Receiver> receiver_;
+  bool notesTakeTheFocus_ = false;
+};
+
+TEST_F(TypingTest, ClickingKeysTypesTextWithLatchedShiftAndPunctuation) {
+  typeByClicks(QStringLiteral("Hello, World!"));
+  EXPECT_EQ(receiver_->text(), QStringLiteral("Hello, World!"));
+  // Shift went with the key it was latched for.
+  EXPECT_FALSE(keyboard().TastoShift1->Value());
+}
+
+TEST_F(TypingTest, RestingOnAKeyTypesItWithoutAClick) {
+  Finestra1& w = keyboard();
+  w.AutoClick = "acceso";
+  w.TimerAutoClick->setPeriod(600000);  // the test stands for the delay
+  bottone* key = keyShowing('k');
+  ASSERT_NE(key, nullptr);
+  moveTo(key);
+  ASSERT_TRUE(eventually([&] { return w.TimerAutoClick->isCounting(); }));
+  w.TimerAutoClick->fire();
+  EXPECT_TRUE(receives(QStringLiteral("k")));
+}
+
+TEST_F(TypingTest, HoldingAKeyWithRepeatOnRepeatsIt) {
+  Finestra1& w = keyboard();
+  w.MultiClick = "acceso";
+  w.TimerRitardoInizioMultiClick->setPeriod(600000);
+  w.TimerMultiClick->setPeriod(600000);
+  bottone* key = keyShowing('r');
+  ASSERT_NE(key, nullptr);
+  moveTo(key);
+  xdotool({"mousedown", "1"});
+  ASSERT_TRUE(eventually([&] { return w.TimerRitardoInizioMultiClick->isCounting(); }));
+  w.TimerRitardoInizioMultiClick->fire();
+  w.TimerMultiClick->fire();
+  w.TimerMultiClick->fire();
+  w.TimerMultiClick->fire();
+  EXPECT_TRUE(receives(QStringLiteral("rrr")));
+  xdotool({"mouseup", "1"});
+  ASSERT_TRUE(eventually([&] { return !w.TimerMultiClick->isCounting(); }));
+  // The release types nothing more: the next key typed comes right after the repeats.
+  w.MultiClick = "spento";
+  typeByClicks(QStringLiteral("x"));
+  EXPECT_EQ(receiver_->text(), QStringLiteral("rrrx"));
+}
+
+TEST_F(TypingTest, ThePasteKeyAndALabelPasteThroughTheClipboard) {
+  Finestra1& w = keyboard();
+  ASSERT_TRUE(w.tastoIncolla->isVisible());
+  QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+  clickOn(w.tastoIncolla);
+  EXPECT_TRUE(receives(QStringLiteral("pasted")));
+
+  w.IncollaLabel(QStringLiteral(" and a label"));
+  EXPECT_TRUE(receives(QStringLiteral("pasted and a label")));
+}
+
+TEST_F(TypingTest, CaptionsFollowTheSystemLayout) {
+  struct Case {
+    const char* layout;
+    int index;          // a key of the array
+    const char* shows;  // what it shows and types there
+  };
+  const Case cases[] = {
+      {"us", 19, "y"}, {"us", 39, "z"}, {"de", 19, "z"}, {"de", 39, "y"},
+      {"fr", 14, "a"}, {"fr", 26, "q"}, {"fr", 2, "&"},
+  };
+  Finestra1& w = keyboard();
+  QString typed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    ASSERT_TRUE(setLayout(c.layout));
+    // The layout poll picks the change up on its own.
+    const QString shows = QString::fromUtf8(c.shows);
+    ASSERT_TRUE(eventually([&] {
+      return BevelButton::displayedText(w.Tasto(c.index)->Caption()) == shows;
+    })) << "caption "
+        << w.Tasto(c.index)->Caption().toStdString();
+    clickOn(w.Tasto(c.index));
+    typed += QString::fromUtf8(c.shows);
+    EXPECT_TRUE(receives(typed));
+  }
+}
+
+TEST_F(TypingTest, WithTheNotesOpenTheKeysTypeIntoTheNotes) {
+  notesTakeTheFocus_ = true;
+  Finestra1& w = keyboard();
+  w.CampoTesto->clear();
+  clickOn(w.FrecciaAppunti);
+  ASSERT_TRUE(eventually([&] { return w.CampoTesto->isVisible() && w.CampoTesto->hasFocus(); }));
+  ASSERT_TRUE(eventually([&] { return receiver_->lostFocus(); }));
+
+  for (const char* letter : {"n", "o"}) {
+    bottone* key = keyShowing(QLatin1Char(letter[0]));
+    ASSERT_NE(key, nullptr);
+    clickOn(key);
+  }
+  EXPECT_TRUE(eventually([&] { return w.CampoTesto->toPlainText() == QLatin1String("no"); }))
+      << w.CampoTesto->toPlainText().toStdString();
+  EXPECT_EQ(receiver_->text(), QString());
+  EXPECT_TRUE(w.TestoCambiato);
+
+  // Closed again, the keyboard no longer takes the focus.
+  clickOn(w.FrecciaAppunti);
+  ASSERT_TRUE(eventually([&] { return !w.CampoTesto->isVisible(); }));
+  EXPECT_TRUE(w.isNoFocusWindow() || w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+}  // namespace
