@@ -37,7 +37,8 @@ void Finestra1::LayoutTastiera() {
 
 void Finestra1::TimerLayout_Action() {
   const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
-  if (layout.layoutName() == LinguaTastiera) return;
+  // Layout names, like every name the program compares, match without regard to case.
+  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) return;
   LayoutTastiera();
   LinguaTastiera = layout.layoutName();
 }
