@@ -1,4 +1,5 @@
 // Click and interface sounds, speech, and the notes area's controls.
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -240,6 +241,18 @@ TEST_F(InputTest, TheNotesAreMarkedChangedByTypingNotByFormatting) {
     c.edit(*w().CampoTesto);
     EXPECT_EQ(w().TestoCambiato, c.changed);
   }
+}
+
+TEST_F(InputTest, BringingTheProgramToTheFrontActivatesTheWindowThatTakesTheFocus) {
+  using Effect = platform::FakeWindowEffects::Kind;
+  w().Show();  // a keyboard window: never the one activated
+  QWidget labels;
+  labels.show();
+  fake().clear();
+  w().PortaInPrimoPiano();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fake().effects().last(Effect::Activate, &labels), 1);
+  EXPECT_EQ(fake().effects().last(Effect::Activate, &w()), -1);
 }
 
 }  // namespace
