@@ -1,52 +1,17 @@
 #pragma once
 // A fresh application object, menu bar and preferences folder for every test; the
-// keyboard window is opened by the test and destroyed afterwards.
-#include <gtest/gtest.h>
-
+// keyboard window is opened by the test and destroyed afterwards. With the files of the
+// data folder and the preferences file as bytes.
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 
 #include <map>
-#include <memory>
 
-#include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "app/Preferences.h"
-#include "framework/Files.h"
-#include "framework/Menu.h"
-#include "framework/SingleInstance.h"
-#include "platform/fake/FakePlatform.h"
+#include "support/ProgramFixture.h"
 
-class AppFixture : public ::testing::Test {
+class AppFixture : public ProgramFixture {
  public:
-  void SetUp() override {
-    // Never QDir("") here: that is the working directory.
-    const QString folder = preferencesFolder();
-    ASSERT_FALSE(folder.isEmpty());
-    QDir(folder).removeRecursively();
-    program = std::make_unique<app>();
-    program->start();
-    fake().clear();
-  }
-
-  void TearDown() override {
-    SingleInstance<Finestra1>::destroy();
-    SingleInstance<Finestra2>::destroy();
-    program.reset();
-  }
-
-  static platform::FakePlatform& fake() { return platform::FakePlatform::current(); }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-  static Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
-
-  static bool checked(const char* item) {
-    const MenuItem* found = App().menuBar().item(QString::fromLatin1(item));
-    EXPECT_NE(found, nullptr) << item;
-    return found && found->Checked();
-  }
-
   static QByteArray data(const char* name) {
     QFile file(QStringLiteral(ORVANTA_TEST_DATA "/") + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -77,6 +42,4 @@ class AppFixture : public ::testing::Test {
     QFile file(prefs::filePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-
-  std::unique_ptr<app> program;
 };

@@ -2,36 +2,23 @@
 // A fresh application object and preferences folder for every test, and the keyboard
 // window opened with the defaults. The dialogs' modal wait and the application's quit
 // request are replaced, so that a test answers the dialogs and sees the quit requests.
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 
 #include <functional>
-#include <memory>
 
-#include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "app/Preferences.h"
 #include "dialogs/RegistraModifiche.h"
-#include "framework/Files.h"
-#include "framework/Menu.h"
-#include "framework/SingleInstance.h"
 #include "framework/Timer.h"
-#include "platform/fake/FakePlatform.h"
+#include "support/ProgramFixture.h"
 
-class BehaviourFixture : public ::testing::Test {
+class BehaviourFixture : public ProgramFixture {
  public:
-  void SetUp() override {
-    QDir(preferencesFolder()).removeRecursively();
-    program = std::make_unique<app>();
-    program->start();
+  void opened() override {
     shown.clear();
     answer = nullptr;
     quitRequests = 0;
@@ -42,19 +29,12 @@ class BehaviourFixture : public ::testing::Test {
       return dialog.result();
     };
     k.RichiestaUscita = [this] { ++quitRequests; };
-    fake().clear();
   }
 
   void TearDown() override {
     RegistraModifiche::closeOpen();
-    SingleInstance<Finestra1>::destroy();
-    SingleInstance<Finestra2>::destroy();
-    program.reset();
+    ProgramFixture::TearDown();
   }
-
-  static platform::FakePlatform& fake() { return platform::FakePlatform::current(); }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-  static Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
 
   static void setChecked(const char* item, bool on) {
     MenuItem* found = App().menuBar().item(QString::fromLatin1(item));
@@ -88,7 +68,6 @@ class BehaviourFixture : public ::testing::Test {
     };
   }
 
-  std::unique_ptr<app> program;
   // objectName of every dialog shown, in order, joined by commas.
   std::string shownDialogs() const { return shown.join(QLatin1Char(',')).toStdString(); }
   QStringList shown;

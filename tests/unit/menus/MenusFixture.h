@@ -3,54 +3,24 @@
 // commands, then its open event (fonts, default marks, the keyboard window shown), with
 // the recording fake of the desktop services and a fresh preferences folder.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QDir>
 #include <QStringList>
 
-#include <memory>
-
-#include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "framework/Files.h"
-#include "framework/Menu.h"
-#include "framework/SingleInstance.h"
 #include "menus/AltraDimensione.h"
-#include "platform/fake/FakePlatform.h"
+#include "support/ProgramFixture.h"
 
-class MenusFixture : public ::testing::Test {
+class MenusFixture : public ProgramFixture {
  protected:
-  void SetUp() override {
-    QDir(preferencesFolder()).removeRecursively();
-    program = std::make_unique<app>();
-    program->start();
+  void opened() override {
     program->Event_Open();
     ASSERT_TRUE(keyboard().Visible());
-    fake().clear();
   }
 
   void TearDown() override {
     SingleInstance<AltraDimensione>::destroy();
-    SingleInstance<Finestra1>::destroy();
-    SingleInstance<Finestra2>::destroy();
-    program.reset();
+    ProgramFixture::TearDown();
   }
 
-  static platform::FakePlatform& fake() { return platform::FakePlatform::current(); }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-  static Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
-
-  static MenuItem* item(const char* name, int index = -1) {
-    MenuItem* found = App().menuBar().item(QString::fromLatin1(name), index);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  static bool checked(const char* name) {
-    const MenuItem* found = item(name);
-    return found && found->Checked();
-  }
   // The user chooses the item: its command runs when the rules leave it enabled.
   static void choose(const char* name) { App().menuBar().dispatch(item(name)); }
 
@@ -67,6 +37,4 @@ class MenusFixture : public ::testing::Test {
       if (checked(name)) marked << name;
     return marked.size() == 1 ? marked.first() : QString();
   }
-
-  std::unique_ptr<app> program;
 };
