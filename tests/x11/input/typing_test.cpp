@@ -167,6 +167,21 @@ TEST_F(TypingTest, ClickingKeysTypesTextWithLatchedShiftAndPunctuation) {
   EXPECT_FALSE(keyboard().TastoShift1->Value());
 }
 
+TEST_F(TypingTest, CapsLockLocksFromOneClickToTheNext) {
+  Finestra1& w = keyboard();
+  bottone* a = keyShowing('a');
+  ASSERT_NE(a, nullptr);
+  clickOn(w.TastoLock);
+  ASSERT_TRUE(eventually([&] { return w.TastoLock->Value(); }));
+  clickOn(a);
+  clickOn(a);  // typing leaves Caps Lock latched
+  ASSERT_TRUE(receives(QStringLiteral("AA")));
+  clickOn(w.TastoLock);
+  ASSERT_TRUE(eventually([&] { return !w.TastoLock->Value(); }));
+  clickOn(a);
+  EXPECT_TRUE(receives(QStringLiteral("AAa")));
+}
+
 TEST_F(TypingTest, RestingOnAKeyTypesItWithoutAClick) {
   Finestra1& w = keyboard();
   w.AutoClick = "acceso";
