@@ -3,7 +3,6 @@
 // with status 0.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,35 +10,25 @@
 
 #include <csignal>
 
+#include "support/X11Program.h"
+
 namespace {
 
-// Window ids of mapped windows whose name is Orvanta.
-QString mappedKeyboardWindows() {
-  QProcess search;
-  search.start(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                QStringLiteral("^Orvanta$")});
-  search.waitForFinished(5000);
-  return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
-}
+using testsupport::mappedWindowIds;
+
+const QString kKeyboard = QStringLiteral("^Orvanta$");
 
 TEST(ProgramStart, MapsTheKeyboardAndExitsCleanlyOnSigterm) {
   QTemporaryDir config;
   ASSERT_TRUE(config.isValid());
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  program.setProcessEnvironment(env);
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start(QStringLiteral(ORVANTA_PROGRAM), {});
-  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path()));
 
   // Poll (up to 10 s) until the window is mapped; the figure itself is not the test.
-  QString windows;
+  QStringList windows;
   for (int i = 0; i < 100 && windows.isEmpty(); ++i) {
     if (program.state() != QProcess::Running) break;
-    windows = mappedKeyboardWindows();
+    windows = mappedWindowIds(kKeyboard);
     if (windows.isEmpty()) QThread::msleep(100);
   }
   EXPECT_FALSE(windows.isEmpty()) << "no mapped window named Orvanta";
@@ -49,7 +38,7 @@ TEST(ProgramStart, MapsTheKeyboardAndExitsCleanlyOnSigterm) {
   ASSERT_TRUE(program.waitForFinished(10000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_TRUE(mappedKeyboardWindows().isEmpty());
+  EXPECT_TRUE(mappedWindowIds(kKeyboard).isEmpty());
 
   // The way out wrote the settings: the whole 70-line file.
   QFile prefs(config.path() + QStringLiteral("/orvanta/Preferenze Orvanta 3.0"));
@@ -60,9 +49,3 @@ TEST(ProgramStart, MapsTheKeyboardAndExitsCleanlyOnSigterm) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

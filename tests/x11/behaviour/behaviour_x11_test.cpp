@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -20,54 +21,46 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/Platform.h"
+#include "support/ReceiverProcess.h"
 
 namespace {
 
-// The window under the pointer and with the focus, in a process of its own.
+// The window under the pointer and with the focus, in a process of its own: the shared
+// receiver, placed clear of the keyboard. Its reports are read as
+//   BUTTON <button> <x> <y>   a mouse button went down, at that screen point
+//   KEY <text> <shift>        a key with a text went down; shift is 1 while Shift is held
 class Receiver {
  public:
-  Receiver() {
-    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(ORVANTA_RECEIVER), QStringList{});
-  }
-  ~Receiver() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(3000)) process_.kill();
-  }
+  Receiver() : process_({QStringLiteral("--geometry"), QStringLiteral("600,500,400,300")}) {}
 
-  bool waitReady() {
-    for (int i = 0; i < 200 && geometry_.isNull(); ++i) QTest::qWait(50);
-    return !geometry_.isNull();
-  }
-  QRect geometry() const { return geometry_; }
-  // Waits until a reported line starts with `prefix`; returns it (empty after 5 s).
+  bool waitReady() const { return !geometry().isNull(); }
+  QRect geometry() const { return process_.geometry(); }
+  // The next report that starts with `prefix`, the ones before it skipped (empty after
+  // 5 s).
   QByteArray waitFor(const QByteArray& prefix) {
-    for (int i = 0; i < 100; ++i) {
-      for (const QByteArray& line : std::as_const(lines_))
-        if (line.startsWith(prefix)) return line;
-      QTest::qWait(50);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+      const auto line = process_.nextLine(5000 - int(clock.elapsed()));
+      if (!line) break;
+      if (const QByteArray report = translated(*line); report.startsWith(prefix)) return report;
     }
     return {};
   }
-  void clear() { lines_.clear(); }
 
  private:
-  void read() {
-    while (process_.canReadLine()) {
-      const QByteArray line = process_.readLine().trimmed();
-      if (line.startsWith("READY ")) {
-        const QList<QByteArray> f = line.split(' ');
-        geometry_ = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
-      } else {
-        lines_ << line;
-      }
-    }
+  // The receiver's "button <n> <x> <y>" and "key <modifier> <state> <keysym> <text>"
+  // lines in the form above; an empty one for every other line.
+  static QByteArray translated(const QString& line) {
+    const QStringList f = line.split(' ');
+    if (f.value(0) == QLatin1String("button")) return "BUTTON " + line.section(' ', 1).toUtf8();
+    const QString text = line.section(' ', 4);
+    if (f.value(0) != QLatin1String("key") || text.isEmpty()) return {};
+    const bool shift = f.value(2).toUInt() & 1;  // ShiftMask
+    return "KEY " + text.toUtf8().toPercentEncoding() + ' ' + (shift ? "1" : "0");
   }
 
-  QProcess process_;
-  QRect geometry_;
-  QList<QByteArray> lines_;
+  testsupport::ReceiverProcess process_;
 };
 
 int xdotool(const QStringList& arguments) {
@@ -164,7 +157,6 @@ TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
   k.ShiftPremuto = true;
   ASSERT_TRUE(services().keys().pressKey('a', 0));
   EXPECT_EQ(receiver.waitFor("KEY "), "KEY A 1");
-  receiver.clear();
 
   ASSERT_TRUE(program->requestQuit());
   EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);

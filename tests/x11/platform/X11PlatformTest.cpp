@@ -1,7 +1,6 @@
 // The X11 backend under a private X server without a window manager. Keys and clicks
 // are checked where they arrive: in a receiver window of another process.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
@@ -19,6 +18,7 @@
 #include "XProbe.h"
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Services.h"
+#include "support/ReceiverProcess.h"
 
 namespace {
 
@@ -29,31 +29,11 @@ constexpr int kTimeoutMs = 5000;
 // Runs the receiver; the receiver holds the keyboard focus from its start.
 class Receiver {
  public:
-  explicit Receiver(const QStringList& arguments = {}) {
-    process_.start(QStringLiteral(ORVANTA_RECEIVER), arguments);
-    const auto ready = nextLine();
-    if (ready && ready->startsWith(QLatin1String("ready ")))
-      window_ = ready->section(' ', 1).toULong();
-  }
-  ~Receiver() {
-    process_.kill();
-    process_.waitForFinished();
-  }
+  explicit Receiver(const QStringList& arguments = {}) : process_(arguments) {}
 
-  unsigned long window() const { return window_; }
+  unsigned long window() const { return process_.window(); }
 
-  // The next line the receiver printed; Qt's events keep being handled meanwhile, so our
-  // own windows answer the server while we wait.
-  std::optional<QString> nextLine() {
-    QElapsedTimer clock;
-    clock.start();
-    while (!process_.canReadLine()) {
-      if (clock.elapsed() > kTimeoutMs) return std::nullopt;
-      QCoreApplication::processEvents();
-      process_.waitForReadyRead(5);
-    }
-    return QString::fromUtf8(process_.readLine()).chopped(1);
-  }
+  std::optional<QString> nextLine() { return process_.nextLine(kTimeoutMs); }
 
   // The next key press of a key other than a modifier, as "<keysym> <text>", with the
   // state the receiver saw in `state`.
@@ -76,8 +56,7 @@ class Receiver {
   }
 
  private:
-  QProcess process_;
-  unsigned long window_ = 0;
+  testsupport::ReceiverProcess process_;
 };
 
 class X11PlatformTest : public ::testing::Test {

@@ -1,0 +1,60 @@
+#include "support/X11Program.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace testsupport {
+
+bool startProgram(QProcess& process, const QString& program, const QString& configHome) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(program, {});
+  return process.waitForStarted(10000);
+}
+
+QString run(const QString& tool, const QStringList& arguments) {
+  QProcess p;
+  p.start(tool, arguments);
+  p.waitForFinished(5000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList mappedWindowIds(const QString& namePattern) {
+  return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), namePattern})
+      .split('\n', Qt::SkipEmptyParts);
+}
+
+QRect mappedWindow(const QString& namePattern) {
+  for (const QString& id : mappedWindowIds(namePattern)) {
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto value = [&info](const char* label) {
+      const qsizetype at = info.indexOf(QLatin1String(label));
+      return at < 0 ? -1 : info.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
+    };
+    const QRect rect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
+                     value("Width:"), value("Height:"));
+    // A window's content area, not a 16-pixel title strip of its own.
+    if (rect.height() > 16) return rect;
+  }
+  return {};
+}
+
+QRect waitForWindow(const QString& namePattern) {
+  for (int i = 0; i < 100; ++i) {
+    if (const QRect r = mappedWindow(namePattern); !r.isEmpty()) return r;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+void clickAt(QPoint p) {
+  QProcess::execute(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                     QStringLiteral("click"), QStringLiteral("1")});
+}
+
+}  // namespace testsupport

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers for the tests that run the built program on their private X server: start it
+// with a configuration folder of the test's own, find its mapped windows by name, click.
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// Starts `program` with XDG_CONFIG_HOME set to `configHome` on Qt's xcb platform, its
+// output forwarded to the test's; false when it did not start within 10 s.
+bool startProgram(QProcess& process, const QString& program, const QString& configHome);
+
+// The standard output of a tool run to its end (at most 5 s), trimmed.
+QString run(const QString& tool, const QStringList& arguments);
+
+// Window ids of the mapped windows whose name matches the pattern (xdotool's).
+QStringList mappedWindowIds(const QString& namePattern);
+
+// The first mapped window of that name taller than a title strip (16 px), with its
+// place on screen; empty when there is none.
+QRect mappedWindow(const QString& namePattern);
+
+// mappedWindow(), asked again every 100 ms for up to 10 s.
+QRect waitForWindow(const QString& namePattern);
+
+// Moves the pointer there and clicks the first button.
+void clickAt(QPoint p);
+
+}  // namespace testsupport
