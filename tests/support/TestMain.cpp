@@ -5,7 +5,8 @@
 //                          2: the services ORVANTA_PLATFORM selects (the fake in the unit
 //                          tests, the X11 backend on the tests' private X server)
 //   ORVANTA_TEST_PROGRAM   1: the application object started around all the tests, for
-//                          the tests that read its menu bar
+//                          the tests that read its menu bar; 2: also opened before them
+//                          and closed after them, as the program opens and closes it
 #include <gtest/gtest.h>
 
 #if ORVANTA_TEST_GUI
@@ -52,8 +53,15 @@ int main(int argc, char** argv) {
     app program;
     program.start();
 #endif
+#if ORVANTA_TEST_PROGRAM == 2
+    program.Event_Open();
+#endif
     testing::InitGoogleTest(&argc, argv);
     status = RUN_ALL_TESTS();
+#if ORVANTA_TEST_PROGRAM == 2
+    program.Event_Close();
+    program.teardown();
+#endif
   }
 
 #if ORVANTA_TEST_SERVICES

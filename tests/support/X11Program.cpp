@@ -28,17 +28,21 @@ QStringList mappedWindowIds(const QString& namePattern) {
       .split('\n', Qt::SkipEmptyParts);
 }
 
+WindowInfo windowInfo(const QString& id) {
+  const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  auto value = [&info](const char* label) {
+    const qsizetype at = info.indexOf(QLatin1String(label));
+    return at < 0 ? -1 : info.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
+  };
+  return {QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+                value("Height:")),
+          info.contains(QLatin1String("Map State: IsViewable"))};
+}
+
 QRect mappedWindow(const QString& namePattern) {
   for (const QString& id : mappedWindowIds(namePattern)) {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto value = [&info](const char* label) {
-      const qsizetype at = info.indexOf(QLatin1String(label));
-      return at < 0 ? -1 : info.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
-    };
-    const QRect rect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
-                     value("Width:"), value("Height:"));
     // A window's content area, not a 16-pixel title strip of its own.
-    if (rect.height() > 16) return rect;
+    if (const QRect rect = windowInfo(id).rect; rect.height() > 16) return rect;
   }
   return {};
 }
@@ -51,10 +55,10 @@ QRect waitForWindow(const QString& namePattern) {
   return {};
 }
 
-void clickAt(QPoint p) {
+void clickAt(QPoint p, int button) {
   QProcess::execute(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                     QStringLiteral("click"), QStringLiteral("1")});
+                     QStringLiteral("click"), QString::number(button)});
 }
 
 }  // namespace testsupport

@@ -19,6 +19,14 @@ QString run(const QString& tool, const QStringList& arguments);
 // Window ids of the mapped windows whose name matches the pattern (xdotool's).
 QStringList mappedWindowIds(const QString& namePattern);
 
+// A window's place on screen as the X server has it (xwininfo), and whether it is
+// viewable (mapped, and its parents too).
+struct WindowInfo {
+  QRect rect;
+  bool viewable = false;
+};
+WindowInfo windowInfo(const QString& id);
+
 // The first mapped window of that name taller than a title strip (16 px), with its
 // place on screen; empty when there is none.
 QRect mappedWindow(const QString& namePattern);
@@ -26,7 +34,7 @@ QRect mappedWindow(const QString& namePattern);
 // mappedWindow(), asked again every 100 ms for up to 10 s.
 QRect waitForWindow(const QString& namePattern);
 
-// Moves the pointer there and clicks the first button.
-void clickAt(QPoint p);
+// A real pointer click: moves the pointer there and clicks the button (1 to 3).
+void clickAt(QPoint p, int button = 1);
 
 }  // namespace testsupport

@@ -21,6 +21,7 @@
 #include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 #include "platform/Platform.h"
+#include "support/X11Program.h"
 
 namespace {
 
@@ -35,18 +36,11 @@ bool waitFor(const std::function<bool()>& done) {
   return true;
 }
 
-// Ids of the mapped X windows named Orvanta (the keyboard window's title).
-QString mappedKeyboardWindows() {
-  QProcess search;
-  search.start("xdotool", {"search", "--onlyvisible", "--name", "^Orvanta$"});
-  search.waitForFinished(5000);
-  return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
-}
+using testsupport::clickAt;
 
-// A real pointer click at a global position (button 1 or 3).
-void clickAt(QPoint at, int button) {
-  QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
-                                "click", QString::number(button)});
+// Ids of the mapped X windows named Orvanta (the keyboard window's title).
+QStringList mappedKeyboardWindows() {
+  return testsupport::mappedWindowIds(QStringLiteral("^Orvanta$"));
 }
 
 // The icon window's rectangle on the screen, as the X server has it (the tray moved the
@@ -54,17 +48,8 @@ void clickAt(QPoint at, int button) {
 QRect iconOnScreen() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") != 0) continue;
-    QProcess info;
-    info.start("xwininfo", {"-id", QString::number(widget->winId())});
-    info.waitForFinished(5000);
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    const auto value = [&text](const char* label) {
-      const qsizetype at = text.indexOf(QLatin1String(label));
-      return at < 0 ? -1 : text.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
-    };
-    const QRect rect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
-                     value("Width:"), value("Height:"));
-    if (rect.x() > 0 && text.contains("Map State: IsViewable")) return rect;
+    const testsupport::WindowInfo info = testsupport::windowInfo(QString::number(widget->winId()));
+    if (info.rect.x() > 0 && info.viewable) return info.rect;
   }
   return {};
 }
@@ -144,22 +129,3 @@ TEST(KeyboardWindow, MenuButtonOpensTheMenus) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  const std::unique_ptr<platform::Platform> services = platform::Platform::create();
-  if (!services) return 1;
-  platform::Platform::install(services.get());
-  int status = 0;
-  {
-    app program;
-    program.start();
-    program.Event_Open();
-    testing::InitGoogleTest(&argc, argv);
-    status = RUN_ALL_TESTS();
-    program.Event_Close();
-    program.teardown();
-  }
-  platform::Platform::install(nullptr);
-  return status;
-}

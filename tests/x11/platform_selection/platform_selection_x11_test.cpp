@@ -31,9 +31,3 @@ TEST(PlatformSelectionOnX11, XcbGivesTheX11BackendUnlessTheFakeIsAsked) {
 
 }  // namespace
 }  // namespace platform
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
