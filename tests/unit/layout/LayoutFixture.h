@@ -79,6 +79,26 @@ inline void tickStyle(Style style) {
   }
 }
 
+// Runs the procedure that switches the window to the style (the extended style has none).
+inline void runStyleProcedure(Finestra1& window, Style style) {
+  switch (style) {
+    case Style::Standard:
+      window.CancTastierino();
+      break;
+    case Style::Reduced:
+      window.FaiTastieraRidotta();
+      break;
+    case Style::Minimal:
+      window.FaiTastieraMinima();
+      break;
+    case Style::Keypad:
+      window.FaiTastierinoNumerico();
+      break;
+    case Style::Extended:
+      break;
+  }
+}
+
 inline void setNotes(bool open) {
   if (MenuItem* item = menuItem(layout::kNotes)) item->setChecked(open);
 }

@@ -387,22 +387,7 @@ TEST_F(Geometry, EveryStyleFitsItsWindowWithoutOverlaps) {
         window = std::make_unique<Finestra1>();
         window->TipoSpazioTasti = QStringLiteral("nessuno");
         layOut(style, unitsOf(style) * f, toolbar && style != Style::Keypad);
-        switch (style) {
-          case Style::Standard:
-            window->CancTastierino();
-            break;
-          case Style::Reduced:
-            window->FaiTastieraRidotta();
-            break;
-          case Style::Minimal:
-            window->FaiTastieraMinima();
-            break;
-          case Style::Keypad:
-            window->FaiTastierinoNumerico();
-            break;
-          case Style::Extended:
-            break;
-        }
+        runStyleProcedure(*window, style);
         const double l = 2.0 * f;
         const QRect area(0, 0, window->Width(), window->Height());
         std::vector<std::pair<std::string, QRect>> shown;

@@ -18,22 +18,7 @@ class Styles : public LayoutFixture {
   // A style command: tick the style, run its procedure, size the window for it.
   void switchTo(Style style) {
     tickStyle(style);
-    switch (style) {
-      case Style::Standard:
-        window->CancTastierino();
-        break;
-      case Style::Reduced:
-        window->FaiTastieraRidotta();
-        break;
-      case Style::Minimal:
-        window->FaiTastieraMinima();
-        break;
-      case Style::Keypad:
-        window->FaiTastierinoNumerico();
-        break;
-      case Style::Extended:
-        break;
-    }
+    runStyleProcedure(*window, style);
     window->setWidth(unitsOf(style) * 15);
     window->RidimensionaTastiera();
   }
