@@ -3,20 +3,18 @@
 // when there is no file.
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "app/Preferences.h"
-#include "app/Resources.h"
 #include "app/WindowKit.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
 
 namespace {
 
@@ -90,34 +88,6 @@ constexpr const char* kKioskItems[] = {
     "SafeModeDisableModifierkeys", "SafeModeDisableNotes", "SafeModeDisablePref",
     "SafeModeDisableToolbar",      "SafeModeLockKeyboard",
 };
-
-// Gives the mini window the size and picture of a size code; returns the code kept.
-int applyMiniSize(int size) {
-  Finestra2& mini = SingleInstance<Finestra2>::get();
-  switch (size) {
-    case 3:
-      mini.setSize(48, 25);
-      mini.setBackdrop(iconatastieramini2());
-      return 3;
-    case 4:
-      mini.setSize(68, 35);
-      mini.setBackdrop(iconatastierapiccola());
-      return 4;
-    case 6:
-      mini.setSize(126, 64);
-      mini.setBackdrop(iconatastieramaxi());
-      return 6;
-    default:
-      mini.setSize(88, 45);
-      mini.setBackdrop(iconatastieramedia());
-      return 5;
-  }
-}
-
-QRect availableArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
 
 }  // namespace
 
@@ -205,7 +175,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   const auto line = [&lines](int n) -> QString {
     return n <= lines.size() ? lines[n - 1] : QString();
   };
-  const QRect area = availableArea();
+  const QRect area = behaviour::availableArea();
   // Positions outside the main screen's available area come back onto it.
   const auto boundedTop = [&](int top) {
     return (top - 16 < area.y() || BordoGiù < top - 16) ? area.y() + 16 : top;
@@ -285,7 +255,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   FunzioneCloseButton =
       line(39) == QLatin1String("Hide") ? QStringLiteral("Hide") : QStringLiteral("Close");
   TastoZoomEnabled = line(40);
-  Finestra2size = applyMiniSize(prefs::toNumber(line(41)));
+  Finestra2size = behaviour::applyMiniSize(mini, prefs::toNumber(line(41)));
   TastieraDentroSchermo = line(42);
   AvvisoZoomDisattivato = line(43);
   AvvisoQuitDisattivato = on(line(44)) ? QStringLiteral("acceso") : QStringLiteral("spento");
@@ -362,10 +332,7 @@ void Finestra1::ImpostaDefault() {
   setChecked("KeyboardMidSize", true);
   TrasparenzaAttiva = TrasparenzaGraduale = EffettoScomparsa = EffettoComparsa =
       QStringLiteral("spento");
-  Finestra2& mini = SingleInstance<Finestra2>::get();
-  mini.setSize(68, 35);
-  mini.setBackdrop(iconatastierapiccola());
-  Finestra2size = 4;
+  Finestra2size = behaviour::applyMiniSize(SingleInstance<Finestra2>::get(), 4);
   Fin2Libera = QStringLiteral("spento");
   ToolbarAttiva = QStringLiteral("acceso");
   RidimensionaTastiera();
