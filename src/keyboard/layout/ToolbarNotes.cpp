@@ -3,13 +3,8 @@
 #include <QTextEdit>
 
 #include "app/App.h"
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
-#include "framework/Geometry.h"
-#include "framework/Timer.h"
-#include "framework/TitleStrip.h"
 #include "keyboard/layout/LayoutSupport.h"
-#include "platform/Platform.h"
 
 void Finestra1::CancAppunti() {
   for (QWidget* c : std::initializer_list<QWidget*>{CampoTesto, tastoLeggi}) {
@@ -39,24 +34,10 @@ void Finestra1::MostraNascondiToolbar() {
     return;
   }
 
-  // Rolled up: unroll, leaving the toolbar row as it is.
-  setResizable(true);
-  if (TitleStrip* strip = titleStrip()) strip->setHasCloseBox(true);
-  windowkit::setHasCollapseBox(*this, true);
-  FinestraCOLLASSATA = false;
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  Suona();
-  if (TrasparenzaAttiva == QLatin1String("acceso")) {
-    platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
-  }
-  if (EffettoScomparsa == QLatin1String("acceso")) {
-    TimerAperturaKeyboard->setEnabled(true);
-    TimerChiusuraKeyboard->setEnabled(true);
-    TimerAperturaKeyboard->setMode(0);
-    TimerChiusuraKeyboard->setMode(2);
-  }
+  // Rolled up: unroll (the same steps as the title strip's double click), leaving the
+  // toolbar row as it is.
   const int passes = layoutPasses_;
-  setHeight(layout::checked(layout::kNotes) ? AltezzaFinAppunti : toPixels(Ltasto * 6 + 16));
+  SrotolaFinestra();
   // The resize event lays the keys out again; where it did not reach the sizing (the
   // height did not change, or the window is hidden), lay them out here.
   if (layoutPasses_ == passes) RidimensionaTastiera();
