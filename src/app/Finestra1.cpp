@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/App.h"
 #include "app/Finestra2.h"
@@ -11,6 +9,7 @@
 #include "app/WindowKit.h"
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/TitleBarEvents.h"
 
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
@@ -33,8 +32,7 @@ void Finestra1::Event_Open() {
 
   VersioneMacOSX = platform::Platform::instance().system().systemVersion();
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
+  if (const QRect area = behaviour::availableArea(); !area.isNull()) {
     BordoGiù = area.y() + area.height();
     BordoDestro = area.x() + area.width();
   }
