@@ -135,22 +135,7 @@ void Finestra1::ScriviTastiModificatori(const QString& keycode) {
   };
   for (const Code& code : codes) {
     if (keycode != QLatin1String(code.text)) continue;
-    const Modificatore m = code.modifier;
-    const int bit = ModifierBit(m);
-    if (Latch(m)) {
-      Latch(m) = false;
-      KeycodeTastiModificatori -= bit;
-      PostModifier(m, false);
-      Suona();
-      ShowLatch(m, false);
-    } else {
-      PostModifier(m, true);
-      Suona();
-      Latch(m) = true;
-      KeycodeTastiModificatori += bit;
-      ShowLatch(m, true);
-    }
-    if (m != Modificatore::Command) LayoutTastiera();
+    ModifierClicked(code.modifier, code.modifier != Modificatore::Command);
     return;
   }
 }
