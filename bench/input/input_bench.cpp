@@ -6,8 +6,6 @@
 //  - caption refresh: one LayoutTastiera over all character keys with the real keymap.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/Platform.h"
+#include "support/TextFieldReceiver.h"
 
 namespace {
 
@@ -34,21 +33,6 @@ double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const size_t rank = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(rank, values.size() - 1)];
-}
-
-// Waits, handling events, until the receiver reports a key press; its time, or -1.
-qint64 nextKeyTime(QProcess& receiver, int timeoutMs) {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < timeoutMs) {
-    while (receiver.canReadLine()) {
-      const QByteArray line = receiver.readLine().trimmed();
-      if (line.startsWith("KEY ")) return line.mid(4).toLongLong();
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    receiver.waitForReadyRead(1);
-  }
-  return -1;
 }
 
 }  // namespace
@@ -75,16 +59,8 @@ int main(int argc, char* argv[]) {
   }
   keyboard.TimerLayout->fire();
 
-  QProcess receiver;
-  receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  receiver.start(QStringLiteral(ORVANTA_RECEIVER), {QStringLiteral("--timestamps")});
-  bool ready = false;
-  for (int i = 0; i < 400 && !ready; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    receiver.waitForReadyRead(20);
-    while (receiver.canReadLine()) ready = receiver.readLine().startsWith("READY") || ready;
-  }
-  if (!ready) {
+  testsupport::TextFieldReceiver receiver({QStringLiteral("--timestamps")});
+  if (!receiver.ready()) {
     std::fprintf(stderr, "the receiver did not get the focus\n");
     return 1;
   }
@@ -98,7 +74,7 @@ int main(int argc, char* argv[]) {
     const qint64 start = nowNs();
     poster.mouseClick(point, true, true, false);
     poster.mouseClick(point, false, false, false);
-    const qint64 arrived = nextKeyTime(receiver, 5000);
+    const qint64 arrived = receiver.nextKeyTime(5000);
     if (arrived < 0) {
       std::fprintf(stderr, "click %d: no key press arrived\n", i);
       return 1;
@@ -119,8 +95,6 @@ int main(int argc, char* argv[]) {
   std::printf("caption refresh, all character keys (%d runs): median %.3f ms, p99 %.3f ms\n",
               kRefreshes, percentile(refreshMs, 0.5), percentile(refreshMs, 0.99));
 
-  receiver.closeWriteChannel();
-  receiver.waitForFinished(3000);
   program.teardown();
   platform::Platform::install(nullptr);
   return 0;

@@ -1,5 +1,5 @@
 // The main of the test programs. Each variant is an object library of its own
-// (tests/support/CMakeLists.txt), chosen by three definitions:
+// (tests/support/CMakeLists.txt), chosen by four definitions:
 //   ORVANTA_TEST_GUI       0: a QCoreApplication; 1: a QApplication (widgets)
 //   ORVANTA_TEST_SERVICES  0: no desktop services; 1: the recording fake installed;
 //                          2: the services ORVANTA_PLATFORM selects (the fake in the unit
@@ -7,6 +7,8 @@
 //   ORVANTA_TEST_PROGRAM   1: the application object started around all the tests, for
 //                          the tests that read its menu bar; 2: also opened before them
 //                          and closed after them, as the program opens and closes it
+//   ORVANTA_TEST_WINDOW_MANAGER  1: with --openbox on the command line, everything runs
+//                          under the openbox window manager, started first
 #include <gtest/gtest.h>
 
 #if ORVANTA_TEST_GUI
@@ -16,7 +18,9 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #if ORVANTA_TEST_PROGRAM
 #include "app/App.h"
@@ -26,12 +30,26 @@
 #elif ORVANTA_TEST_SERVICES == 2
 #include "platform/Platform.h"
 #endif
+#if ORVANTA_TEST_WINDOW_MANAGER
+#include "support/WindowManager.h"
+#endif
 
 int main(int argc, char** argv) {
 #if ORVANTA_TEST_GUI
   QApplication application(argc, argv);
 #else
   QCoreApplication application(argc, argv);
+#endif
+
+#if ORVANTA_TEST_WINDOW_MANAGER
+  std::optional<testsupport::Openbox> windowManager;
+  for (int i = 1; i < argc && !windowManager; ++i) {
+    if (std::strcmp(argv[i], "--openbox") != 0) continue;
+    if (!windowManager.emplace().managing()) {
+      std::fprintf(stderr, "openbox did not start managing windows\n");
+      return 1;
+    }
+  }
 #endif
 
 #if ORVANTA_TEST_SERVICES == 1

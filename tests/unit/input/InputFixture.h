@@ -1,6 +1,8 @@
 #pragma once
 // A fresh keyboard window on the recording fake platform for every test, with the key
-// settings in a known state, and short names for what the fake recorded.
+// settings in a known state, and short names for what the fake recorded. The test main
+// (orvanta_test_main_program) installs the fake and starts the application object, whose
+// menu bar holds the notes check mark.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <ostream>
 
 #include "app/Finestra1.h"
+#include "app/Finestra2.h"
 #include "framework/Controls.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
@@ -84,7 +87,11 @@ class InputTest : public ::testing::Test {
     fake().clear();
   }
 
-  void TearDown() override { SingleInstance<Finestra1>::destroy(); }
+  // The mini window goes too: the keyboard window builds it.
+  void TearDown() override {
+    SingleInstance<Finestra1>::destroy();
+    SingleInstance<Finestra2>::destroy();
+  }
 
   static FakePlatform& fake() { return FakePlatform::current(); }
   Finestra1& w() { return *w_; }

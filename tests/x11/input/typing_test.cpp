@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
-#include <QUrl>
 
 #include <memory>
 
@@ -17,6 +16,8 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/Platform.h"
+#include "support/TextFieldReceiver.h"
+#include "support/X11Program.h"
 
 namespace {
 
@@ -26,41 +27,6 @@ template <class Condition>
 bool eventually(Condition condition, int timeoutMs = 5000) {
   return QTest::qWaitFor(condition, timeoutMs);
 }
-
-// The application being typed into, in a process of its own.
-class Receiver {
- public:
-  Receiver() {
-    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(ORVANTA_RECEIVER), QStringList{});
-  }
-  ~Receiver() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(3000)) process_.kill();
-  }
-
-  bool waitReady() {
-    return eventually([this] { return ready_; }, 10000);
-  }
-  QString text() const { return text_; }
-  bool lostFocus() const { return lostFocus_; }
-
- private:
-  void read() {
-    while (process_.canReadLine()) {
-      const QByteArray line = process_.readLine().trimmed();
-      if (line.startsWith("READY")) ready_ = true;
-      if (line.startsWith("TEXT ")) text_ = QUrl::fromPercentEncoding(line.mid(5));
-      if (line == "FOCUSOUT") lostFocus_ = true;
-    }
-  }
-
-  QProcess process_;
-  QString text_;
-  bool ready_ = false;
-  bool lostFocus_ = false;
-};
 
 int xdotool(const QStringList& arguments) {
   return QProcess::execute(QStringLiteral("xdotool"), arguments);
@@ -74,10 +40,7 @@ void moveTo(const QWidget* key) {
   xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
 }
 
-void clickOn(const QWidget* key) {
-  const QPoint p = centre(key);
-  xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-}
+void clickOn(const QWidget* key) { testsupport::clickAt(centre(key)); }
 
 // Moves the pointer off the keyboard, onto the empty screen.
 void moveAway() { xdotool({"mousemove", "1200", "20"}); }
@@ -105,8 +68,8 @@ class TypingTest : public ::testing::Test {
     ASSERT_TRUE(eventually([&] { return w.LinguaTastiera == QLatin1String("English (US)"); }))
         << w.LinguaTastiera.toStdString();
     moveAway();
-    receiver_ = std::make_unique<Receiver>();
-    ASSERT_TRUE(receiver_->waitReady());
+    receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
+    ASSERT_TRUE(receiver_->ready());
   }
 
   void TearDown() override {
@@ -156,7 +119,7 @@ class TypingTest : public ::testing::Test {
                                          << "\", not \"" << text.toStdString() << "\"";
   }
 
-  std::unique_ptr<Receiver> receiver_;
+  std::unique_ptr<testsupport::TextFieldReceiver> receiver_;
   bool notesTakeTheFocus_ = false;
 };
 
