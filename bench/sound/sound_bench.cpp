@@ -8,9 +8,8 @@
 
 namespace {
 
-const char* const kSounds[] = {"ClickWave.wav", "Block.wav",   "LoadUp.mp3",
-                               "Slasher.mp3",   "Sucklet.mp3", "Whip.mp3",
-                               "whitenoise.mp3", "ScratchyPluck.mp3"};
+const char* const kSounds[] = {"ClickWave.wav", "Block.wav", "LoadUp.mp3",     "Slasher.mp3",
+                               "Sucklet.mp3",   "Whip.mp3",  "whitenoise.mp3", "ScratchyPluck.mp3"};
 
 QString resource(const char* name) {
   return QStringLiteral(ORVANTA_RESOURCES_SOURCE "/") + QLatin1String(name);

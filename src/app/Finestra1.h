@@ -12,7 +12,7 @@
 
 class Finestra1 : public Window {
   Q_OBJECT
-public:
+ public:
   explicit Finestra1(QWidget* parent = nullptr);
   ~Finestra1() override;
 
@@ -81,10 +81,10 @@ public:
   QString KioskMode;
 
   // Start-up values.
-  QString VersioneMacOSX;  // system version "major.minor"
-  int BordoGiù = 0;        // bottom edge of the main screen's available area
-  int BordoDestro = 0;     // right edge of the main screen's available area
-  int p = 0;               // transparency set-up handle
+  QString VersioneMacOSX;     // system version "major.minor"
+  int BordoGiù = 0;           // bottom edge of the main screen's available area
+  int BordoDestro = 0;        // right edge of the main screen's available area
+  int p = 0;                  // transparency set-up handle
   QString LarghezzaTastiera;  // text of the width line as read
 
   // Key geometry.
@@ -126,7 +126,7 @@ public:
   int NumeroRigheTotaleBevelButton = 0;
   int FileInvisibili = 0;
 
-protected:
+ protected:
   int KeycodeTastiModificatori = 0;  // Command 1, Shift 2, Caps Lock 4, Option 8, Control 16
   QString AppAttiva;                 // name of the front process
   // Speech: the service, the voice and the text of the last utterance.
@@ -134,7 +134,7 @@ protected:
   QString vo;
   QString sc;
 
-public:
+ public:
   // ==== END settings and state properties (app) ====
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
@@ -363,7 +363,7 @@ public:
   void TimerAngolo_Action();
   void TimerAutoClickCopyPaste_Action();
 
-private:
+ private:
   void _CreateControls0();
   void _CreateControls1();
   void _CreateControls2();
@@ -375,7 +375,7 @@ private:
   bottone* tasti_[kTastoSlots] = {};
   QList<QObject*> controls_;
 
-public:
+ public:
   // ==== END controls, creation steps and control handlers (keyboard/window) ====
 
   // ==== BEGIN key geometry and styles (keyboard/layout) ====
@@ -403,13 +403,13 @@ public:
   void CambiaModificatoriSimboli();
   void CambiaModificatoriTesto();
 
-private:
+ private:
   // Counts the layout passes, so that a width trim whose resize event did not reach
   // the sizing can finish the layout itself.
   int layoutPasses_ = 0;
   bool sizingNested_ = false;
 
-public:
+ public:
   // ==== END key geometry and styles (keyboard/layout) ====
 
   // ==== BEGIN open sequence, preferences file, notes (app) ====
@@ -468,7 +468,7 @@ public:
   // keyboard window never does) is activated once the event loop turns.
   void PortaInPrimoPiano();
 
-private:
+ private:
   // The latches in the order a typed key releases them; Caps Lock last, never released.
   enum class Modificatore { Shift, Option, Control, Command, Lock };
   bool& Latch(Modificatore m);
@@ -502,7 +502,7 @@ private:
   bool speechAlertOpen_ = false;  // the speech failure message is showing
   QString notesText_;             // the notes text last seen, to tell edits from formatting
 
-public:
+ public:
   // ==== END key input (keyboard/input) ====
 
   // ==== BEGIN notes document writer (app/Notes) ====
@@ -556,14 +556,14 @@ public:
   std::function<int(class QDialog& dialog)> MostraModale;
   std::function<void()> RichiestaUscita;
 
-protected:
+ protected:
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
   void Event_Moved() override;
   void Event_Close() override;
   bool Event_CancelClose(bool appQuitting) override;
 
-private:
+ private:
   // The close box's and the quit's question paths.
   bool ChiudiDaBox();
   bool ChiudiPerUscita();
@@ -572,10 +572,10 @@ private:
   int mostraModale(class QDialog& dialog);
   void richiediUscita();
 
-public:
+ public:
   // ==== END window behaviour (keyboard/behaviour) ====
 
-protected:
+ protected:
   void Event_Open() override;
   void Event_Resized() override;
 };

@@ -36,7 +36,7 @@ enum ModifierKey : int {
 // application that has the keyboard focus. Every call returns false (and posts nothing)
 // when the key code has no key on this keyboard or the events could not be posted.
 class KeyPoster {
-public:
+ public:
   virtual ~KeyPoster() = default;
 
   // Key-down then key-up of `virtualKey`. `keyChar` is the character the caller means
@@ -73,7 +73,7 @@ public:
 // the layout or the keymap changes.
 class KeyboardLayout : public QObject {
   Q_OBJECT
-public:
+ public:
   using QObject::QObject;
 
   // The layout's name (for example "English (US)"); empty when it cannot be read.
@@ -84,13 +84,13 @@ public:
   // action (3 = display); it does not change the result on X11.
   virtual QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const = 0;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   void layoutChanged();
 };
 
 // Window-level effects the window system applies to our top-level windows.
 class WindowEffects {
-public:
+ public:
   virtual ~WindowEffects() = default;
   // 0 opaque ... 255 fully transparent; values outside are clamped. Opacity = 1 - v/255.
   virtual bool setTransparency(QWidget* window, int value) = 0;
@@ -107,7 +107,7 @@ public:
 
 // A loaded sound, decoded once; plays from memory. Silent without an audio device.
 class Sound {
-public:
+ public:
   virtual ~Sound() = default;
   virtual void setVolume(int volume) = 0;  // 0..100
   virtual int volume() const = 0;
@@ -115,7 +115,7 @@ public:
 };
 
 class SoundService {
-public:
+ public:
   virtual ~SoundService() = default;
   // Decodes a WAV or MP3 file; nullptr when it is missing or unreadable.
   virtual std::shared_ptr<Sound> load(const QString& path) = 0;
@@ -123,7 +123,7 @@ public:
 
 // Speech synthesis with the default voice.
 class SpeechService {
-public:
+ public:
   virtual ~SpeechService() = default;
   // Speaks `text`; `interrupt` cuts off what is being spoken. `literal` spells the text
   // character by character. Returns false when no speech engine could be used.
@@ -134,7 +134,7 @@ public:
 // The status-bar item (a system-tray icon) with its menu.
 class StatusItem : public QObject {
   Q_OBJECT
-public:
+ public:
   using QObject::QObject;
   virtual void setImage(const QImage& image) = 0;
   virtual void setToolTip(const QString& text) = 0;
@@ -147,13 +147,13 @@ public:
   virtual void close() = 0;
   virtual bool isClosed() const = 0;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   void action();
   void doubleAction();
 };
 
 class StatusBar {
-public:
+ public:
   virtual ~StatusBar() = default;
   // False when the desktop has no status area (the item is then created but unseen).
   virtual bool isAvailable() const = 0;
@@ -162,7 +162,7 @@ public:
 
 // Facts about the system and the pointer.
 class SystemInfo {
-public:
+ public:
   virtual ~SystemInfo() = default;
   // The system version as "major.minor" (the program's compatibility version).
   virtual QString systemVersion() const = 0;
@@ -177,7 +177,7 @@ public:
 
 // Runs the program's own helper scripts: fixed programs with fixed arguments, no shell.
 class ScriptRunner {
-public:
+ public:
   virtual ~ScriptRunner() = default;
   enum class Script { OpenAccessibilitySettings, BeforeDashboard };
   virtual void run(Script script) = 0;
@@ -185,7 +185,7 @@ public:
 
 // All services, chosen once at start-up.
 class Platform {
-public:
+ public:
   virtual ~Platform() = default;
 
   virtual KeyPoster& keys() = 0;
