@@ -15,6 +15,7 @@
 
 #include "app/Finestra1.h"
 #include "framework/Controls.h"
+#include "framework/SpellCheck.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/TitleBarEvents.h"
@@ -513,6 +514,7 @@ struct WindowControlFactory {
     notes->setPalette(palette);
     notes->setVisible(false);
     notes->setGeometry(0, 150, 440, 130);
+    attachSpellChecking(notes);
     Finestra1* window = &w;
     QObject::connect(notes, &QTextEdit::textChanged, window,
                      [window] { window->CampoTesto_TextChange(); });
