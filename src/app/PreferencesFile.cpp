@@ -159,10 +159,10 @@ bool Finestra1::RegistraPref() {
 }
 
 bool Finestra1::LeggiPref(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    qWarning("Orvanta: could not read the settings from %s: %s", qPrintable(path),
-             qPrintable(file.errorString()));
+  QFile file;
+  QString error;
+  if (!openRegularFile(file, path, &error)) {
+    qWarning("Orvanta: could not read the settings: %s", qPrintable(error));
     return false;
   }
   ApplicaPref(prefs::readLines(file));

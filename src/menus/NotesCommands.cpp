@@ -13,6 +13,7 @@
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "framework/Controls.h"
+#include "framework/Files.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
@@ -23,6 +24,10 @@
 
 namespace appmenu {
 namespace {
+
+// The largest notes file that is opened; larger ones would leave the notes area
+// unresponsive for minutes.
+constexpr qint64 kLargestNotes = qint64(16) << 20;
 
 Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
@@ -45,18 +50,11 @@ void tellOpenFailed(QWidget* parent, const QString& message) {
 }
 
 // The whole file as text. The writer stores UTF-8; a file that is not UTF-8 is read
-// byte for byte as Latin-1, so that no character of it is lost.
+// byte for byte as Latin-1, so that no character of it is lost. Only a regular file of
+// at most 16 MB is read: anything else is refused with the guard's message.
 bool readText(const QString& path, QString* text, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = file.errorString();
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    *error = file.errorString();
-    return false;
-  }
+  QByteArray bytes;
+  if (!readRegularFile(path, &bytes, error, kLargestNotes)) return false;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString decoded = utf8.decode(bytes);
   if (utf8.hasError()) decoded = QString::fromLatin1(bytes);

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
+#include <utility>
+
 #include "MenusFixture.h"
 #include "framework/Controls.h"
 
@@ -120,12 +124,24 @@ TEST_F(NotesCommands, CancelledOpenChangesNothingAndBringsAKeyboardBack) {
 TEST_F(NotesCommands, AnUnreadableFileIsToldAndChangesNothing) {
   type("kept");
   keyboard().Documento = path("earlier");
-  for (const QString& file : {path("missing"), folder.path()}) {
+  // A FIFO is refused, never waited on; a file over 16 MB is refused unread.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+  QFile large(path("large"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize((qint64(16) << 20) + 1));
+  large.close();
+  const std::pair<QString, const char*> cases[] = {
+      {path("missing"), "No such file"},
+      {folder.path(), "folder"},
+      {path("pipe"), "FIFO"},
+      {path("large"), "too large"},
+  };
+  for (const auto& [file, why] : cases) {
     SCOPED_TRACE(file.toStdString());
     messages.clear();
     keyboard().OpenDialog = [&file](QWidget*) { return file; };
     choose("ArchivioApri");
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(why)) << messages[0].toStdString();
     EXPECT_EQ(notes().toPlainText(), "kept");
     EXPECT_EQ(keyboard().Documento, path("earlier"));
     EXPECT_TRUE(keyboard().TestoCambiato);
