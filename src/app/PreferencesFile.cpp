@@ -216,9 +216,8 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   volumeclick = number(line(8), kVolume);
   EvidenziaTasto = line(9);
   Parla = line(10);
+  // The long-press aid stays configurable: no system facility stands in for it here.
   MenuContestualiAttivi = line(11);
-  if (prefs::versionAtLeast(VersioneMacOSX, 10, 5))
-    MenuContestualiAttivi = QStringLiteral("spento");
   TempoMenuContestuali = number(line(12), kHoldTicks);
   TolleranzaMenu = number(line(13), kTolerance);
   if (on(MenuContestualiAttivi) && TimerMenu1) TimerMenu1->setMode(2);

@@ -17,6 +17,7 @@
 #include "framework/Timer.h"
 #include "menus/MenuCommands.h"
 #include "platform/Platform.h"
+#include "preferences/Openers.h"
 
 namespace {
 
@@ -188,6 +189,9 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
     return;
   }
   switch (tag) {
+    case 1:
+      preferenceswindow::ApriDaStatusItem();
+      break;
     case 2:
       SingleInstance<Finestra1>::get().MostraNascondiToolbar();
       break;
@@ -219,7 +223,7 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       App().Chiudi = false;
       app::Quit();
       break;
-    // 1 (Preferences), 11 (labels window) and 12 (kiosk mode) open windows that come
+    // 11 (labels window) and 12 (kiosk mode) open windows that come
     // with their own features; until then they do nothing.
     default:
       break;

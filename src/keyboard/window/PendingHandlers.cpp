@@ -9,14 +9,10 @@ bool Finestra1::TastoLabel_MouseDown(int, int) { return false; }
 void Finestra1::TastoLabel_MouseExit() {}
 void Finestra1::TastoLabel_MouseEnter() {}
 void Finestra1::TastoLabel_Action() {}
-void Finestra1::TastoPREF_MouseExit() {}
-void Finestra1::TastoPREF_MouseEnter() {}
-void Finestra1::TastoPREF_Action() {}
 void Finestra1::TastoZoom_MouseExit() {}
 void Finestra1::TastoZoom_MouseEnter() {}
 void Finestra1::TastoZoom_Action() {}
 void Finestra1::TastoDashboard_MouseExit() {}
 void Finestra1::TastoDashboard_MouseEnter() {}
 void Finestra1::TastoDashboard_Action() {}
-void Finestra1::TimerAutoClickPreferenze_Action() {}
 void Finestra1::TimerAngolo_Action() {}

@@ -1,0 +1,53 @@
+// Cancel, and the hover clicking of OK and Cancel. Cancel stores nothing: it puts the
+// keyboard's transparency back as it was when the window was built and brings the
+// keyboard back; the other live previews stay as the user left them.
+
+#include <QPushButton>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "framework/Timer.h"
+#include "platform/Platform.h"
+#include "preferences/Preferenze.h"
+#include "preferences/PrefsSupport.h"
+
+using prefs::isOn;
+
+void Preferenze::PushButton2_Action() {
+  if (closing_) return;
+  closing_ = true;
+  Finestra1& k = tastiera();
+  platform::Platform::instance().effects().setTransparency(
+      &k, isOn(k.TrasparenzaAttiva) ? LivelloTraIniziale : 0);
+  k.LivelloTrasparenza = LivelloTraIniziale;
+  k.NTrasparenza = LivelloTraIniziale;
+  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  Chiudi();
+  k.PreferenzeVisibile = false;
+  k.Show();
+  if (isOn(k.EffettoScomparsa)) {
+    k.TimerAperturaKeyboard->setEnabled(true);
+    k.TimerChiusuraKeyboard->setEnabled(true);
+    k.TimerChiusuraKeyboard->setMode(1);
+  }
+}
+
+// OK's hover click runs on the keyboard's timer of its Preferences key: the keyboard is
+// hidden while this window is shown, so when it fires it presses OK.
+void Preferenze::PushButton1_MouseEnter() {
+  if (!closing_ && isOn(tastiera().AutoClick)) tastiera().TimerAutoClickPreferenze->setMode(1);
+}
+
+void Preferenze::PushButton1_MouseExit() { tastiera().TimerAutoClickPreferenze->setMode(0); }
+
+void Preferenze::PushButton2_MouseEnter() {
+  if (!closing_ && isOn(tastiera().AutoClick)) TimerAutoClickCancel->setMode(1);
+}
+
+void Preferenze::PushButton2_MouseExit() { TimerAutoClickCancel->setMode(0); }
+
+void Preferenze::TimerAutoClickCancel_Action() {
+  if (closing_) return;
+  tastiera().Suona();
+  PushButton2->click();
+}

@@ -1,0 +1,37 @@
+// The Sound tab: the key click and its volume, and the three interface sounds.
+
+#include "preferences/DesignTable.h"
+#include "preferences/Preferenze.h"
+#include "preferences/TabPanel.h"
+
+namespace {
+
+using namespace prefsdesign;
+
+constexpr Row kSound[] = {
+    tick("StaticText22", 351, 141, 25, 13, "Max"),
+    bar("Separator58", 361, 130),
+    bar("Separator14", 338, 130),
+    bar("Separator15", 313, 130),
+    bar("Separator16", 285, 130),
+    bar("Separator11", 260, 130),
+    tick("StaticText3", 225, 143, 25, 13, "Min"),
+    bar("Separator1", 235, 130),
+    slider("Slider1", 228, 113, 146, 8, false, 70, 0, 100, 20, 20),
+    label("StaticText1", 166, 104, 64, 20, "Volume:", 12, false),
+    check("CheckBox1", 138, 73, 301, 29, "Play a typewriter sound when a key is pressed"),
+    group("GroupBox3", 111, 175, 354, 142, "Interface Sound Effects"),
+    popup("PopupMenuSuono1", "GroupBox3", 332, 212, 118, 20),
+    label("StaticText70", 130, 213, 190, 20, " Minimizing/Maximizing sound:", 12, true,
+          Qt::AlignRight, "GroupBox3"),
+    label("StaticText71", 130, 246, 190, 20, "Cut/Copy/Sel all/Paste sound:", 12, true,
+          Qt::AlignRight, "GroupBox3"),
+    popup("PopupMenuSuono2", "GroupBox3", 332, 245, 118, 20),
+    label("StaticText72", 130, 278, 190, 20, "Pref/Zoom/Dash sound:", 12, true, Qt::AlignRight,
+          "GroupBox3"),
+    popup("PopupMenuSuono3", "GroupBox3", 332, 277, 118, 20),
+};
+
+}  // namespace
+
+void Preferenze::CreaSuono() { build(*this, *TabPanel1->page(4), kSound); }
