@@ -13,6 +13,7 @@
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "app/WindowKit.h"
+#include "dialogs/AvvisoZoom.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
@@ -183,7 +184,7 @@ void Preferenze::PushButton1_Action() {
   const bool zoomKey = CheckBox14->isChecked();
   const QPointer<Preferenze> self(this);
   Hide();
-  if (zoomKey && !isOn(k.AvvisoZoomDisattivato)) MostraAvvisoZoom();
+  if (AvvisoZoomDaMostrare(k, zoomKey)) MostraAvvisoZoom();
   // From here on no control of the window is read: it may be gone after the warning.
   if (self) Chiudi();
 

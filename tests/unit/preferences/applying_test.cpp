@@ -1,6 +1,7 @@
 // OK stores every control into its setting and carries the settings out at once; Cancel
 // stores nothing and puts the keyboard's transparency back. Both close the window and
 // bring the keyboard back, once.
+#include <QDialog>
 #include <QDir>
 
 #include "PreferencesFixture.h"
@@ -161,6 +162,29 @@ TEST_F(Applying, TheStatusItemFollowsItsBox) {
   off.PushButton1->click();
   EXPECT_EQ(App().StatusItemOA, "spento");
   EXPECT_TRUE(App().MenuTastiera->isClosed());
+}
+
+TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
+  Finestra1& k = keyboard();
+  k.AvvisoZoomDisattivato = "spento";
+  int shown = 0;
+  k.MostraModale = [&](QDialog& dialog) {
+    ++shown;
+    // Answered "Later"; the keyboard is still hidden while the warning waits.
+    EXPECT_FALSE(k.isVisible());
+    dialog.reject();
+    return 0;
+  };
+  for (int i = 0; i < 2; ++i) {
+    Preferenze& p = openFromPrefKey();
+    p.CheckBox14->setChecked(true);
+    p.PushButton1->click();
+    EXPECT_TRUE(closed());
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(k.AvvisoZoomDisattivato, "acceso");
+  EXPECT_EQ(k.TastoZoomEnabled, "acceso");
+  EXPECT_TRUE(k.TastoZoom->isEnabled());
 }
 
 TEST_F(Applying, OkWritesNoFile) {
