@@ -22,6 +22,7 @@
 #include "framework/Timer.h"
 #include "platform/Platform.h"
 #include "support/ReceiverProcess.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -105,10 +106,10 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
   const QPoint place(k.Left(), k.Top());
 
   moveTo(centreOf(k));
-  QTRY_VERIFY_WITH_TIMEOUT(k.underMouse(), 5000);
+  ORVANTA_ASSERT_UNTIL(k.underMouse(), 5000);
   moveTo({1200, 900});
   // The pointer's leaving arms the self-hiding delay; its end hides the keyboard.
-  QTRY_COMPARE_WITH_TIMEOUT(k.TimerChiusuraKeyboard->Mode(), 1, 5000);
+  ORVANTA_ASSERT_UNTIL(k.TimerChiusuraKeyboard->Mode() == 1, 5000);
   k.TimerChiusuraKeyboard->fire();
   Finestra2& mini = SingleInstance<Finestra2>::get();
   EXPECT_FALSE(k.isVisible());
@@ -117,7 +118,7 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
 
   moveTo(centreOf(mini));
   xdotool({"click", "1"});
-  QTRY_VERIFY_WITH_TIMEOUT(k.isVisible(), 5000);
+  ORVANTA_ASSERT_UNTIL(k.isVisible(), 5000);
   EXPECT_FALSE(mini.isVisible());
   EXPECT_FALSE(k.FinestraMINI);
   EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
@@ -178,10 +179,10 @@ TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
   const QPoint title(k.Left() + k.Width() / 2, k.Top() - 8);
   moveTo(title);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  QTRY_VERIFY_WITH_TIMEOUT(k.FinestraCOLLASSATA, 5000);
+  ORVANTA_ASSERT_UNTIL(k.FinestraCOLLASSATA, 5000);
   EXPECT_LE(k.Height(), 1);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  QTRY_VERIFY_WITH_TIMEOUT(!k.FinestraCOLLASSATA, 5000);
+  ORVANTA_ASSERT_UNTIL(!k.FinestraCOLLASSATA, 5000);
   EXPECT_EQ(k.Height(), height);
 }
 

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "framework/Menu.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
                     {QStringLiteral("windowsize"), QString::number(window->winId()),
                      QStringLiteral("700"), QStringLiteral("300")});
   // 700 is 15 half-pitches of 44 and more: the width snaps to 660, the pitch to 30.
-  QTRY_COMPARE_WITH_TIMEOUT(window->Ltasto, 30.0, 10000);
-  QTRY_COMPARE_WITH_TIMEOUT(serverSize(*window), QSize(660, 226), 10000);
+  ORVANTA_ASSERT_UNTIL(window->Ltasto == 30.0, 10000);
+  ORVANTA_ASSERT_UNTIL((serverSize(*window) == QSize(660, 226)), 10000);
   EXPECT_EQ(window->Tasto(1)->geometry(), QRect(0, 60, 30, 30));
   EXPECT_EQ(window->TastoEnt->geometry(), QRect(630, 150, 30, 60));
   // It stays there: the snap's own resize does not come back as a new drag.

@@ -19,6 +19,7 @@
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Services.h"
 #include "support/ReceiverProcess.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -412,7 +413,7 @@ TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
 
     keys().mouseClick(QPoint(800, 175), true, true, false);
     keys().mouseClick(QPoint(800, 175), false, false, false);
-    QTRY_COMPARE_WITH_TIMEOUT(target.presses, 1, kTimeoutMs);
+    ORVANTA_ASSERT_UNTIL(target.presses == 1, kTimeoutMs);
     if (c.focusStays) {
       keys().pressKey(0, 0);
       const auto line = receiver_->nextInputLine();
@@ -421,7 +422,7 @@ TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
       EXPECT_EQ(xprobe::inputFocus(), receiver_->window());
     } else {
       // The check itself: a window that accepts focus takes it on a click.
-      QTRY_COMPARE_WITH_TIMEOUT(xprobe::inputFocus(), target.winId(), kTimeoutMs);
+      ORVANTA_ASSERT_UNTIL(xprobe::inputFocus() == target.winId(), kTimeoutMs);
     }
   }
 }
