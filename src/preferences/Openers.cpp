@@ -48,6 +48,9 @@ void Finestra1::TastoPREF_MouseExit() {
 }
 
 void Finestra1::TastoPREF_Action() {
+  // A click that comes before the key's dwell has elapsed ends the dwell: the keyboard
+  // hides without a pointer leave, and the timer would press OK of the window it opens.
+  TimerAutoClickPreferenze->setMode(0);
   suonaPREFZOOM();
   leaveKeyboard(*this);
   PreferenzeVisibile = true;
