@@ -1,0 +1,79 @@
+// The ways to the Preferences window: the Pref key, its dwell, the menu command and the
+// status-bar menu's entry. Each hides the keyboard (the menus the mini window too) and
+// disables the status-bar item while the window is shown.
+#include <QAction>
+
+#include "PreferencesFixture.h"
+#include "menus/StatusItem.h"
+
+namespace {
+
+using Openers = PreferencesFixture;
+
+TEST_F(Openers, EachOpenerHidesTheKeyboardAndShowsTheWindow) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool forTheUser;  // PreferenzeVisibile set: the sound pop-ups preview
+    bool hidesMini;
+  } const cases[] = {
+      {"Pref key", [] { keyboard().TastoPREF_Action(); }, true, false},
+      {"dwell on the Pref key",
+       [] {
+         keyboard().TimerAutoClickPreferenze->setMode(1);
+         keyboard().TimerAutoClickPreferenze->fire();
+       },
+       false, false},
+      {"menu command", [] { App().menuBar().item("ApplePreferenze")->action()->trigger(); }, true,
+       true},
+      {"status-bar entry",
+       [] {
+         MyCocoaMenuItemMBS entry(nullptr);
+         runStatusMenuCommand(1, entry);
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    App().StatusItemOA = "acceso";
+    App().CreaStatusitemOA();
+    keyboard().Show();
+    mini().Show();
+    c.open();
+    const Preferenze* p = SingleInstance<Preferenze>::existing();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(keyboard().isVisible());
+    EXPECT_EQ(mini().isVisible(), !c.hidesMini);
+    EXPECT_EQ(keyboard().PreferenzeVisibile, c.forTheUser);
+    EXPECT_FALSE(App().MenuTastiera->isEnabled());
+  }
+}
+
+TEST_F(Openers, TheDwellTimerPressesOkWhileTheWindowIsShown) {
+  Finestra1& k = keyboard();
+  k.AutoClick = "acceso";
+  Preferenze& p = openFromPrefKey();
+  p.TabPanel1->setValue(5);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QCoreApplication::sendEvent(p.PushButton1, &enter);
+  k.TimerAutoClickPreferenze->fire();
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(k.isVisible());
+  EXPECT_EQ(k.TabSelezionato, 5);
+}
+
+TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {
+  Finestra1& k = keyboard();
+  k.AutoClick = "acceso";
+  k.Show();
+  k.TastoPREF_MouseEnter();
+  ASSERT_EQ(k.TimerAutoClickPreferenze->Mode(), 1);
+  k.TastoPREF_Action();
+  // Nothing presses OK of the window the click opened.
+  EXPECT_EQ(k.TimerAutoClickPreferenze->Mode(), 0);
+}
+
+}  // namespace
