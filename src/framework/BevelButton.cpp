@@ -78,10 +78,19 @@ void BevelButton::clearIconImage() {
   update();
 }
 
-void BevelButton::AddRow(const QString& row) { rows_.append(row); }
+void BevelButton::AddRow(const QString& row) {
+  rows_.append(row);
+  separators_.append(false);
+}
+
+void BevelButton::AddSeparator() {
+  rows_.append(QString());
+  separators_.append(true);
+}
 
 void BevelButton::DeleteAllRows() {
   rows_.clear();
+  separators_.clear();
   menuValue_ = -1;
 }
 
@@ -227,9 +236,17 @@ void BevelButton::showRows() {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setObjectName(QStringLiteral("BevelButtonRows"));
   for (int i = 0; i < rows_.size(); ++i) {
+    if (separators_.value(i)) {
+      menu->addSeparator();
+      continue;
+    }
     QString text = rows_[i];
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* action = menu->addAction(text);
+    if (i == menuValue_) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
     connect(action, &QAction::triggered, this, [this, i] { chooseRow(i); });
   }
   setDown(true);

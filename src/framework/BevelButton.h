@@ -55,8 +55,11 @@ class BevelButton : public QAbstractButton {
   void setIndex(int index) { index_ = index; }
 
   // Pop-up rows (menu button). A press on a button with a menu shows the rows;
-  // choosing one sets MenuValue and runs Action.
+  // choosing one sets MenuValue and runs Action. A separator takes a row number of its
+  // own (its caption is empty) and cannot be chosen; the row MenuValue names is marked.
   void AddRow(const QString& row);
+  void AddSeparator();
+  bool isSeparator(int row) const { return separators_.value(row, false); }
   void DeleteAllRows();
   int ListCount() const { return static_cast<int>(rows_.size()); }
   QString List(int row) const;
@@ -101,6 +104,7 @@ class BevelButton : public QAbstractButton {
   QImage icon_;
   int index_ = -1;
   QStringList rows_;
+  QList<bool> separators_;
   int menuValue_ = -1;
   int hasMenu_ = 0;
   QColor textColor_;
