@@ -164,9 +164,9 @@ QString LabelsStore::labelPath(const QString& groupFolder, const QString& title,
 QString LabelsStore::readLabel(const QString& groupFolder, const QString& title) const {
   const QString path = labelPath(groupFolder, title, nullptr);
   if (path.isEmpty() || kindOf(path) != Kind::File) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  QByteArray bytes;
+  if (!readRegularFile(path, &bytes)) return {};
+  return QString::fromUtf8(bytes);
 }
 
 Outcome LabelsStore::writeLabel(const QString& groupFolder, const QString& title,

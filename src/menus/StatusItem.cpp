@@ -15,6 +15,7 @@
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "platform/Platform.h"
 #include "preferences/Openers.h"
@@ -216,6 +217,9 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
     case 10:
       appmenu::showOnScreen(1);
       break;
+    case 11:
+      FinestraLabel::ApriDaStatusItem();
+      break;
     case 13:
       hideOrShowKeyboard(entry);
       break;
@@ -223,8 +227,8 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       App().Chiudi = false;
       app::Quit();
       break;
-    // 11 (labels window) and 12 (kiosk mode) open windows that come
-    // with their own features; until then they do nothing.
+    // 12 (kiosk mode) opens a window that comes with its own feature; until then it
+    // does nothing.
     default:
       break;
   }

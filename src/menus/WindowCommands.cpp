@@ -1,11 +1,12 @@
 // The commands that open the program's other windows, and Quit.
 //
-// The About window (Info) and the labels window (FinestraLabel) come with their own
-// features; until they do, their commands do nothing, so that no command hides the keyboard without
-// a window to bring it back. Those features register their own handlers under the same item names
-// (bindMenuCommand), in place of these.
+// The About window (Info) comes with its own feature; until it does, its command does
+// nothing, so that no command hides the keyboard without a window to bring it back. That
+// feature registers its own handler under the same item name (bindMenuCommand), in place
+// of this one.
 
 #include "app/App.h"
+#include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "preferences/Openers.h"
 
@@ -18,7 +19,10 @@ bool _ApplePreferenze_Action() {
   return false;
 }
 
-bool _ExtrasOpenLabelWindow_Action() { return false; }
+bool _ExtrasOpenLabelWindow_Action() {
+  FinestraLabel::ApriDaMenu();
+  return false;
+}
 
 // Prepares the quit; the item's own action, the application's quit, carries it out and
 // the keyboard window's close handler asks its questions anew.

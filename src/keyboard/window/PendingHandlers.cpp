@@ -5,10 +5,6 @@
 
 #include "app/Finestra1.h"
 
-bool Finestra1::TastoLabel_MouseDown(int, int) { return false; }
-void Finestra1::TastoLabel_MouseExit() {}
-void Finestra1::TastoLabel_MouseEnter() {}
-void Finestra1::TastoLabel_Action() {}
 void Finestra1::TastoZoom_MouseExit() {}
 void Finestra1::TastoZoom_MouseEnter() {}
 void Finestra1::TastoZoom_Action() {}

@@ -1,0 +1,340 @@
+// The Labels window and its dialogs: what they list, what their buttons refuse and with
+// which message, and what their OK leaves on disk.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+
+#include "LabelsFixture.h"
+#include "framework/BevelButton.h"
+#include "framework/Timer.h"
+
+namespace {
+
+class LabelsWindowTest : public LabelsFixture {
+ protected:
+  void layOut() {
+    f().put("Work/greeting", "Dear Sir,\rKind regards\r");
+    f().put("Work/sign", "J.\r");
+    f().folder("Home");
+  }
+  FinestraLabel& open() { return FinestraLabel::get(); }
+
+  // A user's click on a row of a list.
+  static void click(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    const QRect place = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+  }
+  static QString warning() {
+    AvvisoLabel* w = AvvisoLabel::existing();
+    return w ? w->StaticText1->text() : QStringLiteral("<no warning>");
+  }
+};
+
+TEST_F(LabelsWindowTest, OpensOnTheChosenGroupWithItsLabels) {
+  layOut();
+  f().put("Work/.hidden", "x\r");
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), "Labels");
+  EXPECT_EQ(sorted(rows(w.ListBox2)), QStringList({"Home", "Work"}));
+  EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Work");
+  EXPECT_EQ(w.StaticText1->text(), "Work");
+  EXPECT_EQ(sorted(rows(w.ListBox1)), QStringList({"greeting", "sign"}));
+  EXPECT_EQ(App().CartellaEtichette, group("Work"));
+
+  click(w.ListBox1, "greeting");
+  EXPECT_EQ(w.EditField1->toPlainText(), "Dear Sir,\nKind regards");
+  EXPECT_TRUE(w.EditField1->isReadOnly());
+  // Another group empties the labels and the preview.
+  FinestraLabel::selectRowNamed(w.ListBox2, "Home");
+  EXPECT_TRUE(rows(w.ListBox1).isEmpty());
+  EXPECT_TRUE(w.EditField1->toPlainText().isEmpty());
+  EXPECT_EQ(w.StaticText1->text(), "Home");
+}
+
+TEST_F(LabelsWindowTest, AStoredGroupThatIsGoneOrNoneSelectsNothing) {
+  layOut();
+  for (const char* chosen : {"Gone", "none", ""}) {
+    SCOPED_TRACE(chosen);
+    keyboard().GruppoSel = chosen;
+    FinestraLabel& w = open();
+    EXPECT_EQ(w.StaticText1->text(), QString(*chosen ? chosen : "none"));
+    EXPECT_TRUE(w.ListBox2->selectedItems().isEmpty());
+    EXPECT_TRUE(rows(w.ListBox1).isEmpty());
+    SingleInstance<FinestraLabel>::destroy();
+  }
+}
+
+TEST_F(LabelsWindowTest, EachButtonRefusesWithItsMessageWhenNothingFitsIsSelected) {
+  struct Refusal {
+    const char* button;
+    bool withGroups;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {"BevelButton2", true, "You have not selected the group you want to cancel!"},
+      {"BevelButton3", true, "You have not selected the group you want to modify!"},
+      {"BevelButton4", false, "You can create a label only after creating a group!"},
+      {"BevelButton4", true, "You can create a label only after selecting a group!"},
+      {"BevelButton5", true, "You have not selected the label you want to cancel!"},
+      {"BevelButton6", true, "You have not selected the label you want to modify!"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.message);
+    QDir(f().root).removeRecursively();
+    QDir().mkpath(f().root);
+    if (r.withGroups) layOut();
+    keyboard().GruppoSel = "none";
+    FinestraLabel& w = open();
+    w.findChild<BevelButton*>(r.button)->click();
+    EXPECT_EQ(warning(), r.message);
+    AvvisoLabel* shown = AvvisoLabel::existing();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Warning!");
+    EXPECT_EQ(shown->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(shown->parentWidget(), &w);
+    // Return and Escape leave it open; OK closes it.
+    QTest::keyClick(shown, Qt::Key_Return);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_EQ(AvvisoLabel::existing(), shown);
+    shown->PushButton1->click();
+    EXPECT_EQ(AvvisoLabel::existing(), nullptr);
+    EXPECT_EQ(AvvisoCancellazioneGruppo::existing(), nullptr);
+    EXPECT_EQ(AvvisoCancellazioneLabel::existing(), nullptr);
+    EXPECT_EQ(FinestraNuovoGruppo::existing(), nullptr);
+    EXPECT_EQ(FinestraNuovaLabel::existing(), nullptr);
+    SingleInstance<FinestraLabel>::destroy();
+  }
+}
+
+TEST_F(LabelsWindowTest, AddingAGroupCreatesItsFolderAndSelectsIt) {
+  layOut();
+  FinestraLabel& w = open();
+  w.BevelButton1->click();
+  FinestraNuovoGruppo* dialog = FinestraNuovoGruppo::existing();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Add Group");
+  EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(dialog->parentWidget(), &w);
+  dialog->PushButton1->click();  // empty: refused with a beep, still open
+  EXPECT_EQ(FinestraNuovoGruppo::existing(), dialog);
+  dialog->EditField1->setText("Music");
+  dialog->PushButton1->click();
+  EXPECT_EQ(FinestraNuovoGruppo::existing(), nullptr);
+  EXPECT_EQ(f().groups().value("Music"), "<folder>");
+  EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Music");
+  EXPECT_EQ(w.StaticText1->text(), "Music");
+  EXPECT_EQ(App().CartellaEtichette, group("Music"));
+
+  // A name in use creates nothing and selects that group.
+  w.BevelButton1->click();
+  FinestraNuovoGruppo::existing()->EditField1->setText("Work");
+  FinestraNuovoGruppo::existing()->PushButton1->click();
+  EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Work");
+  EXPECT_EQ(sorted(rows(w.ListBox1)), QStringList({"greeting", "sign"}));
+
+  // A name that cannot be a folder's is told, and the dialog keeps it.
+  const auto before = f().tree(f().prefs);
+  w.BevelButton1->click();
+  FinestraNuovoGruppo::existing()->EditField1->setText("../Elsewhere");
+  FinestraNuovoGruppo::existing()->PushButton1->click();
+  EXPECT_EQ(warning(), "A name cannot contain \"/\".");
+  ASSERT_NE(FinestraNuovoGruppo::existing(), nullptr);
+  EXPECT_EQ(FinestraNuovoGruppo::existing()->EditField1->text(), "../Elsewhere");
+  EXPECT_EQ(f().tree(f().prefs), before);
+}
+
+TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
+  layOut();
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  w.BevelButton3->click();
+  FinestraNuovoGruppo* dialog = FinestraNuovoGruppo::existing();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Modify Group");
+  EXPECT_EQ(dialog->EditField1->text(), "Work");
+  dialog->EditField1->setText("Home");
+  dialog->PushButton1->click();
+  // Told, nothing renamed, the dialog still open to choose another name.
+  EXPECT_EQ(warning(), "A group named \"Home\" already exists. Choose another name.");
+  EXPECT_EQ(FinestraNuovoGruppo::existing(), dialog);
+  EXPECT_EQ(f().bytes("Work/sign"), "J.\r");
+  AvvisoLabel::existing()->PushButton1->click();
+
+  dialog->EditField1->setText("Job");
+  dialog->PushButton1->click();
+  EXPECT_EQ(FinestraNuovoGruppo::existing(), nullptr);
+  EXPECT_FALSE(w.ModificaGruppo);
+  EXPECT_EQ(f().bytes("Job/sign"), "J.\r");
+  EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Job");
+  EXPECT_EQ(sorted(rows(w.ListBox1)), QStringList({"greeting", "sign"}));
+  // The chosen group is stored only by OK.
+  EXPECT_EQ(keyboard().GruppoSel, "Work");
+
+  // Cancel after a modification was started renames nothing.
+  w.BevelButton3->click();
+  FinestraNuovoGruppo::existing()->EditField1->setText("Other");
+  FinestraNuovoGruppo::existing()->PushButton2->click();
+  EXPECT_FALSE(w.ModificaGruppo);
+  EXPECT_EQ(f().bytes("Job/sign"), "J.\r");
+}
+
+TEST_F(LabelsWindowTest, AddingALabelWritesItsTextWithCarriageReturns) {
+  layOut();
+  keyboard().GruppoSel = "Home";
+  FinestraLabel& w = open();
+  w.BevelButton4->click();
+  FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Add Label");
+  EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(dialog->parentWidget(), &w);
+  dialog->EditField1->setText("address");
+  dialog->PushButton1->click();  // no text yet: refused, still open
+  ASSERT_EQ(FinestraNuovaLabel::existing(), dialog);
+  dialog->EditField2->setPlainText("1 Main Road\nSpringfield");
+  dialog->PushButton1->click();
+  EXPECT_EQ(FinestraNuovaLabel::existing(), nullptr);
+  EXPECT_EQ(f().bytes("Home/address"), "1 Main Road\rSpringfield\r");
+  EXPECT_EQ(rows(w.ListBox1), QStringList({"address"}));
+  EXPECT_TRUE(w.ListBox1->selectedItems().isEmpty());
+}
+
+TEST_F(LabelsWindowTest, ModifyingWithoutEditsLeavesTheFileByteForByte) {
+  layOut();
+  f().put("Work/lf", "one\ntwo\n");
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  for (const char* title : {"greeting", "lf"}) {
+    SCOPED_TRACE(title);
+    const QByteArray before = f().bytes(QString("Work/") + title);
+    for (int save = 0; save < 2; ++save) {
+      click(w.ListBox1, title);
+      w.BevelButton6->click();
+      FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), "Modify Label");
+      EXPECT_EQ(dialog->EditField1->text(), title);
+      dialog->PushButton1->click();
+      EXPECT_EQ(FinestraNuovaLabel::existing(), nullptr);
+      EXPECT_FALSE(w.ModificaLabel);
+      EXPECT_EQ(f().bytes(QString("Work/") + title), before);
+    }
+  }
+  // An edit is written with carriage returns.
+  click(w.ListBox1, "lf");
+  w.BevelButton6->click();
+  FinestraNuovaLabel::existing()->EditField2->setPlainText("one\ntwo\nthree");
+  FinestraNuovaLabel::existing()->PushButton1->click();
+  EXPECT_EQ(f().bytes("Work/lf"), "one\rtwo\rthree\r");
+}
+
+TEST_F(LabelsWindowTest, ModifyingOntoAnotherTitleIsToldAndChangesNothing) {
+  layOut();
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  const auto before = f().groups();
+  click(w.ListBox1, "sign");
+  w.BevelButton6->click();
+  FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->EditField2->toPlainText(), "J.");
+  dialog->EditField1->setText("greeting");
+  dialog->EditField2->setPlainText("changed");
+  dialog->PushButton1->click();
+  EXPECT_EQ(warning(),
+            "The group already holds an item titled \"greeting\". Choose another title.");
+  EXPECT_EQ(FinestraNuovaLabel::existing(), dialog);
+  EXPECT_EQ(f().groups(), before);
+  AvvisoLabel::existing()->PushButton1->click();
+  dialog->PushButton2->click();
+  EXPECT_FALSE(w.ModificaLabel);
+  EXPECT_EQ(f().groups(), before);
+}
+
+TEST_F(LabelsWindowTest, DeletingALabelAndAGroup) {
+  layOut();
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  click(w.ListBox1, "sign");
+  w.BevelButton5->click();
+  AvvisoCancellazioneLabel* confirm = AvvisoCancellazioneLabel::existing();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->StaticText1->text(), "Are you sure of wanting to delete a label?");
+  EXPECT_EQ(confirm->windowModality(), Qt::WindowModal);
+  QTest::keyClick(confirm, Qt::Key_Return);
+  QTest::keyClick(confirm, Qt::Key_Escape);
+  EXPECT_EQ(AvvisoCancellazioneLabel::existing(), confirm) << "Return and Escape press nothing";
+  EXPECT_EQ(f().bytes("Work/sign"), "J.\r");
+  confirm->PushButton1->click();
+  EXPECT_EQ(f().bytes("Work/sign"), "<missing>");
+  EXPECT_EQ(rows(w.ListBox1), QStringList({"greeting"}));
+  EXPECT_TRUE(f().trashed().isEmpty());
+
+  w.BevelButton2->click();
+  AvvisoCancellazioneGruppo* confirmGroup = AvvisoCancellazioneGruppo::existing();
+  ASSERT_NE(confirmGroup, nullptr);
+  EXPECT_EQ(confirmGroup->StaticText1->text(), "Are you sure of wanting to delete a group?");
+  confirmGroup->PushButton2->click();  // Cancel
+  EXPECT_EQ(f().bytes("Work/greeting"), "Dear Sir,\rKind regards\r");
+  keyboard().GruppoSel = "Home";  // another group chosen: still "none" afterwards
+  w.BevelButton2->click();
+  AvvisoCancellazioneGruppo::existing()->PushButton1->click();
+  EXPECT_FALSE(f().groups().contains("Work"));
+  EXPECT_EQ(f().trashed().value("Work/greeting"), "Dear Sir,\rKind regards\r");
+  EXPECT_EQ(rows(w.ListBox2), QStringList({"Home"}));
+  EXPECT_TRUE(rows(w.ListBox1).isEmpty());
+  EXPECT_EQ(w.StaticText1->text(), "none");
+  EXPECT_EQ(keyboard().GruppoSel, "none");
+}
+
+TEST_F(LabelsWindowTest, AFailedGroupDeletionKeepsTheRowAndSaysSo) {
+  layOut();
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  // The folder is replaced by a link behind the window's back.
+  QDir(group("Work")).removeRecursively();
+  ASSERT_TRUE(QFile::link(group("Home"), group("Work")));
+  w.BevelButton2->click();
+  AvvisoCancellazioneGruppo::existing()->PushButton1->click();
+  EXPECT_TRUE(warning().contains("symbolic link")) << warning().toStdString();
+  EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Work");
+  EXPECT_EQ(keyboard().GruppoSel, "Work");
+  EXPECT_TRUE(QFileInfo(group("Work")).isSymLink());
+}
+
+TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBack) {
+  layOut();
+  keyboard().EffettoScomparsa = "acceso";
+  keyboard().GruppoSel = "none";
+  FinestraLabel::ApriDaStatusItem();
+  FinestraLabel* w = FinestraLabel::existing();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(keyboard().TimerChiusuraKeyboard->Enabled());
+  EXPECT_FALSE(keyboard().TimerAperturaKeyboard->Enabled());
+  FinestraLabel::selectRowNamed(w->ListBox2, "Home");
+  QTest::keyClick(w, Qt::Key_Return);  // OK is the default button
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FinestraLabel::existing(), nullptr);
+  EXPECT_EQ(keyboard().GruppoSel, "Home");
+  EXPECT_TRUE(keyboard().TimerChiusuraKeyboard->Enabled());
+  EXPECT_TRUE(keyboard().TimerAperturaKeyboard->Enabled());
+
+  // With no group selected, OK stores the empty text.
+  FinestraLabel::ApriDaMenu();
+  FinestraLabel::existing()->ListBox2->clearSelection();
+  FinestraLabel::existing()->PushButton1->click();
+  EXPECT_EQ(keyboard().GruppoSel, "");
+}
+
+}  // namespace
