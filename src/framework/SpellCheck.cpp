@@ -3,12 +3,15 @@
 #include <enchant.h>
 
 #include <QContextMenuEvent>
+#include <QLibrary>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 
@@ -43,20 +46,59 @@ void forEachWord(const QString& text, F f) {
   }
 }
 
+// The broker's functions, from its library loaded on the first check: a program that
+// never checks a word never loads it. All null when the library is not installed.
+struct EnchantApi {
+  decltype(&enchant_broker_init) brokerInit = nullptr;
+  decltype(&enchant_broker_free) brokerFree = nullptr;
+  decltype(&enchant_broker_dict_exists) dictExists = nullptr;
+  decltype(&enchant_broker_request_dict) requestDict = nullptr;
+  decltype(&enchant_broker_free_dict) freeDict = nullptr;
+  decltype(&enchant_dict_check) check = nullptr;
+  decltype(&enchant_dict_suggest) suggest = nullptr;
+  decltype(&enchant_dict_free_string_list) freeStringList = nullptr;
+
+  bool loaded() const { return brokerInit != nullptr; }
+};
+
+const EnchantApi& enchant() {
+  static const EnchantApi api = [] {
+    EnchantApi a;
+    QLibrary library(QStringLiteral("enchant-2"), 2);
+    if (!library.load()) return a;  // stays loaded for the rest of the run
+    auto resolve = [&library](auto& f, const char* name) {
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(library.resolve(name));
+      return f != nullptr;
+    };
+    const bool all = resolve(a.brokerInit, "enchant_broker_init") &&
+                     resolve(a.brokerFree, "enchant_broker_free") &&
+                     resolve(a.dictExists, "enchant_broker_dict_exists") &&
+                     resolve(a.requestDict, "enchant_broker_request_dict") &&
+                     resolve(a.freeDict, "enchant_broker_free_dict") &&
+                     resolve(a.check, "enchant_dict_check") &&
+                     resolve(a.suggest, "enchant_dict_suggest") &&
+                     resolve(a.freeStringList, "enchant_dict_free_string_list");
+    return all ? a : EnchantApi{};
+  }();
+  return api;
+}
+
 }  // namespace
 
 // ---- SpellDictionary --------------------------------------------------------------------
 
 std::unique_ptr<SpellDictionary> SpellDictionary::open(const QStringList& tags) {
-  EnchantBroker* broker = enchant_broker_init();
+  const EnchantApi& api = enchant();
+  if (!api.loaded()) return nullptr;
+  EnchantBroker* broker = api.brokerInit();
   if (!broker) return nullptr;
   for (const QString& tag : tags) {
     const QByteArray name = tag.toUtf8();
-    if (name.isEmpty() || !enchant_broker_dict_exists(broker, name.constData())) continue;
-    if (EnchantDict* dict = enchant_broker_request_dict(broker, name.constData()))
+    if (name.isEmpty() || !api.dictExists(broker, name.constData())) continue;
+    if (EnchantDict* dict = api.requestDict(broker, name.constData()))
       return std::unique_ptr<SpellDictionary>(new SpellDictionary(broker, dict, tag));
   }
-  enchant_broker_free(broker);
+  api.brokerFree(broker);
   return nullptr;
 }
 
@@ -77,23 +119,23 @@ SpellDictionary::SpellDictionary(EnchantBroker* broker, EnchantDict* dict, QStri
     : broker_(broker), dict_(dict), tag_(std::move(tag)) {}
 
 SpellDictionary::~SpellDictionary() {
-  enchant_broker_free_dict(broker_, dict_);
-  enchant_broker_free(broker_);
+  enchant().freeDict(broker_, dict_);
+  enchant().brokerFree(broker_);
 }
 
 bool SpellDictionary::check(const QString& word) const {
   const QByteArray utf8 = word.toUtf8();
   // Negative is an error of the provider: better unmarked than marked wrongly.
-  return enchant_dict_check(dict_, utf8.constData(), utf8.size()) <= 0;
+  return enchant().check(dict_, utf8.constData(), utf8.size()) <= 0;
 }
 
 QStringList SpellDictionary::suggestions(const QString& word) const {
   const QByteArray utf8 = word.toUtf8();
   size_t count = 0;
-  char** list = enchant_dict_suggest(dict_, utf8.constData(), utf8.size(), &count);
+  char** list = enchant().suggest(dict_, utf8.constData(), utf8.size(), &count);
   QStringList result;
   for (size_t i = 0; i < count; ++i) result << QString::fromUtf8(list[i]);
-  if (list) enchant_dict_free_string_list(dict_, list);
+  if (list) enchant().freeStringList(dict_, list);
   return result;
 }
 

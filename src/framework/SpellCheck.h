@@ -4,7 +4,8 @@
 // dictionary's suggestions for the word under the pointer. The dictionaries are the
 // desktop's own, reached through the Enchant broker (Hunspell, Nuspell, Aspell...).
 //
-// Without a dictionary the area works as before, unmarked. Checking never blocks
+// The broker library is loaded on the first word to check. Without it, or without a
+// dictionary, the area works as before, unmarked. Checking never blocks
 // typing: a block edited by the user is checked at once, and a large text (a notes file
 // just opened) is checked in short slices between events.
 
