@@ -49,9 +49,17 @@ QRect mappedWindow(const QString& namePattern) {
 }
 
 QRect waitForWindow(const QString& namePattern) {
-  for (int i = 0; i < 100; ++i) {
-    if (const QRect r = mappedWindow(namePattern); !r.isEmpty()) return r;
-    QThread::msleep(100);
+  QRect last;
+  for (int i = 0; i < 100 && last.isEmpty(); ++i) {
+    last = mappedWindow(namePattern);
+    if (last.isEmpty()) QThread::msleep(100);
+  }
+  // A window manager frames and places a window after it maps.
+  for (int i = 0; i < 100 && !last.isEmpty(); ++i) {
+    QThread::msleep(50);
+    const QRect now = mappedWindow(namePattern);
+    if (now == last) return now;
+    last = now;
   }
   return {};
 }

@@ -32,7 +32,8 @@ WindowInfo windowInfo(const QString& id);
 // place on screen; empty when there is none.
 QRect mappedWindow(const QString& namePattern);
 
-// mappedWindow(), asked again every 100 ms for up to 10 s.
+// mappedWindow(), asked again every 100 ms for up to 10 s, then until the window manager
+// has settled it: the same rectangle on two reads 50 ms apart.
 QRect waitForWindow(const QString& namePattern);
 
 // A real pointer click: moves the pointer there and clicks the button (1 to 3).

@@ -21,6 +21,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/Platform.h"
+#include "support/Placement.h"
 #include "support/ReceiverProcess.h"
 #include "support/Wait.h"
 
@@ -102,7 +103,7 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
   k.setLeft(200);
   k.setTop(150);
   k.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  ASSERT_TRUE(testsupport::waitPlaced(k));
   const QPoint place(k.Left(), k.Top());
 
   moveTo(centreOf(k));
@@ -113,12 +114,13 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
   k.TimerChiusuraKeyboard->fire();
   Finestra2& mini = SingleInstance<Finestra2>::get();
   EXPECT_FALSE(k.isVisible());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mini));
+  ASSERT_TRUE(testsupport::waitPlaced(mini));
   EXPECT_EQ(QPoint(mini.Left(), mini.Top()), place);
 
   moveTo(centreOf(mini));
   xdotool({"click", "1"});
   ORVANTA_ASSERT_UNTIL(k.isVisible(), 5000);
+  ASSERT_TRUE(testsupport::waitPlaced(k));
   EXPECT_FALSE(mini.isVisible());
   EXPECT_FALSE(k.FinestraMINI);
   EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
@@ -173,7 +175,7 @@ TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
   k.setLeft(150);
   k.setTop(120);
   k.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  ASSERT_TRUE(testsupport::waitPlaced(k));
   const int height = k.Height();
   // The middle of the strip's title, 8 px above the content.
   const QPoint title(k.Left() + k.Width() / 2, k.Top() - 8);
@@ -201,7 +203,7 @@ TEST_F(BehaviourX11, KeyboardStaysClickableWhileTheQuitConfirmationWaits) {
   k.setTop(100);
   k.Show();
   k.RidimensionaTastiera();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+  ASSERT_TRUE(testsupport::waitPlaced(k));
   ASSERT_TRUE(k.TastoMINI->isVisible());
 
   bool clickedMeanwhile = false;

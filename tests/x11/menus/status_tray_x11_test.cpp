@@ -21,6 +21,7 @@
 #include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 #include "platform/Platform.h"
+#include "support/Placement.h"
 #include "support/X11Program.h"
 
 namespace {
@@ -117,6 +118,7 @@ TEST_F(TrayHost, ItemDocksAndHidesAndShowsTheKeyboard) {
 TEST(KeyboardWindow, MenuButtonOpensTheMenus) {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   ASSERT_TRUE(waitFor([] { return !mappedKeyboardWindows().isEmpty(); }));
+  ASSERT_TRUE(testsupport::waitPlaced(keyboard));
   QMenu* menu = keyboardMenuOf(keyboard);
   ASSERT_NE(menu, nullptr);
   TitleStrip* strip = keyboard.titleStrip();
