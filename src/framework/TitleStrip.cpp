@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWindow>
 
 #include "framework/Window.h"
@@ -204,6 +205,7 @@ void TitleStrip::mouseMoveEvent(QMouseEvent* event) {
     // follow the pointer ourselves.
     QWindow* handle = owner_->windowHandle();
     if (handle && handle->startSystemMove()) {
+      owner_->userSystemMoveStarted();
       pressed_ = Part::None;
       return;
     }
@@ -243,6 +245,14 @@ void TitleStrip::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (pressed == Part::Title && !manualMove_) emit mouseReleased(local, clicks);
   manualMove_ = false;
+}
+
+void TitleStrip::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager may place the strip by itself as it maps it; the strip belongs
+  // above the keyboard.
+  if (event->spontaneous())
+    QTimer::singleShot(0, owner_, [owner = owner_] { owner->placeStrip(); });
 }
 
 void TitleStrip::mouseDoubleClickEvent(QMouseEvent* event) {

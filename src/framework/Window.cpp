@@ -15,6 +15,11 @@ namespace {
 // User resizes arrive as a stream of configure events while a drag lasts; the
 // resized handler runs once when the stream pauses.
 constexpr int kUserResizeSettleMs = 100;
+// A window manager places a window it maps within this time; a move of its own then is
+// not the user's.
+constexpr int kPlacementMs = 1500;
+// How many sizes set by code are remembered to tell the window system's late echoes.
+constexpr qsizetype kRememberedSizes = 8;
 }  // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -27,32 +32,26 @@ Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 Window::~Window() = default;
 
-int Window::Left() const { return geometry().x(); }
-int Window::Top() const { return geometry().y(); }
-int Window::Width() const { return geometry().width(); }
-int Window::Height() const { return geometry().height(); }
+// The window's place is the one the program set or the user chose; a late report of
+// the window system about an older request does not change it.
+int Window::Left() const { return knownPos_.x(); }
+int Window::Top() const { return knownPos_.y(); }
+int Window::Width() const { return knownSize_.width(); }
+int Window::Height() const { return knownSize_.height(); }
 
-void Window::setLeft(int left) {
-  const QRect g = geometry();
-  applyGeometry(QRect(left, g.y(), g.width(), g.height()));
-}
-
-void Window::setTop(int top) {
-  const QRect g = geometry();
-  applyGeometry(QRect(g.x(), top, g.width(), g.height()));
-}
+void Window::setLeft(int left) { applyGeometry(QRect(QPoint(left, Top()), knownSize_)); }
+void Window::setTop(int top) { applyGeometry(QRect(QPoint(Left(), top), knownSize_)); }
 
 void Window::setWidth(int width) { setSize(width, Height()); }
 void Window::setHeight(int height) { setSize(Width(), height); }
 
 void Window::setSize(int width, int height) {
-  const QRect g = geometry();
-  applyGeometry(QRect(g.x(), g.y(), width, height));
+  applyGeometry(QRect(knownPos_, QSize(width, height)));
 }
 
 void Window::applyGeometry(const QRect& rect) {
-  const QSize oldSize = size();
-  const QPoint oldPos = geometry().topLeft();
+  const QSize oldSize = knownSize_;
+  const QPoint oldPos = knownPos_;
   const bool wasApplying = applying_;
   applying_ = true;
   // Qt would clamp the size to its minimum; a size set by code lowers that minimum
@@ -62,6 +61,7 @@ void Window::applyGeometry(const QRect& rect) {
   applying_ = wasApplying;
   knownSize_ = size();
   knownPos_ = geometry().topLeft();
+  rememberRequestedSize(knownSize_);
   placeStrip();
 
   const bool moved = knownPos_ != oldPos;
@@ -117,11 +117,10 @@ void Window::applyLimitsNow() {
   // A maximum below the current size shrinks the window, as a set from code would.
   const QSize target(std::min(Width(), std::max(maxWidth_, 0)),
                      std::min(Height(), std::max(maxHeight_, 0)));
-  if (target != size()) {
-    const QRect g = geometry();
-    applyGeometry(QRect(g.topLeft(), target));
+  if (target != knownSize_) {
+    applyGeometry(QRect(knownPos_, target));
   } else {
-    updateSizeLimits(size());
+    updateSizeLimits(knownSize_);
   }
 }
 
@@ -214,7 +213,7 @@ void Window::setHasTitleStrip(bool on) {
 
 void Window::placeStrip() {
   if (!strip_) return;
-  const QRect g = geometry();
+  const QRect g(knownPos_, knownSize_);
   strip_->setGeometry(g.x(), g.y() - TitleStrip::kHeight, g.width(), TitleStrip::kHeight);
 }
 
@@ -244,7 +243,7 @@ void Window::applyFlags(Qt::WindowFlags flags) {
   if (flags == windowFlags()) return;
   // Changing the flags re-creates the native window and hides it; put it back as it was.
   const bool wasVisible = isVisible();
-  const QRect g = geometry();
+  const QRect g(knownPos_, knownSize_);
   const bool wasApplying = applying_;
   applying_ = true;
   setWindowFlags(flags);
@@ -265,10 +264,24 @@ void Window::applyFlags(Qt::WindowFlags flags) {
   }
 }
 
+void Window::rememberRequestedSize(const QSize& size) {
+  requestedSizes_.removeAll(size);
+  requestedSizes_.append(size);
+  if (requestedSizes_.size() > kRememberedSizes) requestedSizes_.removeFirst();
+}
+
 void Window::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeStrip();
+  // Every size we pass through (limits change on the way) goes to the window system too.
+  if (applying_) rememberRequestedSize(size());
   if (applying_ || size() == knownSize_) return;
+  if (event->spontaneous() && requestedSizes_.contains(size())) {
+    // The window system reports a size we asked for before the last one: our own
+    // resize arriving late, not a drag. The last size holds.
+    QTimer::singleShot(0, this, &Window::restoreKnownGeometry);
+    return;
+  }
   knownSize_ = size();
   if (!isVisible()) {
     pendingResized_ = true;
@@ -283,6 +296,13 @@ void Window::moveEvent(QMoveEvent* event) {
   placeStrip();
   const QPoint pos = geometry().topLeft();
   if (applying_ || pos == knownPos_) return;
+  if (event->spontaneous() && !systemMove_ &&
+      (!isVisible() || (mappedAt_.isValid() && mappedAt_.elapsed() < kPlacementMs))) {
+    // The window manager placed the window as it mapped it, or moved it while it was
+    // withdrawn: the window stands where the program put it.
+    QTimer::singleShot(0, this, &Window::restoreKnownGeometry);
+    return;
+  }
   knownPos_ = pos;
   if (!isVisible()) {
     pendingMoved_ = true;
@@ -291,8 +311,23 @@ void Window::moveEvent(QMoveEvent* event) {
   runMoved();
 }
 
+void Window::restoreKnownGeometry() {
+  const QRect known(knownPos_, knownSize_);
+  if (geometry() == known) return;
+  const bool wasApplying = applying_;
+  applying_ = true;
+  setGeometry(known);
+  applying_ = wasApplying;
+  placeStrip();
+}
+
 void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!event->spontaneous()) {
+    mappedAt_.start();
+    systemMove_ = false;
+    if (geometry().topLeft() != knownPos_ || size() != knownSize_) restoreKnownGeometry();
+  }
   if (pendingMoved_) {
     pendingMoved_ = false;
     runMoved();
@@ -346,10 +381,7 @@ void Window::changeEvent(QEvent* event) {
   }
 }
 
-void Window::userMoveTo(const QPoint& topLeft) {
-  const QRect g = geometry();
-  applyGeometry(QRect(topLeft, g.size()));
-}
+void Window::userMoveTo(const QPoint& topLeft) { applyGeometry(QRect(topLeft, knownSize_)); }
 
 void Window::userResizeTo(const QSize& wanted) {
   const int minW = std::max(minWidth_, 1);

@@ -3,6 +3,8 @@
 // the content area in global coordinates, and the window events run in a fixed,
 // predictable order (see the comments on the setters).
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -125,6 +127,10 @@ class Window : public QWidget {
   void placeStrip();
   // The user's drags from the title strip.
   void userMoveTo(const QPoint& topLeft);
+  // The window manager moves the window for the user (a strip drag it took over).
+  void userSystemMoveStarted() { systemMove_ = true; }
+  void restoreKnownGeometry();
+  void rememberRequestedSize(const QSize& size);
   void userResizeTo(const QSize& size);
 
   int minWidth_ = 0, minHeight_ = 0;
@@ -143,6 +149,12 @@ class Window : public QWidget {
   bool resizable_ = true;
   QSize knownSize_;
   QPoint knownPos_;
+  // Sizes set by code lately: the window system's late echo of an older one is no drag.
+  QList<QSize> requestedSizes_;
+  // Since when the window is mapped: a window manager that places it elsewhere right
+  // after it maps is overruled, the program's place holds.
+  QElapsedTimer mappedAt_;
+  bool systemMove_ = false;
   QTimer userResizeTimer_;
   TitleStrip* strip_ = nullptr;  // child window, owned by this window
 };

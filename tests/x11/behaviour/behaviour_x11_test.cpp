@@ -182,9 +182,11 @@ TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
   moveTo(title);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   ORVANTA_ASSERT_UNTIL(k.FinestraCOLLASSATA, 5000);
-  EXPECT_LE(k.Height(), 1);
+  // Rolled up, only the strip shows.
+  ORVANTA_WAIT_UNTIL(k.Height() <= 1, 5000);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   ORVANTA_ASSERT_UNTIL(!k.FinestraCOLLASSATA, 5000);
+  ASSERT_TRUE(testsupport::waitPlaced(k));
   EXPECT_EQ(k.Height(), height);
 }
 
