@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QLibrary>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -207,9 +208,10 @@ SpellHighlighter::Word SpellHighlighter::misspelledWordAt(int position) const {
 namespace {
 
 // Shows the spell-checking context menu in place of the text area's own.
+template <typename Edit>
 class SpellMenuFilter : public QObject {
  public:
-  explicit SpellMenuFilter(QTextEdit* edit) : QObject(edit), edit_(edit) {}
+  explicit SpellMenuFilter(Edit* edit) : QObject(edit), edit_(edit) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::ContextMenu) return false;
@@ -221,21 +223,21 @@ class SpellMenuFilter : public QObject {
   }
 
  private:
-  QTextEdit* edit_;
+  Edit* edit_;
 };
 
-}  // namespace
-
-void attachSpellChecking(QTextEdit* edit) {
+template <typename Edit>
+void attach(Edit* edit) {
   new SpellHighlighter(edit->document(), [] {
     return SpellDictionary::open(SpellDictionary::tagsForLocale(qEnvironmentVariable("LANG")));
   });
-  edit->viewport()->installEventFilter(new SpellMenuFilter(edit));
+  edit->viewport()->installEventFilter(new SpellMenuFilter<Edit>(edit));
 }
 
-QMenu* spellCheckingContextMenu(QTextEdit* edit, QPoint pos) {
+template <typename Edit>
+QMenu* contextMenu(Edit* edit, QPoint pos) {
   QMenu* menu = edit->createStandardContextMenu(pos);
-  const auto* highlighter = edit->document()->findChild<SpellHighlighter*>();
+  const auto* highlighter = edit->document()->template findChild<SpellHighlighter*>();
   if (!highlighter || !highlighter->dictionary()) return menu;
   const auto word = highlighter->misspelledWordAt(edit->cursorForPosition(pos).position());
   if (word.start < 0) return menu;
@@ -255,3 +257,10 @@ QMenu* spellCheckingContextMenu(QTextEdit* edit, QPoint pos) {
   if (!suggestions.isEmpty()) menu->insertSeparator(first);
   return menu;
 }
+
+}  // namespace
+
+void attachSpellChecking(QTextEdit* edit) { attach(edit); }
+void attachSpellChecking(QPlainTextEdit* edit) { attach(edit); }
+QMenu* spellCheckingContextMenu(QTextEdit* edit, QPoint pos) { return contextMenu(edit, pos); }
+QMenu* spellCheckingContextMenu(QPlainTextEdit* edit, QPoint pos) { return contextMenu(edit, pos); }

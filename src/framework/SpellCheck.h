@@ -19,6 +19,7 @@
 #include <functional>
 
 class QMenu;
+class QPlainTextEdit;
 class QTextEdit;
 struct str_enchant_broker;
 struct str_enchant_dict;
@@ -91,8 +92,10 @@ class SpellHighlighter : public QSyntaxHighlighter {
 // highlighter, and the dictionary's suggestions at the top of the area's context menu.
 // The dictionary is opened on the first text to check, so an empty area costs nothing.
 void attachSpellChecking(QTextEdit* edit);
+void attachSpellChecking(QPlainTextEdit* edit);
 
 // The context menu that attachSpellChecking shows at `pos` (viewport coordinates): the
 // suggestions for a misspelled word there, each replacing the word, then the area's
 // standard entries. The caller owns the menu.
 QMenu* spellCheckingContextMenu(QTextEdit* edit, QPoint pos);
+QMenu* spellCheckingContextMenu(QPlainTextEdit* edit, QPoint pos);

@@ -14,6 +14,7 @@
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "framework/SpellCheck.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"
@@ -142,6 +143,7 @@ FinestraNuovaLabel::FinestraNuovaLabel(QWidget* over) : LabelsDialog(over) {
   EditField2->setTabChangesFocus(true);
   EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  attachSpellChecking(EditField2);
   PushButton2 = button(this, "PushButton2", "Cancel", {321, 328, 69, 20});
   PushButton1 = button(this, "PushButton1", "OK", {402, 328, 69, 20});
   PushButton1->setDefault(true);

@@ -4,22 +4,24 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
 
 #include "framework/SpellCheck.h"
+#include "labels/LabelDialogs.h"
 #include "support/ProgramFixture.h"
 #include "support/Wait.h"
 
 namespace {
 
 // The misspelled words of a text area, once checking has finished.
-QStringList marked(QTextEdit& edit) {
-  auto* highlighter = edit.document()->findChild<SpellHighlighter*>();
+QStringList marked(QTextDocument* document) {
+  auto* highlighter = document->findChild<SpellHighlighter*>();
   if (!highlighter) return {};
   testsupport::waitUntil([highlighter] { return highlighter->idle(); }, 10000);
   QStringList words;
-  for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
     for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
       if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
         words << b.text().mid(r.start, r.length);
@@ -27,6 +29,7 @@ QStringList marked(QTextEdit& edit) {
   }
   return words;
 }
+QStringList marked(QTextEdit& edit) { return marked(edit.document()); }
 
 // A text area checked with the dictionary of these languages.
 struct CheckedArea {
@@ -129,6 +132,26 @@ TEST(SpellHighlighter, ALargeTextIsCheckedInSlicesToTheEnd) {
   EXPECT_EQ(marked(area.edit), QStringList({"teh"}));
 }
 
+TEST(SpellHighlighter, APlainTextAreaIsCheckedAndCorrectedToo) {
+  qputenv("LANG", "en_US.UTF-8");
+  QPlainTextEdit edit;
+  edit.resize(300, 100);
+  attachSpellChecking(&edit);
+  edit.setPlainText("Dear Sir,\nKind regrads");
+  ASSERT_EQ(marked(edit.document()), QStringList({"regrads"}));
+  QTextCursor at(edit.document());
+  at.setPosition(edit.toPlainText().indexOf("regrads") + 2);
+  const std::unique_ptr<QMenu> menu(
+      spellCheckingContextMenu(&edit, edit.cursorRect(at).center() + QPoint(1, 0)));
+  QAction* regards = nullptr;
+  for (QAction* a : menu->actions()) {
+    if (a->text() == "regards") regards = a;
+  }
+  ASSERT_NE(regards, nullptr);
+  regards->trigger();
+  EXPECT_EQ(edit.toPlainText(), "Dear Sir,\nKind regards");
+}
+
 class NotesSpelling : public ProgramFixture {};
 
 TEST_F(NotesSpelling, TheNotesAreaMarksWordsWithoutMarkingTheNotesChanged) {
@@ -138,6 +161,12 @@ TEST_F(NotesSpelling, TheNotesAreaMarksWordsWithoutMarkingTheNotesChanged) {
   keyboard().TestoCambiato = false;
   EXPECT_EQ(marked(notes), QStringList({"teh"}));
   EXPECT_FALSE(keyboard().TestoCambiato);
+}
+
+TEST_F(NotesSpelling, TheLabelTextOfTheLabelDialogIsChecked) {
+  FinestraNuovaLabel& dialog = FinestraNuovaLabel::get(&keyboard());
+  EXPECT_NE(dialog.EditField2->document()->findChild<SpellHighlighter*>(), nullptr);
+  dialog.close();
 }
 
 }  // namespace
