@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -13,6 +15,7 @@
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "framework/Menu.h"
+#include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "menus/MenuBarModel.h"
 
@@ -20,10 +23,13 @@ namespace {
 
 app* registered = nullptr;
 
-// SIGTERM and SIGINT only write a byte into this pair; the event loop reads it and takes
+// SIGTERM, SIGINT and SIGHUP only write a byte into this pair; the event loop reads it and takes
 // the ordinary quit path, where nothing is async-signal-unsafe. Non-blocking, so a burst
 // of signals can never block the handler.
 int signalPipe[2] = {-1, -1};
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// However the quit goes, the program ends this long after the system asked at the latest.
+constexpr int kQuitDeadlineMs = 800;
 
 void onUnixSignal(int) {
   const int savedErrno = errno;
@@ -46,9 +52,9 @@ app& App() {
 app::app() = default;
 
 app::~app() {
+  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
   if (signalNotifier_) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : kQuitSignals) std::signal(signal, SIG_DFL);
     signalNotifier_.reset();
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
@@ -71,22 +77,67 @@ void app::start() {
     action.sa_handler = onUnixSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kQuitSignals) sigaction(signal, &action, nullptr);
   }
-  // The session's end takes the same way out; a quit that was cancelled (the user kept
-  // unsaved notes) asks the session manager to cancel the shutdown.
+  // The session's end takes the same way out. The session manager may end the process
+  // soon after this request returns, so what must be kept is written before that.
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-      if (!requestQuit(true)) manager.cancel();
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+      beginSystemQuit();
+      if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
+        keyboard->SalvaAppuntiInUscita();
+        keyboard->RegistraPref();
+      }
     });
   }
 }
 
 void app::onSignal() {
-  char byte = 0;
-  [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+  // However many signals came, one pass; the pipe is non-blocking.
+  char bytes[64];
+  while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+  beginSystemQuit();
+}
+
+void app::beginSystemQuit() {
+  if (!shutdown_) {
+    shutdown_ = true;
+    // The last resort: whatever still waits then, the program ends with its data kept.
+    QTimer::singleShot(kQuitDeadlineMs, this, &app::forceQuit);
+  }
+  dismissOpenDialogs();
+  // Queued: the waits that were just ended unwind first, so the quit runs with no
+  // question of the close handler still on the stack.
+  QTimer::singleShot(0, this, &app::continueSystemQuit);
+}
+
+void app::continueSystemQuit() {
+  if (ModalGuard::active()) {
+    dismissOpenDialogs();
+    QTimer::singleShot(10, this, &app::continueSystemQuit);
+    return;
+  }
+  // A quit already under way and not waiting for anybody is ending the event loop.
+  if (quitting_) return;
   requestQuit(true);
+}
+
+void app::forceQuit() {
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
+    keyboard->SalvaAppuntiInUscita();
+    keyboard->RegistraPref();
+  }
+  Chiudi = true;  // the close handlers let everything close now
+  QCoreApplication::exit(0);
+}
+
+void app::inform(const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text,
+                              QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  messages_.append(box);
+  box->show();
 }
 
 void app::Event_Open() {
@@ -128,6 +179,8 @@ bool app::requestQuit(bool bySystem) {
 }
 
 void app::teardown() {
+  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
+  messages_.clear();
   // A window closed on the way out destroys itself later; do that now, and destroy the
   // windows that are still open, while the QApplication exists.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

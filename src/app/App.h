@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -14,6 +15,7 @@
 class MenuBar;
 class QAction;
 class QSocketNotifier;
+class QWidget;
 
 class app : public QObject {
   Q_OBJECT
@@ -24,7 +26,8 @@ class app : public QObject {
   app& operator=(const app&) = delete;
 
   // Start-up after construction: creates the menu bar, registers this object as the one
-  // that App() returns, binds the menu handlers, and routes SIGTERM and SIGINT to Quit().
+  // that App() returns, binds the menu handlers, and routes SIGTERM, SIGINT and SIGHUP
+  // and the session's end to beginSystemQuit().
   void start();
 
   // The user has confirmed quitting in a quit confirmation.
@@ -63,7 +66,16 @@ class app : public QObject {
   // the user; the quit confirmation is then not shown (see quitBySystem()).
   bool requestQuit(bool bySystem = false);
   // True while a quit asked by the system runs.
-  bool quitBySystem() const { return systemQuit_; }
+  bool quitBySystem() const { return systemQuit_ || shutdown_; }
+
+  // The system wants the program to end (a termination signal, the session's end): open
+  // dialogs get their safe answer at once, and the quit asked by the system follows as
+  // soon as their waits have unwound. Whatever happens, the program ends within a second,
+  // with the preferences written and changed notes kept.
+  void beginSystemQuit();
+
+  // Tells the user something without waiting for an answer (a message window with OK).
+  void inform(const QString& text);
 
   // After the event loop: closes and destroys the keyboard window, so that nothing of it
   // outlives the QApplication.
@@ -71,6 +83,8 @@ class app : public QObject {
 
  private:
   void onSignal();
+  void continueSystemQuit();
+  void forceQuit();
 
   // Entries of the status-bar menu; starts with one empty element.
   QList<QAction*> items{nullptr};
@@ -78,6 +92,9 @@ class app : public QObject {
   std::unique_ptr<QSocketNotifier> signalNotifier_;
   bool quitting_ = false;
   bool systemQuit_ = false;
+  bool shutdown_ = false;
+  // The messages of inform() still open; closed with the program.
+  QList<QPointer<QWidget>> messages_;
 };
 
 // The application object; valid once app::start() has run.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/Finestra2.h"
 #include "app/Preferences.h"
@@ -50,11 +52,30 @@ void Finestra1::Event_Open() {
   p = 1;
   TempoMenuContestuali = 5;
 
+  // What interrupted writes of ours left behind goes first.
+  removeStaleTemporaries(folder, {prefs::fileName(), QStringLiteral("Recovered notes.list"),
+                                  QStringLiteral("Password")});
   const QString path = prefs::filePath();
-  if (!path.isEmpty()) {
-    // A file that is there but cannot be read gives the defaults, so the keyboard is usable.
-    if (!QFileInfo::exists(path) || !LeggiPref(path)) ImpostaDefault();
+  if (path.isEmpty()) {
+    // Without a folder the keyboard still starts usable, and the user knows.
+    ImpostaDefault();
+    App().inform(tr("Orvanta cannot use its preferences folder \"%1\". The keyboard starts "
+                    "with its usual settings, and changes to them will not be kept.")
+                     .arg(QDir::toNativeSeparators(preferencesFolderName())));
+  } else if (const QFileInfo info(path); info.exists() || info.isSymLink()) {
+    // A file that is there but cannot be used gives the defaults, so the keyboard is usable.
+    QString error;
+    if (!LeggiPref(path, &error)) {
+      ImpostaDefault();
+      App().inform(tr("Orvanta could not read its settings, and starts with its usual "
+                      "settings.\n\n%1")
+                       .arg(error));
+    }
+  } else {
+    ImpostaDefault();
   }
+  if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty())
+    App().inform(recovered);
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.
   const int fin2Top = Fin2Top;
@@ -85,5 +106,23 @@ void Finestra1::Event_Open() {
     mini.setLeft(fin2Left);
   }
 
+  PortaDentroSchermo();
+
   if (KioskMode == QLatin1String("acceso")) AttivaKioskMode();
+}
+
+void Finestra1::PortaDentroSchermo() {
+  const QRect area = behaviour::availableArea();
+  if (area.isEmpty()) return;
+  const int strip = hasTitleStrip() ? 16 : 0;
+  const QRect frame(Left(), Top() - strip, Width(), Height() + strip);
+  const QRect shown = frame.intersected(area);
+  const bool usable = frame.top() >= area.top() && shown.width() >= Width() / 2 &&
+                      shown.height() >= strip + Height() / 2;
+  if (usable) return;
+  // Inside, as far as it fits; a window larger than the area keeps its top-left corner in.
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  setLeft(left);
+  setTop(top + strip);
 }

@@ -414,13 +414,27 @@ class Finestra1 : public Window {
 
   // ==== BEGIN open sequence, preferences file, notes (app) ====
   // Writes the preferences file from the current state, replacing it atomically; a
-  // failed write keeps the previous file and returns false.
-  bool RegistraPref();
+  // failed write keeps the previous file and returns false, with the reason in `error`.
+  bool RegistraPref(QString* error = nullptr);
+  // The quit's write of the preferences: a failure is told on screen (which file, why)
+  // with the choice to retry or to quit anyway; a quit asked by the system asks nothing.
+  void RegistraPrefInUscita();
+  // The quit's care of changed notes when nobody can be asked: they go to their
+  // document, or to a recovery file in the preferences folder that the next start names.
+  void SalvaAppuntiInUscita();
+  // The message that names the notes a shutdown recovered since the last start (the list
+  // is forgotten once read); empty when there were none.
+  static QString AppuntiRecuperati();
+  // Brings the window inside the available area when less than its title strip and
+  // half its keys would show there.
+  void PortaDentroSchermo();
+  // The test hook for the failed-write question: returns true to retry.
+  std::function<bool(const QString& message)> ChiediRiprova;
   // The file's 70 lines for the current state.
   QStringList LinesPref() const;
   // Reads the preferences file at `path` and applies its lines in order; false when it
-  // cannot be opened (nothing is applied then).
-  bool LeggiPref(const QString& path);
+  // cannot be opened (nothing is applied then; the reason is in `error`).
+  bool LeggiPref(const QString& path, QString* error = nullptr);
   // Applies 70 lines, each before the next (the reader's step).
   void ApplicaPref(const QStringList& lines);
   // The settings when there is no preferences file.

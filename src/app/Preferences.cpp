@@ -80,6 +80,11 @@ int toNumber(QStringView text) {
       std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+bool isNumber(QStringView text) {
+  const qsizetype first = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  return first < text.size() && text[first] >= QLatin1Char('0') && text[first] <= QLatin1Char('9');
+}
+
 int toNumber(QStringView text, int lo, int hi) { return std::clamp(toNumber(text), lo, hi); }
 
 bool versionAtLeast(const QString& version, int major, int minor) {

@@ -34,6 +34,8 @@ QByteArray joinLines(const QStringList& lines);
 // The number at the start of `text`: an optional "-" and then decimal digits; anything
 // else gives 0. Values beyond 32 bits saturate at the nearest 32-bit limit.
 int toNumber(QStringView text);
+// True when `text` begins with a number as toNumber() reads it (a digit, or "-" and a digit).
+bool isNumber(QStringView text);
 // The same, then clamped into [lo, hi].
 int toNumber(QStringView text, int lo, int hi);
 

@@ -2,7 +2,10 @@
 // from the settings, the reader applies them line by line, and the defaults stand in
 // when there is no file.
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
@@ -50,9 +53,22 @@ constexpr Range kPeriod{0, 3600000};
 constexpr Range kMiniSize{0, 4400};
 constexpr Range kMiniTransparency{0, 95};
 
-int number(const QString& text, Range range) { return prefs::toNumber(text, range.lo, range.hi); }
+// A number line that does not begin with a number (empty, a word, a damaged line) takes
+// `fallback`, the value a first start writes there, rather than 0: an empty file must not
+// give a keyboard of 6-pixel keys in the screen's corner.
+int number(const QString& text, Range range, int fallback) {
+  const bool readable = prefs::isNumber(text);
+  return std::clamp(readable ? prefs::toNumber(text) : fallback, range.lo, range.hi);
+}
 
 bool on(const QString& value) { return value == QLatin1String("acceso"); }
+
+// A flag line: "acceso" is on; every other value ("Acceso", "spento ", a shifted line)
+// counts as off, so no stray value can leave the program without a window.
+QString flagLine(const QString& value) { return prefs::flag(value); }
+
+// The same for the flags whose empty value has a meaning of its own.
+QString flagOrEmpty(const QString& value) { return value.isEmpty() ? value : prefs::flag(value); }
 
 MenuItem* menuItem(const char* name) { return App().menuBar().item(QString::fromLatin1(name)); }
 
@@ -144,25 +160,24 @@ QStringList Finestra1::LinesPref() const {
   return lines;
 }
 
-bool Finestra1::RegistraPref() {
+bool Finestra1::RegistraPref(QString* error) {
   const QString path = prefs::filePath();
+  QString reason;
   if (path.isEmpty()) {
-    qWarning("Orvanta: no preferences folder; the settings were not saved");
-    return false;
+    reason = tr("There is no usable preferences folder (\"%1\").")
+                 .arg(QDir::toNativeSeparators(preferencesFolderName()));
+  } else if (writeFileAtomically(path, prefs::joinLines(LinesPref()), &reason)) {
+    return true;
   }
-  QString error;
-  if (!writeFileAtomically(path, prefs::joinLines(LinesPref()), &error)) {
-    qWarning("Orvanta: could not save the settings to %s: %s", qPrintable(path), qPrintable(error));
-    return false;
-  }
-  return true;
+  qWarning("Orvanta: the settings were not saved: %s", qPrintable(reason));
+  if (error) *error = reason;
+  return false;
 }
 
-bool Finestra1::LeggiPref(const QString& path) {
+bool Finestra1::LeggiPref(const QString& path, QString* error) {
   QFile file;
-  QString error;
-  if (!openRegularFile(file, path, &error)) {
-    qWarning("Orvanta: could not read the settings: %s", qPrintable(error));
+  if (!openRegularFile(file, path, error)) {
+    if (error) qWarning("Orvanta: could not read the settings: %s", qPrintable(*error));
     return false;
   }
   ApplicaPref(prefs::readLines(file));
@@ -185,7 +200,9 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   };
   Finestra2& mini = SingleInstance<Finestra2>::get();
 
-  AltezzaFinAppunti = number(line(1), kHeight);
+  AltezzaFinAppunti = number(line(1), kHeight, 0);
+  // With the notes open the window is this tall: no taller than the available area.
+  if (!area.isEmpty()) AltezzaFinAppunti = std::min(AltezzaFinAppunti, std::max(area.height() - 16, 0));
 
   if (line(2) == QLatin1String("appunti")) {
     setChecked("AppuntiAttiva", true);
@@ -207,60 +224,63 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   if (chosen == &kStyles[3]) FaiTastieraMinima();
   if (chosen == &kStyles[4]) FaiTastierinoNumerico();
 
-  setTop(boundedTop(number(line(4), kPosition)));
-  setLeft(boundedLeft(number(line(5), kPosition)));
+  setTop(boundedTop(number(line(4), kPosition, 100)));
+  setLeft(boundedLeft(number(line(5), kPosition, 100)));
   LarghezzaTastiera = line(6);
-  setWidth(number(line(6), kWidth));
+  // Within the style's minimum and the available area's width.
+  const int narrowest = std::max(MinWidth(), kWidth.lo);
+  const int widest = area.isEmpty() ? kWidth.hi : std::max(area.width(), narrowest);
+  setWidth(std::clamp(number(line(6), kWidth, 616), narrowest, widest));
 
-  SuonoTasto = line(7);
-  volumeclick = number(line(8), kVolume);
-  EvidenziaTasto = line(9);
-  Parla = line(10);
+  SuonoTasto = flagLine(line(7));
+  volumeclick = number(line(8), kVolume, 0);
+  EvidenziaTasto = flagLine(line(9));
+  Parla = flagLine(line(10));
   // The long-press aid stays configurable: no system facility stands in for it here.
-  MenuContestualiAttivi = line(11);
-  TempoMenuContestuali = number(line(12), kHoldTicks);
-  TolleranzaMenu = number(line(13), kTolerance);
+  MenuContestualiAttivi = flagLine(line(11));
+  TempoMenuContestuali = number(line(12), kHoldTicks, 5);
+  TolleranzaMenu = number(line(13), kTolerance, 0);
   if (on(MenuContestualiAttivi) && TimerMenu1) TimerMenu1->setMode(2);
-  TrasparenzaAttiva = line(14);
-  LivelloTrasparenza = number(line(15), kTransparency);
-  TrasparenzaGraduale = line(16);
+  TrasparenzaAttiva = flagLine(line(14));
+  LivelloTrasparenza = number(line(15), kTransparency, 0);
+  TrasparenzaGraduale = flagLine(line(16));
   // The group name becomes a folder name: anything but one plain name means no group.
   GruppoSel = isPlainName(line(17)) ? line(17) : QStringLiteral("none");
-  EffettoScomparsa = line(18);
-  setPeriod(TimerChiusuraKeyboard, number(line(19), kPeriod));
+  EffettoScomparsa = flagLine(line(18));
+  setPeriod(TimerChiusuraKeyboard, number(line(19), kPeriod, 4000));
   // Lines 20 and 21 (the mini window's last size) are not applied: line 41 sizes it.
-  Fin2Libera = line(22);
-  PrefTopLibera = boundedTop(number(line(23), kPosition));
-  PrefLeftLibera = boundedLeft(number(line(24), kPosition));
-  Fin2Top = number(line(25), kPosition);
+  Fin2Libera = flagLine(line(22));
+  PrefTopLibera = boundedTop(number(line(23), kPosition, 100));
+  PrefLeftLibera = boundedLeft(number(line(24), kPosition, 100));
+  Fin2Top = number(line(25), kPosition, 0);
   if (Fin2Top < area.y() || BordoGiù < Fin2Top - 16) Fin2Top = area.y();
-  Fin2Left = number(line(26), kPosition);
+  Fin2Left = number(line(26), kPosition, 0);
   if (Fin2Left < area.x() || BordoDestro < Fin2Left) Fin2Left = area.x();
-  ToolbarAttiva = line(27);
-  AutoClick = line(28);
-  const int dwell = number(line(29), kPeriod);
+  ToolbarAttiva = flagLine(line(27));
+  AutoClick = flagLine(line(28));
+  const int dwell = number(line(29), kPeriod, 2000);
   for (Timer* timer : {TimerAutoClick, TimerAutoClickTastiSpeciali, TimerAutoClickTastiModificatori,
                        TimerAutoClickPreferenze, TimerAutoClickCopyPaste})
     setPeriod(timer, dwell);
-  TrasparenzaFinRidotte = line(30);
-  LivelloTrasparenzaFinRidotte = number(line(31), kMiniTransparency);
-  MultiClick = line(32);
-  setPeriod(TimerRitardoInizioMultiClick, number(line(33), kPeriod));
-  setPeriod(TimerMultiClick, number(line(34), kPeriod));
-  setPeriod(TimerRitardoTraspON, number(line(35), kPeriod));
-  setPeriod(TimerRitardoTraspOFF, number(line(36), kPeriod));
-  App().StatusItemOA = line(37);
-  MenuContestualiSoloFinder = line(38);
+  TrasparenzaFinRidotte = flagLine(line(30));
+  LivelloTrasparenzaFinRidotte = number(line(31), kMiniTransparency, 0);
+  MultiClick = flagLine(line(32));
+  setPeriod(TimerRitardoInizioMultiClick, number(line(33), kPeriod, 2000));
+  setPeriod(TimerMultiClick, number(line(34), kPeriod, 400));
+  setPeriod(TimerRitardoTraspON, number(line(35), kPeriod, 1000));
+  setPeriod(TimerRitardoTraspOFF, number(line(36), kPeriod, 1000));
+  App().StatusItemOA = flagLine(line(37));
+  MenuContestualiSoloFinder = flagLine(line(38));
   FunzioneCloseButton =
       line(39) == QLatin1String("Hide") ? QStringLiteral("Hide") : QStringLiteral("Close");
-  TastoZoomEnabled = line(40);
-  Finestra2size = behaviour::applyMiniSize(mini, prefs::toNumber(line(41)));
-  TastieraDentroSchermo = line(42);
-  AvvisoZoomDisattivato = line(43);
+  TastoZoomEnabled = flagLine(line(40));
+  Finestra2size = behaviour::applyMiniSize(mini, prefs::isNumber(line(41)) ? prefs::toNumber(line(41)) : 4);
+  TastieraDentroSchermo = flagLine(line(42));
+  AvvisoZoomDisattivato = flagLine(line(43));
   AvvisoQuitDisattivato = on(line(44)) ? QStringLiteral("acceso") : QStringLiteral("spento");
   AvvisoCancelCloseDisattivato = on(line(45)) ? QStringLiteral("acceso") : QStringLiteral("spento");
 
-  MostraCollapsebox = line(46);
+  MostraCollapsebox = flagOrEmpty(line(46));
   if (prefs::versionAtLeast(VersioneMacOSX, 10, 7)) {
     MostraCollapsebox = QStringLiteral("spento");
   } else if (on(MostraCollapsebox) || MostraCollapsebox.isEmpty()) {
@@ -268,14 +288,14 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
     MostraCollapsebox = QStringLiteral("acceso");
   }
 
-  MostraInTuttiSpaces = line(47);
+  MostraInTuttiSpaces = flagLine(line(47));
   if (on(MostraInTuttiSpaces)) {
     windowkit::setVisibleInAllSpaces(*this, true);
     windowkit::setVisibleInAllSpaces(mini, true);
   }
-  DashTop = number(line(48), kPosition);
-  DashLeft = number(line(49), kPosition);
-  TastiTreD = line(50);
+  DashTop = number(line(48), kPosition, 0);
+  DashLeft = number(line(49), kPosition, 0);
+  TastiTreD = flagLine(line(50));
   if (on(TastiTreD)) CambiaTipoBevel();
 
   TipoSpazioTasti = line(51);
@@ -288,11 +308,11 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   else if (TipoSpazioTasti == QLatin1String("grande"))
     SpazioTasti = Width() / 60;
 
-  setPeriod(TimerAperturaKeyboard, number(line(52), kPeriod));
+  setPeriod(TimerAperturaKeyboard, number(line(52), kPeriod, 2000));
   SuonoONOFF = line(53);
   SuonoCOPYPASTE = line(54);
   SuonoPREFZOOM = line(55);
-  MostraMaximize = line(56);
+  MostraMaximize = flagOrEmpty(line(56));
   if (on(MostraMaximize) || MostraMaximize.isEmpty()) {
     windowkit::setHasFullZoomButton(*this, true);
     MostraMaximize = QStringLiteral("acceso");
@@ -305,12 +325,12 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
     if (MenuItem* all = menuItem("SafeModeDisableAll")) all->setText(QStringLiteral("Enable All"));
   }
 
-  KioskMode = line(65);
+  KioskMode = flagLine(line(65));
   if (on(KioskMode)) ApriPasswordKioskMode();
-  UsaSimboli = line(66);
+  UsaSimboli = flagLine(line(66));
   if (on(UsaSimboli)) CambiaModificatoriSimboli();
-  EffettoComparsa = line(67);
-  setPeriod(TimerAperturaKeyboard, number(line(68), kPeriod));
+  EffettoComparsa = flagLine(line(67));
+  setPeriod(TimerAperturaKeyboard, number(line(68), kPeriod, 2000));
 
   const bool hideOnFullScreen = line(69) == QLatin1String("spento");
   MostraInFullScreenMode = hideOnFullScreen ? QStringLiteral("spento") : QStringLiteral("acceso");
@@ -318,7 +338,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
     windowkit::setHideOnFullScreen(*window, hideOnFullScreen);
     windowkit::setFullScreenAuxiliary(*window, !hideOnFullScreen);
   }
-  FinestraCollassabile = line(70);
+  FinestraCollassabile = flagLine(line(70));
 }
 
 void Finestra1::ImpostaDefault() {

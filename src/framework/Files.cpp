@@ -66,14 +66,19 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-QString preferencesFolder() {
+QString preferencesFolderName() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
     const QString home = QDir::homePath();
     if (home.isEmpty()) return {};
     base = home + QStringLiteral("/.config");
   }
-  const QString folder = QDir::cleanPath(base + QStringLiteral("/orvanta"));
+  return QDir::cleanPath(base + QStringLiteral("/orvanta"));
+}
+
+QString preferencesFolder() {
+  const QString folder = preferencesFolderName();
+  if (folder.isEmpty()) return {};
   const QFileInfo info(folder);
   if (info.isDir()) return folder;
   if (info.exists()) return {};  // a file of that name is in the way

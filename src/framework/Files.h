@@ -17,6 +17,8 @@
 // $XDG_CONFIG_HOME/orvanta (default ~/.config/orvanta), created on demand;
 // an empty string when no folder can be formed.
 QString preferencesFolder();
+// Where that folder is or would be, for messages; nothing is created.
+QString preferencesFolderName();
 
 // applicationDirPath()/../Resources; empty when that folder doesn't exist.
 QString resourcesFolder();

@@ -18,6 +18,7 @@
 #include "app/Finestra2.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
+#include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -28,6 +29,7 @@ class ProgramFixture : public ::testing::Test {
     const QString folder = preferencesFolder();
     ASSERT_FALSE(folder.isEmpty());
     QDir(folder).removeRecursively();
+    resetDialogDismissal();  // a quit by the system in an earlier test refused dialogs
     program = std::make_unique<app>();
     program->start();
     opened();

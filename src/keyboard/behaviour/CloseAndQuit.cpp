@@ -5,10 +5,14 @@
 // preferences file first; every cancel writes nothing.
 
 #include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
+#include "app/Preferences.h"
 #include "dialogs/AvvisoQuit.h"
 #include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
@@ -23,6 +27,19 @@ namespace {
 bool notesNeedSaving(const Finestra1& keyboard) {
   const MenuItem* notes = AppuntiAttiva();
   return notes && notes->Checked() && keyboard.TestoCambiato;
+}
+
+// The failed write of the settings: Retry, or Quit Anyway (also the answer of Escape,
+// the close box and a shutdown). True for Retry.
+bool askToRetry(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvanta"), message, QMessageBox::NoButton,
+                  parent);
+  QPushButton* retry = box.addButton(QMessageBox::Retry);
+  QPushButton* quit = box.addButton(QObject::tr("Quit Anyway"), QMessageBox::RejectRole);
+  box.setDefaultButton(retry);
+  box.setEscapeButton(quit);
+  runWindowModal(box);
+  return box.clickedButton() == retry;
 }
 
 }  // namespace
@@ -83,7 +100,7 @@ bool Finestra1::ChiudiDaBox() {
   if (notesNeedSaving(*this)) {
     if (!ChiediSalvataggio()) return true;
     App().Chiudi = true;
-    RegistraPref();
+    RegistraPrefInUscita();
     NascondiSfumando();
     richiediUscita();
     RegistraModifiche::closeOpen();
@@ -94,39 +111,61 @@ bool Finestra1::ChiudiDaBox() {
     AvvisoCancelClose confirmation(*this);
     mostraModale(confirmation);
     if (!App().Chiudi) return true;
-    RegistraPref();
+    RegistraPrefInUscita();
     NascondiSfumando();
     richiediUscita();
     return false;
   }
 
   App().Chiudi = true;
-  RegistraPref();
+  RegistraPrefInUscita();
   richiediUscita();
   return false;
 }
 
 bool Finestra1::ChiudiPerUscita() {
+  // A quit that the system asked for (a termination signal, the session's end) has
+  // nobody to answer a question: changed notes go to their document or a recovery
+  // file, the settings are written, and nothing is asked or faded.
+  if (App().quitBySystem()) {
+    SalvaAppuntiInUscita();
+    RegistraPref();
+    RegistraModifiche::closeOpen();
+    return false;
+  }
+
   if (notesNeedSaving(*this)) {
     if (!ChiediSalvataggio()) return true;  // the quit is cancelled
     // The quit is already under way: it goes on once this handler lets the window close.
-    RegistraPref();
+    RegistraPrefInUscita();
     NascondiSfumando();
     RegistraModifiche::closeOpen();
     return false;
   }
 
-  // A quit that the system asked for (a termination signal, the session's end) has
-  // nobody to confirm it: it goes on as if the question were switched off.
-  if (behaviour::same(AvvisoQuitDisattivato, "spento") && !App().quitBySystem()) {
+  if (behaviour::same(AvvisoQuitDisattivato, "spento")) {
     AvvisoQuit confirmation(*this);
     mostraModale(confirmation);
     if (!App().Chiudi) return true;  // the quit is cancelled
-    RegistraPref();
+    RegistraPrefInUscita();
     NascondiSfumando();
     return false;
   }
 
-  RegistraPref();
+  RegistraPrefInUscita();
   return false;
+}
+
+void Finestra1::RegistraPrefInUscita() {
+  for (;;) {
+    QString error;
+    if (RegistraPref(&error)) return;
+    // Nobody to ask on a quit by the system; with no folder at all the user was told at
+    // start that the settings would not be kept.
+    if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
+    const QString message =
+        tr("Your settings could not be saved to \"%1\".\n\n%2")
+            .arg(QDir::toNativeSeparators(prefs::filePath()), error);
+    if (!(ChiediRiprova ? ChiediRiprova(message) : askToRetry(this, message))) return;
+  }
 }

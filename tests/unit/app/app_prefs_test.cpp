@@ -1,4 +1,6 @@
 // The preferences file as the keyboard window reads and writes it.
+#include <QApplication>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -144,26 +146,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"EmptyFile", QByteArray(),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.Top(), area().y() + 16);
-                   EXPECT_EQ(w.Left(), area().x());
-                   EXPECT_EQ(w.Width(), 150);
+                   // Each line's default, as a first start writes it.
+                   EXPECT_EQ(w.Top(), 100);
+                   EXPECT_EQ(w.Left(), 100);
+                   EXPECT_EQ(w.Width(), 616);
                    EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
                    EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
-                   EXPECT_EQ(w.Finestra2size, 5);
-                   EXPECT_EQ(SingleInstance<Finestra2>::get().Width(), 88);
+                   EXPECT_EQ(w.Finestra2size, 4);
+                   EXPECT_EQ(SingleInstance<Finestra2>::get().Width(), 68);
                    EXPECT_EQ(w.AvvisoQuitDisattivato, QStringLiteral("spento"));
                    EXPECT_EQ(w.MostraMaximize, QStringLiteral("acceso"));
                    EXPECT_EQ(w.MostraInFullScreenMode, QStringLiteral("acceso"));
                    EXPECT_EQ(w.GruppoSel, QStringLiteral("none"));
-                   EXPECT_EQ(w.TempoMenuContestuali, 0);
+                   EXPECT_EQ(w.TempoMenuContestuali, 5);
+                   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
                    EXPECT_EQ(w.SpazioTasti, 0);
                  }},
         BadInput{"FortyLines", AppFixture::roundTripFirst(40),
                  [](const Finestra1& w) {
                    EXPECT_EQ(w.TastoZoomEnabled, QStringLiteral("acceso"));
                    EXPECT_FALSE(AppFixture::checked("SafeModeDisableFkey"));
-                   EXPECT_TRUE(w.KioskMode.isEmpty());
-                   EXPECT_TRUE(w.FinestraCollassabile.isEmpty());
+                   // Missing flag lines count as off.
+                   EXPECT_EQ(w.KioskMode, QStringLiteral("spento"));
+                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("spento"));
                  }},
         BadInput{"ExtraLinesIgnored", AppFixture::roundTripWith({}) + "junk\n\0\xff\n",
                  [](const Finestra1& w) {
@@ -181,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Finestra1& w) {
                    EXPECT_EQ(w.Top(), area().y() + 16);
                    EXPECT_EQ(w.Left(), area().x());
-                   EXPECT_EQ(w.Width(), 4400);
+                   // No wider than the screen's available area.
+                   EXPECT_LE(w.Width(), area().width());
+                   EXPECT_GT(w.Width(), area().width() * 9 / 10);
                    EXPECT_EQ(w.volumeclick, 100);
                    EXPECT_EQ(w.LivelloTrasparenza, 0);
                    EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 3600000);
@@ -190,9 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         BadInput{"NotNumbers", AppFixture::roundTripWith({{8, "loud"}, {19, "x1"}, {41, "big"}}),
                  [](const Finestra1& w) {
+                   // Each line's default, not 0.
                    EXPECT_EQ(w.volumeclick, 0);
-                   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 0);
-                   EXPECT_EQ(w.Finestra2size, 5);
+                   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
+                   EXPECT_EQ(w.Finestra2size, 4);
                  }},
         BadInput{"GroupWithSlash", AppFixture::roundTripWith({{17, "../../etc"}}),
                  [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
@@ -201,9 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"GroupWithNul", AppFixture::roundTripWith({{17, QByteArray("a\0b", 3)}}),
                  [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
         BadInput{"HugeAndInvalidLinesShiftNothing",
-                 AppFixture::roundTripWith({{10, kHuge}, {17, "Gr\xff\xfeppo"}}),
+                 AppFixture::roundTripWith({{10, kHuge}, {17, "Gr\xff\xfeppo"}, {53, kHuge}}),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.Parla.size(), prefs::kMaxLineBytes);
+                   EXPECT_EQ(w.Parla, QStringLiteral("spento"));  // a flag: anything else is off
+                   EXPECT_EQ(w.SuonoONOFF.size(), prefs::kMaxLineBytes);
                    EXPECT_EQ(w.MenuContestualiAttivi, QStringLiteral("spento"));
                    EXPECT_EQ(w.GruppoSel, QStringLiteral("Gr\uFFFD\uFFFDppo"));
                    EXPECT_EQ(w.EffettoScomparsa, QStringLiteral("spento"));
@@ -305,7 +314,7 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_EQ(lines[16], QStringLiteral("none"));
 }
 
-TEST_F(PrefsFile, NoPreferencesFolderKeepsTheDesignValues) {
+TEST_F(PrefsFile, NoPreferencesFolderGivesTheDefaultsAndTellsTheUser) {
   // A file where the folder should be: no folder can be formed.
   const QString folder = preferencesFolder();
   ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -315,13 +324,18 @@ TEST_F(PrefsFile, NoPreferencesFolderKeepsTheDesignValues) {
   ASSERT_TRUE(preferencesFolder().isEmpty());
 
   Finestra1& w = keyboard();
-  EXPECT_EQ(w.Width(), 440);
-  EXPECT_EQ(w.Height(), 305);
-  EXPECT_TRUE(w.ToolbarAttiva.isEmpty());
-  EXPECT_EQ(w.TempoMenuContestuali, 5);
+  EXPECT_EQ(w.Top(), 100);
+  EXPECT_EQ(w.Left(), 100);
+  EXPECT_EQ(w.Width(), 616);
+  EXPECT_EQ(w.Height(), 212);
+  EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
   EXPECT_TRUE(App().CartellaGruppi.isEmpty());
-  EXPECT_FALSE(mini().Visible());
-  EXPECT_EQ(mini().Top(), w.Top());
+  QStringList told;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) told << box->text();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(folder)) << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains("will not be kept")) << told[0].toStdString();
   EXPECT_FALSE(w.RegistraPref());
 
   ASSERT_TRUE(QFile::remove(folder));

@@ -1,5 +1,7 @@
 // The application object: its open event, its close event and the quit path.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <csignal>
 
@@ -18,7 +20,7 @@ TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
   } const cases[] = {
       {"no preferences file", nullptr, true, false}, {"self-minimising off", "spento", true, false},
       {"self-minimising empty", "", true, false},    {"self-minimising on", "acceso", false, true},
-      {"hand-edited value", "forse", false, false},
+      {"hand-edited value", "forse", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -31,6 +33,52 @@ TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
     EXPECT_EQ(mini().Visible(), c.miniShown);
     EXPECT_TRUE(checked("StileNormale"));
     EXPECT_TRUE(checked("Dimensionepunti14"));
+  }
+}
+
+// Whatever the preferences file holds, a start shows a keyboard the user can reach: the
+// keyboard itself, or the mini window when self-hiding is really on.
+TEST_F(Startup, DamagedPreferencesStillShowAUsableKeyboard) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QByteArray shifted = roundTripWith({{18, "spento"}});
+  shifted.remove(0, shifted.indexOf('\n', shifted.indexOf('\n') + 1) + 1);  // two lines lost
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty: no file
+    bool mini;         // the mini window is what shows
+    QPoint topLeft;    // (-1, -1): anywhere inside the area
+    int width;         // 0: any
+  } const cases[] = {
+      {"self-hiding \"Acceso\"", roundTripWith({{18, "Acceso"}}), false, {-1, -1}, 0},
+      {"self-hiding \"spento \"", roundTripWith({{18, "spento "}}), false, {-1, -1}, 0},
+      {"self-hiding garbage", roundTripWith({{18, "\xff\x01zz"}}), false, {-1, -1}, 0},
+      {"self-hiding really on", roundTripWith({{18, "acceso"}}), true, {-1, -1}, 0},
+      {"lines shifted up", shifted, false, {-1, -1}, 0},
+      {"empty file", QByteArray("\n"), false, {100, 100}, 616},
+      {"empty numbers", roundTripWith({{3, "estesa"}, {4, ""}, {5, ""}, {6, ""}}), false,
+       {100, 100}, 616},
+      {"numbers that are words",
+       roundTripWith({{3, "estesa"}, {4, "top"}, {5, "x9"}, {6, "wide"}}), false, {100, 100}, 616},
+      {"huge width", roundTripWith({{4, "120"}, {5, "0"}, {6, "99999"}}), false, {-1, -1}, 0},
+      {"one pixel on screen",
+       roundTripWith({{4, QByteArray::number(area.bottom())}, {5, QByteArray::number(area.right())}}),
+       false, {-1, -1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    writePrefs(c.bytes);
+    program->Event_Open();
+    EXPECT_EQ(keyboard().Visible(), !c.mini);
+    EXPECT_EQ(mini().Visible(), c.mini);
+    const Window& shown = c.mini ? static_cast<Window&>(mini()) : keyboard();
+    const int strip = c.mini ? 0 : 16;
+    const QRect frame(shown.Left(), shown.Top() - strip, shown.Width(), shown.Height() + strip);
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height();
+    if (c.topLeft.x() >= 0) EXPECT_EQ(QPoint(shown.Left(), shown.Top()), c.topLeft);
+    if (c.width) EXPECT_EQ(shown.Width(), c.width);
   }
 }
 
@@ -67,7 +115,7 @@ TEST_F(Startup, QuitClosesTheKeyboardWindow) {
 }
 
 TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     TearDown();
     SetUp();
