@@ -51,8 +51,8 @@ std::shared_ptr<platform::Sound> sound(const QString& fileName) {
   return slot.sound;
 }
 
-void runScript(platform::ScriptRunner::Script script) {
-  if (platform::Platform::hasInstance()) platform::Platform::instance().scripts().run(script);
+bool runScript(platform::ScriptRunner::Script script) {
+  return platform::Platform::hasInstance() && platform::Platform::instance().scripts().run(script);
 }
 
 }  // namespace
@@ -75,7 +75,9 @@ std::shared_ptr<platform::Sound> ScratchyPluck() {
   return sound(QStringLiteral("ScratchyPluck.mp3"));
 }
 
-void ScriptAvvisoZoom() { runScript(platform::ScriptRunner::Script::OpenAccessibilitySettings); }
+bool ScriptAvvisoZoom() {
+  return runScript(platform::ScriptRunner::Script::OpenAccessibilitySettings);
+}
 void ScriptDashboard() { runScript(platform::ScriptRunner::Script::BeforeDashboard); }
 
 void releaseResources() {

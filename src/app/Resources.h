@@ -37,8 +37,9 @@ std::shared_ptr<platform::Sound> Whip();
 std::shared_ptr<platform::Sound> whitenoise();
 std::shared_ptr<platform::Sound> ScratchyPluck();
 
-// Opens the desktop's accessibility settings (the zoom warning's "Open" button).
-void ScriptAvvisoZoom();
+// Opens the desktop's accessibility settings (the zoom warning's "Open" button); false
+// when the desktop has no settings program that we know.
+bool ScriptAvvisoZoom();
 // Runs just before the dashboard keyboard opens.
 void ScriptDashboard();
 

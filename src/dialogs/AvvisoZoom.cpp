@@ -51,7 +51,7 @@ AvvisoZoom::AvvisoZoom(Finestra1& keyboard, QWidget* parent)
   StaticText1->setText(
       QStringLiteral("You have enabled the Zoom button. To make sure this function is active, "
                      "open the desktop's accessibility settings and turn the screen magnifier "
-                     "on.\nDo you want to open the desktop's accessibility settings?"));
+                     "on.\nDo you want to open the accessibility settings?"));
   StaticText1->setWordWrap(true);
   StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   StaticText1->setGeometry(78, 18, 337, 60);
@@ -98,7 +98,8 @@ void AvvisoZoom::keyPressEvent(QKeyEvent* event) {
 void AvvisoZoom::PushButton1_Action() {
   keyboard_.AvvisoZoomDisattivato = QStringLiteral("acceso");
   done(QDialog::Accepted);
-  ScriptAvvisoZoom();
+  // Where the desktop has no settings program of its own, a beep says so.
+  if (!ScriptAvvisoZoom()) beep();
 }
 
 void AvvisoZoom::PushButton2_Action() {

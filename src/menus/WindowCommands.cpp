@@ -1,18 +1,17 @@
 // The commands that open the program's other windows, and Quit.
-//
-// The About window (Info) comes with its own feature; until it does, its command does
-// nothing, so that no command hides the keyboard without a window to bring it back. That
-// feature registers its own handler under the same item name (bindMenuCommand), in place
-// of this one.
 
 #include "app/App.h"
+#include "dialogs/Info.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "preferences/Openers.h"
 
 namespace appmenu {
 
-bool _AppleInfo_Action() { return false; }
+bool _AppleInfo_Action() {
+  ApriInfo();
+  return false;
+}
 
 bool _ApplePreferenze_Action() {
   preferenceswindow::ApriDaMenu();

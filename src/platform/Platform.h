@@ -180,7 +180,8 @@ class ScriptRunner {
  public:
   virtual ~ScriptRunner() = default;
   enum class Script { OpenAccessibilitySettings, BeforeDashboard };
-  virtual void run(Script script) = 0;
+  // False when there was nothing to start (no settings program installed).
+  virtual bool run(Script script) = 0;
 };
 
 // All services, chosen once at start-up.

@@ -271,12 +271,18 @@ class FakeSystemInfo : public SystemInfo {
 
 class FakeScriptRunner : public ScriptRunner {
  public:
-  void run(Script script) override { runs_.push_back(script); }
+  bool run(Script script) override {
+    runs_.push_back(script);
+    return available_;
+  }
+  // Whether run() finds something to start; true at first.
+  void setAvailable(bool available) { available_ = available; }
   const std::vector<Script>& runs() const { return runs_; }
   void clear() { runs_.clear(); }
 
  private:
   std::vector<Script> runs_;
+  bool available_ = true;
 };
 
 class FakePlatform : public Platform {

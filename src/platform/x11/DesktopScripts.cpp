@@ -28,15 +28,16 @@ constexpr std::array<SettingsProgram, 6> kAccessibilitySettings = {{
 
 class DesktopScriptRunner : public ScriptRunner {
  public:
-  void run(Script script) override {
+  bool run(Script script) override {
     switch (script) {
       case Script::OpenAccessibilitySettings:
         if (const auto command = accessibilitySettingsCommand())
-          QProcess::startDetached(command->program, command->arguments);
-        break;
+          return QProcess::startDetached(command->program, command->arguments);
+        return false;
       case Script::BeforeDashboard:
-        break;  // nothing needs doing before the dashboard opens
+        return true;  // nothing needs doing before the dashboard opens
     }
+    return false;
   }
 };
 

@@ -180,10 +180,11 @@ TEST(DesktopScriptRunner, RunsWithoutASettingsProgramInstalled) {
   QTemporaryDir empty;
   qputenv("PATH", empty.path().toLocal8Bit());
   const std::unique_ptr<ScriptRunner> scripts = makeDesktopScriptRunner();
-  scripts->run(ScriptRunner::Script::OpenAccessibilitySettings);
-  scripts->run(ScriptRunner::Script::BeforeDashboard);
+  const bool opened = scripts->run(ScriptRunner::Script::OpenAccessibilitySettings);
+  const bool beforeDashboard = scripts->run(ScriptRunner::Script::BeforeDashboard);
   qputenv("PATH", savedPath);
-  SUCCEED();
+  EXPECT_FALSE(opened) << "nothing to start, and the caller is told so";
+  EXPECT_TRUE(beforeDashboard);
 }
 
 }  // namespace
