@@ -66,7 +66,10 @@ TEST(AboutWindow, TakesTheKeyboardsPlaceUntilOk) {
   ASSERT_NE(menu, nullptr);
   TitleStrip* strip = keyboard.titleStrip();
   ASSERT_NE(strip, nullptr);
-  clickAt(strip->mapToGlobal(strip->partRect(TitleStrip::Part::Menu).center()));
+  // The strip's menu button, placed from where the server shows the keyboard: the strip
+  // runs along the top of the content area, above it.
+  const QRect part = strip->partRect(TitleStrip::Part::Menu);
+  clickAt(before.topLeft() + QPoint(part.center().x(), part.center().y() - strip->height()));
   ORVANTA_ASSERT_UNTIL(menu->isVisible(), 10000);
   QAction* about = actionNamed(*menu, QStringLiteral("About Orvanta..."));
   ASSERT_NE(about, nullptr);
