@@ -118,5 +118,6 @@ void MostraAvvisoZoom(Finestra1& keyboard, QWidget* parent) {
   if (keyboard.MostraModale)
     keyboard.MostraModale(warning);
   else
-    runWindowModal(warning);
+    // Ending the program meanwhile only closes it: the warning stays unanswered.
+    runWindowModal(warning, [&warning] { warning.done(QDialog::Rejected); });
 }

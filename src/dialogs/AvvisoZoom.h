@@ -4,7 +4,8 @@
 // desktop's settings. "Open" starts the desktop's accessibility settings, "Later" only
 // closes; either answer switches the warning off for good
 // (Finestra1::AvvisoZoomDisattivato becomes "acceso"). The window beeps once when it
-// opens; a close from the window manager answers "Later".
+// opens; a close from the window manager answers "Later". Ending the program while it
+// waits closes it unanswered.
 
 #include <QDialog>
 

@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
+#include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 
@@ -149,6 +150,20 @@ Info::Info() {
   StaticText8->MouseDown = [this] { StaticText8_MouseDown(); };
   StaticText2->MouseDown = [this] { StaticText2_MouseDown(); };
   connect(PushButton2, &QPushButton::clicked, this, &Info::PushButton2_Action);
+}
+
+Info::~Info() = default;
+
+void Info::showEvent(QShowEvent* event) {
+  Window::showEvent(event);
+  if (!shutdownAnswer_)
+    shutdownAnswer_ = std::make_unique<ShutdownAnswer>(*this, [this] { Hide(); });
+}
+
+void Info::hideEvent(QHideEvent* event) {
+  Window::hideEvent(event);
+  // Minimised is still up; only a real hide ends the registration.
+  if (!isVisible()) shutdownAnswer_.reset();
 }
 
 void Info::StaticText7_MouseDown() { QDesktopServices::openUrl(homePageUrl()); }

@@ -12,10 +12,12 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include "framework/Window.h"
 
 class QPushButton;
+class ShutdownAnswer;
 
 // A label that reports a press of the mouse on it.
 class EtichettaCliccabile : public QLabel {
@@ -32,6 +34,7 @@ class Info : public Window {
   Q_OBJECT
  public:
   Info();
+  ~Info() override;
 
   QLabel* StaticText1 = nullptr;               // "Orvanta"
   QLabel* StaticText3 = nullptr;               // the maker
@@ -52,6 +55,12 @@ class Info : public Window {
   // A close asked by the user or the window manager runs OK's steps and keeps the
   // window; the application's quit closes it.
   bool Event_CancelClose(bool appQuitting) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // While shown: ending the program without asking hides the window.
+  std::unique_ptr<ShutdownAnswer> shutdownAnswer_;
 };
 
 // The About window, built hidden on first use.

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "dialogs/Info.h"
+#include "framework/Modal.h"
 #include "framework/Timer.h"
 #include "support/ProgramFixture.h"
 
@@ -148,6 +149,13 @@ TEST_F(About, QuittingClosesItWithoutAsking) {
   Info* window = about();
   EXPECT_TRUE(window->closeForQuit());
   EXPECT_FALSE(window->Visible());
+}
+
+TEST_F(About, EndingTheProgramWithoutAskingPutsItAway) {
+  ApriInfo();
+  dismissOpenDialogs();
+  EXPECT_FALSE(aboutShown());
+  resetDialogDismissal();
 }
 
 TEST_F(About, VersionLineThanksTheUserForTheRestOfTheRun) {

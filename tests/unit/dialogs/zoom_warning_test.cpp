@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
 #include "dialogs/AvvisoZoom.h"
+#include "framework/Modal.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -79,6 +81,16 @@ TEST_F(ZoomWarning, OnlyItsButtonsAnswer) {
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(keyboard().AvvisoZoomDisattivato, "spento");
   EXPECT_TRUE(fake().scripts().runs().empty());
+}
+
+TEST_F(ZoomWarning, EndingTheProgramMeanwhileLeavesItUnanswered) {
+  keyboard().MostraModale = nullptr;  // the program's own modal wait
+  keyboard().AvvisoZoomDisattivato = QStringLiteral("spento");
+  QTimer::singleShot(0, [] { dismissOpenDialogs(); });
+  preferencesOk(true);  // returns: nobody waits on the way out
+  EXPECT_EQ(keyboard().AvvisoZoomDisattivato, "spento");
+  EXPECT_TRUE(fake().scripts().runs().empty());
+  resetDialogDismissal();
 }
 
 TEST_F(ZoomWarning, NamesTheDesktopsPlaces) {
