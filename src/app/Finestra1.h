@@ -440,10 +440,6 @@ class Finestra1 : public Window {
   // The settings when there is no preferences file.
   void ImpostaDefault();
 
-  // Kiosk mode (filled in with the kiosk-mode feature).
-  void AttivaKioskMode();
-  void ApriPasswordKioskMode();
-
   // Keyboard position for a free mini window, from lines 23 and 24 as read and bounded.
   int PrefTopLibera = 0;
   int PrefLeftLibera = 0;
@@ -541,6 +537,26 @@ class Finestra1 : public Window {
   // place.
   std::function<void(QWidget* parent, const QString& message)> OpenFailedMessage;
   // ==== END menus and status-bar item (menus) ====
+
+  // ==== BEGIN kiosk mode (kiosk) ====
+  // Entering kiosk mode: locks what the ticked Kiosk Mode options name. A start-up with
+  // no usable kiosk password does not lock and tells the user instead.
+  void AttivaKioskMode();
+  // Leaving kiosk mode: lifts every lock that any option can set.
+  void DisattivaKioskMode();
+  // The kiosk password file: read once at a kiosk start, written for each new password.
+  void ApriPasswordKioskMode();
+  bool RegistraPasswordKioskMode();
+  // The stored form of a new password; whether a typed password matches the stored one
+  // (a clear-text file that matches is rewritten in the stored form at once).
+  QString ImprontaPasswordKioskMode(const QString& password) const;
+  bool VerificaPasswordKioskMode(const QString& password);
+  // Tells the user that a kiosk start found no kiosk password; tests put their own in
+  // its place.
+  std::function<void(QWidget* parent, const QString& message)> KioskSenzaPassword;
+  // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
+  QPoint PosizioneKiosk;
+  // ==== END kiosk mode (kiosk) ====
 
   // ==== BEGIN window behaviour (keyboard/behaviour) ====
   // The closing zoom towards the mini window and the quit paths' fade-out. Each only

@@ -1,21 +1,44 @@
-// The Kiosk Mode menu's commands. They come with the kiosk-mode feature (the password
-// window and the locking of the keyboard's features), which registers its own handlers
-// under the same item names (bindMenuCommand), in place of these; until then each does
-// nothing.
+// The Kiosk Mode menu's commands: the eight option toggles only record the user's choice
+// (kiosk mode applies the ticked options when it is next entered), the bulk command ticks
+// or unticks all of them, and the switch opens the Password window or the warning.
 
+#include "framework/Menu.h"
+#include "kiosk/Kiosk.h"
 #include "menus/MenuCommands.h"
+#include "menus/MenuItems.h"
 
 namespace appmenu {
+namespace {
 
-bool _SafeModeEnable_Action() { return false; }
-bool _SafeModeDisableAll_Action() { return false; }
-bool _SafeModeLockKeyboard_Action() { return false; }
-bool _SafeModeDisableMinimize_Action() { return false; }
-bool _SafeModeDisablePref_Action() { return false; }
-bool _SafeModeDisableLabel_Action() { return false; }
-bool _SafeModeDisableFkey_Action() { return false; }
-bool _SafeModeDisableToolbar_Action() { return false; }
-bool _SafeModeDisableModifierkeys_Action() { return false; }
-bool _SafeModeDisableNotes_Action() { return false; }
+bool toggle(MenuItem* item) {
+  if (item) item->setChecked(!item->Checked());
+  return false;
+}
+
+}  // namespace
+
+bool _SafeModeEnable_Action() {
+  kiosk::CommutaKioskMode();
+  return false;
+}
+
+bool _SafeModeDisableAll_Action() {
+  MenuItem* all = SafeModeDisableAll();
+  if (!all) return false;
+  const bool tick = all->Text() == QLatin1String("Disable All");
+  for (int i = 0; i < kiosk::kOpzioni; ++i)
+    if (MenuItem* option = kiosk::opzione(i)) option->setChecked(tick);
+  all->setText(tick ? QStringLiteral("Enable All") : QStringLiteral("Disable All"));
+  return false;
+}
+
+bool _SafeModeLockKeyboard_Action() { return toggle(SafeModeLockKeyboard()); }
+bool _SafeModeDisableMinimize_Action() { return toggle(SafeModeDisableMinimize()); }
+bool _SafeModeDisablePref_Action() { return toggle(SafeModeDisablePref()); }
+bool _SafeModeDisableLabel_Action() { return toggle(SafeModeDisableLabel()); }
+bool _SafeModeDisableFkey_Action() { return toggle(SafeModeDisableFkey()); }
+bool _SafeModeDisableToolbar_Action() { return toggle(SafeModeDisableToolbar()); }
+bool _SafeModeDisableModifierkeys_Action() { return toggle(SafeModeDisableModifierkeys()); }
+bool _SafeModeDisableNotes_Action() { return toggle(SafeModeDisableNotes()); }
 
 }  // namespace appmenu

@@ -15,6 +15,7 @@
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "kiosk/Kiosk.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "platform/Platform.h"
@@ -220,6 +221,9 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
     case 11:
       FinestraLabel::ApriDaStatusItem();
       break;
+    case kKioskTag:
+      kiosk::CommutaKioskMode();
+      break;
     case 13:
       hideOrShowKeyboard(entry);
       break;
@@ -227,8 +231,6 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       App().Chiudi = false;
       app::Quit();
       break;
-    // 12 (kiosk mode) opens a window that comes with its own feature; until then it
-    // does nothing.
     default:
       break;
   }

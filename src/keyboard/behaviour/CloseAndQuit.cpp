@@ -19,6 +19,7 @@
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "kiosk/Kiosk.h"
 #include "menus/MenuItems.h"
 
 namespace {
@@ -66,6 +67,9 @@ bool Finestra1::Event_CancelClose(bool appQuitting) {
   // A settled quit passes at once: no question, nothing written.
   if (App().Chiudi) return false;
   if (appQuitting) return ChiudiPerUscita();
+  // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
+  // system) is refused as well.
+  if (kiosk::attivo()) return true;
   if (behaviour::same(FunzioneCloseButton, "Hide")) {
     NascondiInFinestra2();
     return true;  // the window stays, hidden

@@ -5,6 +5,7 @@
 #include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 
 void Finestra1::TieniDentroSchermo() {
@@ -25,6 +26,13 @@ void Finestra1::Event_Resized() {
 }
 
 void Finestra1::Event_Moved() {
+  // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
+  // moved it (the window system's own move keys and drags included).
+  if (kiosk::spostamentoBloccato() && QPoint(Left(), Top()) != PosizioneKiosk) {
+    setLeft(PosizioneKiosk.x());
+    setTop(PosizioneKiosk.y());
+    return;
+  }
   TieniDentroSchermo();
   // A tied mini window stands where the keyboard is, unless it is the one that moved
   // the keyboard.

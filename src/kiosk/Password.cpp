@@ -1,0 +1,283 @@
+#include "kiosk/Password.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "framework/Modal.h"
+#include "framework/SingleInstance.h"
+#include "framework/Timer.h"
+#include "framework/TitleStrip.h"
+#include "kiosk/Kiosk.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kWidth = 367;
+constexpr int kTallHeight = 133;
+constexpr int kShortHeight = 97;
+// OK and Cancel keep 16 px below them whatever the height.
+constexpr int kButtonsFromBottom = 36;
+
+constexpr char kWrong[] = "This password is wrong.";
+constexpr char kNotSaved[] = "The kiosk password could not be saved.";
+
+bool on(const QString& value) {
+  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
+}
+
+QFont systemFont(const QWidget* widget) {
+  QFont f = widget->font();
+  f.setPixelSize(12);
+  return f;
+}
+
+QLineEdit* maskedField(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QLatin1String(name));
+  field->setFont(systemFont(field));
+  field->setEchoMode(QLineEdit::Password);
+  field->setGeometry(geometry);
+  return field;
+}
+
+Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+
+void suspendMiniTimers(bool suspend) {
+  Finestra1& k = keyboard();
+  if (!on(k.EffettoScomparsa)) return;
+  if (k.TimerAperturaKeyboard) k.TimerAperturaKeyboard->setEnabled(!suspend);
+  if (k.TimerChiusuraKeyboard) k.TimerChiusuraKeyboard->setEnabled(!suspend);
+}
+
+// The status-bar item is built afresh only when the user has it switched on.
+void rebuildStatusItem() {
+  if (on(App().StatusItemOA)) App().CreaStatusitemOA();
+}
+
+}  // namespace
+
+Password::Password(QWidget* parent) : Window(parent) {
+  setObjectName(QStringLiteral("Password"));
+  setTitle(QStringLiteral("Enable Safe Kiosk"));
+  // A movable dialog frame with a minimise button only; it takes the focus, so that the
+  // keys our keyboard posts reach its fields.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
+  setSize(kWidth, kTallHeight);
+  setResizable(false);
+
+  StaticText1 = new QLabel(QStringLiteral("Insert passworld:"), this);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setFont(systemFont(StaticText1));
+  StaticText1->setGeometry(10, 22, 100, 20);
+
+  EditField1 = maskedField(this, "EditField1", QRect(122, 21, 223, 22));
+
+  PushButton1 = new QPushButton(QStringLiteral("OK"), this);
+  PushButton1->setObjectName(QStringLiteral("PushButton1"));
+  PushButton1->setFont(systemFont(PushButton1));
+  PushButton1->setDefault(true);
+
+  PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+  PushButton2->setObjectName(QStringLiteral("PushButton2"));
+  PushButton2->setFont(systemFont(PushButton2));
+  PushButton2->setAutoDefault(false);
+
+  StaticText2 = new QLabel(QStringLiteral("Repeat passworld:"), this);
+  StaticText2->setObjectName(QStringLiteral("StaticText2"));
+  StaticText2->setFont(systemFont(StaticText2));
+  StaticText2->setGeometry(10, 61, 106, 20);
+  StaticText2->setEnabled(false);
+
+  EditField2 = maskedField(this, "EditField2", QRect(122, 60, 223, 22));
+  EditField2->setEnabled(false);
+
+  setTabOrder(EditField1, EditField2);
+  setTabOrder(EditField2, PushButton1);
+  setTabOrder(PushButton1, PushButton2);
+  Event_Resized();
+
+  connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChange(); });
+  connect(EditField1, &QLineEdit::returnPressed, this, [this] { PushButton1->click(); });
+  connect(EditField2, &QLineEdit::returnPressed, this, [this] { PushButton1->click(); });
+  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+  EditField1->installEventFilter(this);
+  EditField2->installEventFilter(this);
+
+  // Centred on the main screen, but never over the keyboard: the user types into the
+  // fields with it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    QRect place(area.left() + (area.width() - kWidth) / 2,
+                area.top() + (area.height() - kTallHeight) / 2, kWidth, kTallHeight);
+    if (const Finestra1* k = SingleInstance<Finestra1>::existing(); k && k->Visible()) {
+      const QRect keys(k->Left(), k->Top() - TitleStrip::kHeight, k->Width(),
+                       k->Height() + TitleStrip::kHeight);
+      const int margin = 40;  // room for the window system's frame
+      if (place.adjusted(0, -margin, 0, margin).intersects(keys)) {
+        if (keys.top() - area.top() >= kTallHeight + 2 * margin)
+          place.moveBottom(keys.top() - margin);
+        else
+          place.moveTop(keys.bottom() + margin);
+      }
+    }
+    setLeft(place.left());
+    setTop(place.top());
+  }
+}
+
+Password::~Password() = default;
+
+void Password::Event_Open() {
+  // Visible from its creation on.
+  Show();
+  suspendMiniTimers(true);
+  portaDavanti();
+  EditField1->setFocus();
+  suona();
+}
+
+void Password::Event_Close() {
+  suspendMiniTimers(false);
+  // Nothing of a password stays behind, and the next opener starts from a clean state.
+  EditField1->clear();
+  EditField2->clear();
+  App().PassPref = false;
+}
+
+void Password::Event_Resized() {
+  const int top = Height() - kButtonsFromBottom;
+  PushButton1->setGeometry(278, top, 69, 20);
+  PushButton2->setGeometry(199, top, 69, 20);
+}
+
+void Password::PreparaAttivazione() {
+  EditField1->clear();
+  EditField2->clear();
+  EditField2->setVisible(true);
+  StaticText2->setVisible(true);
+  setHeight(kTallHeight);
+  setTitle(QStringLiteral("Enable Kiosk Mode"));
+}
+
+void Password::PreparaDisattivazione() {
+  EditField1->clear();
+  EditField2->setVisible(false);
+  StaticText2->setVisible(false);
+  setHeight(kShortHeight);
+  setTitle(QStringLiteral("Disable Kiosk Mode"));
+}
+
+void Password::EditField1_TextChange() {
+  const bool filled = !EditField1->text().isEmpty();
+  StaticText2->setEnabled(filled);
+  EditField2->setEnabled(filled);
+}
+
+void Password::PushButton1_Action() {
+  Finestra1& k = keyboard();
+  if (!kiosk::attivo()) {
+    const QString first = EditField1->text();
+    const QString second = EditField2->text();
+    // Letter case never counts, as in the stored form.
+    if (first.isEmpty() || first.toLower() != second.toLower()) {
+      rifiuta(QString::fromLatin1(kWrong));
+      return;
+    }
+    const QString previous = App().PasswordSafeMode;
+    App().PasswordSafeMode = k.ImprontaPasswordKioskMode(first);
+    if (App().PasswordSafeMode.isEmpty() || !k.RegistraPasswordKioskMode()) {
+      // Stored nowhere: kiosk mode is not entered behind a password nobody could use
+      // after a restart.
+      App().PasswordSafeMode = previous;
+      rifiuta(QString::fromLatin1(kNotSaved));
+      return;
+    }
+    if (App().PassPref) {
+      App().PassPref = false;
+    } else {
+      k.AttivaKioskMode();
+      rebuildStatusItem();
+    }
+    Close();
+    return;
+  }
+
+  if (!k.VerificaPasswordKioskMode(EditField1->text())) {
+    rifiuta(QString::fromLatin1(kWrong));
+    return;
+  }
+  k.DisattivaKioskMode();
+  rebuildStatusItem();
+  Close();
+  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+}
+
+void Password::PushButton2_Action() {
+  const bool kioskOn = kiosk::attivo();
+  if (App().MenuTastiera && !kioskOn) App().MenuTastiera->setEnabled(true);
+  EditField1->clear();
+  EditField2->clear();
+  if (!kioskOn || App().PassPref) keyboard().KioskMode = QStringLiteral("spento");
+  App().PassPref = false;
+  Close();
+}
+
+void Password::suona() {
+  if (Beep)
+    Beep();
+  else
+    beep();
+}
+
+void Password::rifiuta(const QString& message) {
+  suona();
+  if (MessaggioErrore) {
+    MessaggioErrore(this, message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
+  runWindowModal(box);
+}
+
+void Password::portaDavanti() {
+  // Once the window is mapped: the window system gives the focus only to a shown window.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible() && platform::Platform::hasInstance())
+      platform::Platform::instance().effects().activate(this);
+  });
+}
+
+void Password::closeEvent(QCloseEvent* event) {
+  // There is no close box; a close from the window system is a Cancel.
+  event->ignore();
+  if (isOpened()) PushButton2_Action();
+}
+
+void Password::keyPressEvent(QKeyEvent* event) {
+  // Return presses OK, the default button; Escape is bound to nothing.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    PushButton1->click();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) return;
+  Window::keyPressEvent(event);
+}
+
+bool Password::eventFilter(QObject* watched, QEvent* event) {
+  // A click in a field brings the program to the front; the field gets the click too.
+  if ((watched == EditField1 || watched == EditField2) && event->type() == QEvent::MouseButtonPress)
+    portaDavanti();
+  return Window::eventFilter(watched, event);
+}

@@ -1,0 +1,121 @@
+#include "kiosk/PasswordStore.h"
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "framework/Files.h"
+
+namespace kiosk {
+namespace {
+
+// A password file is one short line; anything larger is not one of ours.
+constexpr qint64 kMaxFileBytes = 4096;
+
+bool sodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+// The bytes that are hashed and compared: the password folded to lower case, in UTF-8.
+QByteArray folded(const QString& password) { return password.toLower().toUtf8(); }
+
+// Wipes a copy of a secret when it goes.
+struct Wiped {
+  QByteArray bytes;
+  ~Wiped() {
+    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
+  }
+};
+
+bool ownRegularFile(const QFileInfo& info) {
+  // A link counts only when it leads to a regular file of the user's own.
+  return info.isFile() && info.ownerId() == uint(geteuid());
+}
+
+}  // namespace
+
+QString passwordFilePath() {
+  const QString folder = preferencesFolder();
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Password"));
+}
+
+bool formaImpronta(const QString& stored) {
+  if (!stored.startsWith(QLatin1String(crypto_pwhash_STRPREFIX))) return false;
+  if (stored.size() >= int(crypto_pwhash_STRBYTES)) return false;
+  for (const QChar c : stored)
+    if (c.unicode() <= 0x20 || c.unicode() >= 0x7f) return false;
+  return true;
+}
+
+QString improntaPassword(const QString& password) {
+  if (password.isEmpty() || !sodiumReady()) return {};
+  const Wiped secret{folded(password)};
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(
+          out, secret.bytes.constData(), static_cast<unsigned long long>(secret.bytes.size()),
+          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    return {};
+  return QString::fromLatin1(out);
+}
+
+bool verificaPassword(const QString& stored, const QString& typed) {
+  if (stored.isEmpty() || typed.isEmpty() || !sodiumReady()) return false;
+  const Wiped secret{folded(typed)};
+  if (formaImpronta(stored)) {
+    const QByteArray hash = stored.toLatin1();
+    return crypto_pwhash_str_verify(hash.constData(), secret.bytes.constData(),
+                                    static_cast<unsigned long long>(secret.bytes.size())) == 0;
+  }
+  // Kept in clear: compared through fixed-size digests, so the time does not tell how
+  // much of it matched, nor its length.
+  const Wiped clear{folded(stored)};
+  unsigned char a[crypto_generichash_BYTES];
+  unsigned char b[crypto_generichash_BYTES];
+  crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(clear.bytes.constData()),
+                     size_t(clear.bytes.size()), nullptr, 0);
+  crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(secret.bytes.constData()),
+                     size_t(secret.bytes.size()), nullptr, 0);
+  const bool same = sodium_memcmp(a, b, sizeof a) == 0;
+  sodium_memzero(a, sizeof a);
+  sodium_memzero(b, sizeof b);
+  return same;
+}
+
+std::optional<QString> leggiPasswordFile(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  const QFileInfo info(path);
+  if (!ownRegularFile(info) || info.size() > kMaxFileBytes) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  Wiped content{file.read(kMaxFileBytes + 1)};
+  if (content.bytes.size() > kMaxFileBytes) return std::nullopt;
+  // The first line, ended by CR, LF or the end of the file.
+  qsizetype end = 0;
+  while (end < content.bytes.size() && content.bytes[end] != '\n' && content.bytes[end] != '\r')
+    ++end;
+  const QByteArray line = content.bytes.left(end);
+  if (line.isEmpty()) return std::nullopt;
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
+  // Not UTF-8 text: not a password we could have written or anyone could type.
+  QString text = QString::fromUtf8(line);
+  if (text.toUtf8() != line) return std::nullopt;
+  return text;
+}
+
+bool scriviPasswordFile(const QString& path, const QString& stored) {
+  if (path.isEmpty() || stored.isEmpty() || stored.contains(QLatin1Char('\n')) ||
+      stored.contains(QLatin1Char('\r')))
+    return false;
+  // Never written through a link, nor over anything that is not a plain file.
+  const QFileInfo info(path);
+  if (info.isSymLink() || (info.exists() && !info.isFile())) return false;
+  return writeFileAtomically(path, stored.toUtf8() + '\n', nullptr,
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace kiosk

@@ -1,0 +1,32 @@
+#pragma once
+// The kiosk password's stored form and its file. A password is stored as an Argon2id
+// string (libsodium's crypto_pwhash_str, interactive limits, fresh salt) over the
+// password folded to lower case, so that letter case never counts. A line that is not
+// such a string is a password kept in clear by an older version; it still matches
+// (letter case ignored, compared in constant time) until it is replaced.
+// The empty password never matches: no stored value means no password.
+
+#include <QString>
+#include <optional>
+
+namespace kiosk {
+
+// The file "Password" in the preferences folder; empty when there is no such folder.
+QString passwordFilePath();
+
+// The hash form of `password`; empty when the password is empty or hashing failed.
+QString improntaPassword(const QString& password);
+// Whether `stored` is in the hash form.
+bool formaImpronta(const QString& stored);
+// Whether the typed password matches the stored form.
+bool verificaPassword(const QString& stored, const QString& typed);
+
+// The first line of the password file, when it holds a usable stored form. A missing,
+// unreadable, empty, binary or over-long file, or one that is not a regular file of
+// ours, gives nothing.
+std::optional<QString> leggiPasswordFile(const QString& path);
+// Replaces the file with `stored` and a line end, atomically, readable by its owner
+// only. Refuses (false) an empty value and a path that is a link or not a regular file.
+bool scriviPasswordFile(const QString& path, const QString& stored);
+
+}  // namespace kiosk
