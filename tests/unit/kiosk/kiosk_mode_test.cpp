@@ -1,0 +1,313 @@
+// Entering and leaving kiosk mode: what each option locks, what leaving gives back, the
+// refusal without a kiosk password, and the ways around the lock that stay closed.
+
+#include <QPoint>
+
+#include "KioskFixture.h"
+#include "app/WindowKit.h"
+#include "menus/StatusItem.h"
+
+namespace {
+
+// What the user sees of the keyboard window.
+struct Seen {
+  bool fKeys = true;  // F1, F15 and Esc
+  bool keypadKey = true;
+  bool modifiers = true;  // Control, Option, Command
+  bool shift = true;
+  bool mini = true, pref = true, label = true;
+  bool toolbarRow = true;
+  bool triangleVisible = true, triangleEnabled = true, notesOpen = true;
+  bool strip = true, toolbarButton = true, closeBox = true, resizable = true;
+  bool on = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << "fKeys " << s.fKeys << " keypad " << s.keypadKey << " modifiers " << s.modifiers
+             << " shift " << s.shift << " mini " << s.mini << " pref " << s.pref << " label "
+             << s.label << " toolbarRow " << s.toolbarRow << " triangle " << s.triangleVisible
+             << "/" << s.triangleEnabled << " notes " << s.notesOpen << " strip " << s.strip
+             << " toolbarButton " << s.toolbarButton << " closeBox " << s.closeBox << " resizable "
+             << s.resizable << " on " << s.on;
+}
+
+bool operator==(const Seen& a, const Seen& b) {
+  return a.fKeys == b.fKeys && a.keypadKey == b.keypadKey && a.modifiers == b.modifiers &&
+         a.shift == b.shift && a.mini == b.mini && a.pref == b.pref && a.label == b.label &&
+         a.toolbarRow == b.toolbarRow && a.triangleVisible == b.triangleVisible &&
+         a.triangleEnabled == b.triangleEnabled && a.notesOpen == b.notesOpen &&
+         a.strip == b.strip && a.toolbarButton == b.toolbarButton && a.closeBox == b.closeBox &&
+         a.resizable == b.resizable && a.on == b.on;
+}
+
+class KioskMode : public KioskFixture {
+ protected:
+  // The toolbar row shown and the notes area open, as a user would have them.
+  void prepare() {
+    Finestra1& k = keyboard();
+    k.ToolbarAttiva = QStringLiteral("acceso");
+    k.RidimensionaTastiera();
+    if (!k.FrecciaAppunti->Value()) k.FrecciaAppunti->click();
+    ASSERT_TRUE(checked("AppuntiAttiva"));
+    App().PasswordSafeMode = QStringLiteral("secret");
+  }
+
+  Seen seen() {
+    Finestra1& k = keyboard();
+    Seen s;
+    s.fKeys = k.Tasto(69)->isEnabled() && k.Tasto(84)->isEnabled() && k.TastoEsc->isEnabled();
+    EXPECT_EQ(k.Tasto(69)->isEnabled(), k.Tasto(84)->isEnabled());
+    EXPECT_EQ(k.Tasto(69)->isEnabled(), k.TastoEsc->isEnabled());
+    s.keypadKey = k.Tasto(76)->isEnabled();
+    s.modifiers =
+        k.TastoContr1->isEnabled() && k.TastoOpt2->isEnabled() && k.TastoCom1->isEnabled();
+    EXPECT_EQ(k.TastoContr1->isEnabled(), k.TastoCom2->isEnabled());
+    s.shift = k.TastoShift1->isEnabled() && k.TastoLock->isEnabled();
+    s.mini = k.TastoMINI->isEnabled();
+    s.pref = k.TastoPREF->isEnabled();
+    s.label = k.TastoLabel->isEnabled();
+    s.toolbarRow = k.ToolbarAttiva == QLatin1String("acceso");
+    s.triangleVisible = k.FrecciaAppunti->isVisibleTo(&k);
+    s.triangleEnabled = k.FrecciaAppunti->isEnabled();
+    s.notesOpen = checked("AppuntiAttiva");
+    EXPECT_EQ(s.notesOpen, k.FrecciaAppunti->Value());
+    s.strip = k.hasTitleStrip();
+    s.toolbarButton = windowkit::hasToolbarButton(k);
+    s.closeBox = k.titleStrip() && k.titleStrip()->hasCloseBox();
+    s.resizable = k.isResizable();
+    s.on = kioskOn();
+    return s;
+  }
+};
+
+TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
+  struct Row {
+    const char* name;
+    std::initializer_list<const char*> options;
+    Seen locked;
+  };
+  // Every option but "Disable Move" keeps the strip, without its close box.
+  auto lockedStrip = [](Seen s) {
+    s.closeBox = false;
+    s.resizable = false;
+    s.on = true;
+    return s;
+  };
+  Seen moveLocked;
+  moveLocked.toolbarRow = false;
+  moveLocked.triangleVisible = false;
+  moveLocked.notesOpen = false;
+  moveLocked.strip = false;
+  moveLocked.closeBox = false;
+  moveLocked.resizable = false;
+  moveLocked.on = true;
+
+  const Row rows[] = {
+      {"no option", {}, Seen{}},
+      {"Disable Move", {"SafeModeLockKeyboard"}, moveLocked},
+      {"Disable Move with Pref, Label, Iconizing, Toolbar and Notes",
+       {"SafeModeLockKeyboard", "SafeModeDisablePref", "SafeModeDisableLabel",
+        "SafeModeDisableMinimize", "SafeModeDisableToolbar", "SafeModeDisableNotes"},
+       moveLocked},
+      {"Disable Move with F-keys and Modifier keys",
+       {"SafeModeLockKeyboard", "SafeModeDisableFkey", "SafeModeDisableModifierkeys"},
+       [&] {
+         Seen s = moveLocked;
+         s.fKeys = false;
+         s.modifiers = false;
+         return s;
+       }()},
+      {"Disable F-keys",
+       {"SafeModeDisableFkey"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.fKeys = false;
+         return s;
+       }()},
+      {"Disable Modifier keys",
+       {"SafeModeDisableModifierkeys"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.modifiers = false;
+         return s;
+       }()},
+      {"Disable Toolbar",
+       {"SafeModeDisableToolbar"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.toolbarButton = false;
+         s.toolbarRow = false;
+         return s;
+       }()},
+      {"Disable Notes",
+       {"SafeModeDisableNotes"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.notesOpen = false;
+         s.triangleEnabled = false;
+         return s;
+       }()},
+      {"Disable Pref",
+       {"SafeModeDisablePref"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.pref = false;
+         return s;
+       }()},
+      {"Disable Label",
+       {"SafeModeDisableLabel"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.label = false;
+         return s;
+       }()},
+      {"Disable Iconizing",
+       {"SafeModeDisableMinimize"},
+       [&] {
+         Seen s = lockedStrip({});
+         s.mini = false;
+         return s;
+       }()},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (int i = 0; i < kiosk::kOpzioni; ++i) kiosk::opzione(i)->setChecked(false);
+    prepare();
+    tick(row.options);
+    const int heightBefore = keyboard().Height();
+    mini().Show();
+
+    keyboard().AttivaKioskMode();
+    EXPECT_EQ(seen(), row.locked);
+    EXPECT_FALSE(mini().Visible());
+    EXPECT_TRUE(keyboard().Visible());
+    if (!row.locked.notesOpen) EXPECT_EQ(keyboard().AltezzaFinAppunti, heightBefore);
+    if (!row.locked.on) continue;
+
+    const bool rowHidden = !row.locked.toolbarRow;
+    keyboard().DisattivaKioskMode();
+    Seen back;
+    back.toolbarRow = !rowHidden;           // a row hidden by kiosk mode stays hidden
+    back.notesOpen = row.locked.notesOpen;  // and closed notes stay closed
+    EXPECT_EQ(seen(), back);
+    EXPECT_EQ(keyboard().AltezzaFinAppunti, 0);
+    EXPECT_EQ(kioskText(), "Enable Kiosk Mode");
+    // A strip given back carries the menu button again.
+    ASSERT_NE(keyboard().titleStrip(), nullptr);
+    EXPECT_TRUE(keyboard().titleStrip()->hasMenuButton());
+  }
+}
+
+TEST_F(KioskMode, LeavingGivesTheBoxesBackAsTheSettingsSay) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "boxes wanted" : "boxes not wanted");
+    prepare();
+    tick({"SafeModeLockKeyboard"});
+    keyboard().MostraMaximize = on ? "acceso" : "spento";
+    keyboard().MostraCollapsebox = on ? "acceso" : "spento";
+    keyboard().AttivaKioskMode();
+    keyboard().DisattivaKioskMode();
+    EXPECT_EQ(windowkit::hasFullZoomButton(keyboard()), on);
+    EXPECT_EQ(windowkit::hasCollapseBox(keyboard()), on);
+    EXPECT_EQ(keyboard().titleStrip()->hasZoomBox(), on);
+    EXPECT_EQ(keyboard().titleStrip()->hasCollapseBox(), on);
+  }
+}
+
+TEST_F(KioskMode, WithoutAKioskPasswordNothingIsLockedAndTheUserIsTold) {
+  tick({"SafeModeLockKeyboard", "SafeModeDisableFkey"});
+  App().PasswordSafeMode.clear();
+  keyboard().AttivaKioskMode();
+  EXPECT_FALSE(kioskOn());
+  EXPECT_TRUE(keyboard().hasTitleStrip());
+  EXPECT_TRUE(keyboard().Tasto(69)->isEnabled());
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.front().contains("kiosk password must be set first"))
+      << told.front().toStdString();
+}
+
+TEST_F(KioskMode, WhileLockedTheKeyboardCannotBeClosedMovedOrResized) {
+  App().PasswordSafeMode = QStringLiteral("secret");
+  tick({"SafeModeLockKeyboard"});
+  keyboard().AttivaKioskMode();
+  const QPoint place(keyboard().Left(), keyboard().Top());
+  const int width = keyboard().Width();
+
+  keyboard().close();  // as the window system asks
+  EXPECT_TRUE(keyboard().Visible());
+  EXPECT_NE(SingleInstance<Finestra1>::existing(), nullptr);
+
+  keyboard().move(place + QPoint(60, 40));
+  EXPECT_EQ(QPoint(keyboard().Left(), keyboard().Top()), place);
+  EXPECT_FALSE(keyboard().isResizable());
+  EXPECT_EQ(keyboard().minimumWidth(), width);
+  EXPECT_EQ(keyboard().maximumWidth(), width);
+}
+
+TEST_F(KioskMode, TheStatusMenuRunsOnlyItsKioskEntryWhileLocked) {
+  App().PasswordSafeMode = QStringLiteral("secret");
+  tick({"SafeModeDisablePref"});
+  keyboard().AttivaKioskMode();
+  App().CreaStatusitemOA();
+  const QString toolbar = keyboard().ToolbarAttiva;
+  const bool standard = checked("AspettoTastierastandard");
+  MyCocoaMenuItemMBS entry(nullptr);
+  for (const int tag : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
+    SCOPED_TRACE(tag);
+    runStatusMenuCommand(tag, entry);
+    EXPECT_EQ(keyboard().ToolbarAttiva, toolbar);
+    EXPECT_EQ(checked("AspettoTastierastandard"), standard);
+    EXPECT_TRUE(keyboard().Visible());
+    EXPECT_FALSE(App().Chiudi);
+    EXPECT_FALSE(passwordOpen());
+  }
+  runStatusMenuCommand(12, entry);
+  ASSERT_TRUE(passwordOpen());
+  EXPECT_EQ(password().Title(), "Disable Kiosk Mode");
+  EXPECT_EQ(password().Height(), 97);
+  EXPECT_TRUE(kioskOn());
+}
+
+TEST_F(KioskMode, OptionTogglesAndTheBulkCommandOnlyChangeMarks) {
+  choose("SafeModeDisablePref");
+  EXPECT_TRUE(checked("SafeModeDisablePref"));
+  choose("SafeModeDisablePref");
+  EXPECT_FALSE(checked("SafeModeDisablePref"));
+  EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Disable All");
+
+  tick({"SafeModeDisableNotes", "SafeModeLockKeyboard"});
+  choose("SafeModeDisableAll");
+  for (int i = 0; i < kiosk::kOpzioni; ++i) EXPECT_TRUE(kiosk::opzione(i)->Checked()) << i;
+  EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Enable All");
+  choose("SafeModeDisableAll");
+  for (int i = 0; i < kiosk::kOpzioni; ++i) EXPECT_FALSE(kiosk::opzione(i)->Checked()) << i;
+  EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Disable All");
+  EXPECT_FALSE(kioskOn());
+  EXPECT_FALSE(passwordOpen());
+}
+
+TEST_F(KioskMode, TheSwitchAsksForAPasswordOrWarns) {
+  choose("SafeModeEnable");
+  EXPECT_FALSE(passwordOpen());
+  AvvisoSafeMode* warning = SingleInstance<AvvisoSafeMode>::existing();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->Visible());
+  EXPECT_EQ(warning->Title(), "Warning!");
+  EXPECT_EQ(warning->StaticText1->text(),
+            "Before enabling the \"Kiosk Mode\", you must select from the \"Kiosk Mode\" menu "
+            "the functions you want to disable.");
+  warning->PushButton1->click();
+  EXPECT_EQ(SingleInstance<AvvisoSafeMode>::existing(), nullptr);
+
+  tick({"SafeModeDisableNotes"});
+  choose("SafeModeEnable");
+  ASSERT_TRUE(passwordOpen());
+  EXPECT_EQ(password().Title(), "Enable Kiosk Mode");
+  EXPECT_EQ(password().Height(), 133);
+  EXPECT_TRUE(password().EditField2->isVisibleTo(&password()));
+  EXPECT_TRUE(password().StaticText2->isVisibleTo(&password()));
+  EXPECT_FALSE(kioskOn());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The kiosk password's stored form and its file: the hash, the clear form of older
+// versions, the file's one line, its mode, its atomic replacement, and the files that
+// count as no password.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "kiosk/PasswordStore.h"
+
+namespace {
+
+using kiosk::formaImpronta;
+using kiosk::improntaPassword;
+using kiosk::leggiPasswordFile;
+using kiosk::scriviPasswordFile;
+using kiosk::verificaPassword;
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST(PasswordStore, TheHashFormChecksLetterCaseAsideWithAFreshSaltEachTime) {
+  const QString first = improntaPassword("Über Secret");
+  const QString second = improntaPassword("über secret");
+  ASSERT_TRUE(formaImpronta(first));
+  EXPECT_TRUE(first.startsWith("$argon2id$"));
+  EXPECT_NE(first, second);
+  for (const QString& stored : {first, second}) {
+    EXPECT_TRUE(verificaPassword(stored, "ÜBER SECRET"));
+    EXPECT_TRUE(verificaPassword(stored, "über secret"));
+    EXPECT_FALSE(verificaPassword(stored, "uber secret"));
+    EXPECT_FALSE(verificaPassword(stored, ""));
+  }
+  EXPECT_TRUE(improntaPassword("").isEmpty());
+}
+
+TEST(PasswordStore, TheClearFormOfOlderVersionsStillMatches) {
+  EXPECT_FALSE(formaImpronta("Secret"));
+  EXPECT_FALSE(formaImpronta("$argon2id$ with blanks"));
+  EXPECT_TRUE(verificaPassword("Secret", "sEcReT"));
+  EXPECT_FALSE(verificaPassword("Secret", "Secret!"));
+  EXPECT_FALSE(verificaPassword("Secret", "Secre"));
+  EXPECT_FALSE(verificaPassword("", ""));
+  EXPECT_FALSE(verificaPassword("", "x"));
+}
+
+class PasswordFile : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString path() const { return dir.filePath("Password"); }
+};
+
+TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
+  struct Row {
+    const char* name;
+    QByteArray bytes;
+    const char* expected;  // nullptr: no usable password
+  };
+  const Row rows[] = {
+      {"one line", "Secret\n", "Secret"},
+      {"no line end", "Secret", "Secret"},
+      {"CR LF and a second line", "Secret\r\nother\n", "Secret"},
+      {"CR", "Secret\rother", "Secret"},
+      {"empty", "", nullptr},
+      {"empty first line", "\nSecret\n", nullptr},
+      {"binary", QByteArray("Sec\0ret\n", 8), nullptr},
+      {"control characters", "Sec\x01ret\n", nullptr},
+      {"not UTF-8", "Sec\xff\xferet\n", nullptr},
+      {"over-long", QByteArray(5000, 'a'), nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    put(path(), row.bytes);
+    const std::optional<QString> read = leggiPasswordFile(path());
+    if (row.expected) {
+      ASSERT_TRUE(read.has_value());
+      EXPECT_EQ(*read, row.expected);
+    } else {
+      EXPECT_FALSE(read.has_value());
+    }
+  }
+  QFile::remove(path());
+  EXPECT_FALSE(leggiPasswordFile(path()).has_value());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Password"));
+  EXPECT_FALSE(leggiPasswordFile(path()).has_value());
+  ASSERT_TRUE(QDir(dir.path()).rmdir("Password"));
+  ASSERT_EQ(::mkfifo(path().toLocal8Bit().constData(), 0600), 0);
+  EXPECT_FALSE(leggiPasswordFile(path()).has_value());  // and it did not block
+}
+
+TEST_F(PasswordFile, IsWrittenWholeOwnerOnlyAndReplacedAtomically) {
+  put(path(), "old\n");
+  ASSERT_EQ(::chmod(path().toLocal8Bit().constData(), 0644), 0);
+  // A second name for the old file: an atomic replacement leaves it as it was.
+  const QString kept = dir.filePath("kept");
+  ASSERT_EQ(::link(path().toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
+
+  const QString stored = improntaPassword("pw");
+  ASSERT_TRUE(scriviPasswordFile(path(), stored));
+  EXPECT_EQ(bytesOf(path()), stored.toUtf8() + '\n');
+  EXPECT_EQ(bytesOf(kept), "old\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path().toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
+  EXPECT_EQ(leggiPasswordFile(path()), stored);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
+
+  EXPECT_FALSE(scriviPasswordFile(path(), ""));
+  EXPECT_EQ(bytesOf(path()), stored.toUtf8() + '\n');
+}
+
+TEST_F(PasswordFile, IsNeverWrittenThroughALink) {
+  const QString target = dir.filePath("elsewhere");
+  put(target, "untouched\n");
+  ASSERT_TRUE(QFile::link(target, path()));
+  EXPECT_FALSE(scriviPasswordFile(path(), improntaPassword("pw")));
+  EXPECT_EQ(bytesOf(target), "untouched\n");
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+}
+
+}  // namespace
