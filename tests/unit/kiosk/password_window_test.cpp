@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "KioskFixture.h"
+#include "framework/Timer.h"
 #include "support/Wait.h"
 
 namespace {
@@ -216,6 +217,16 @@ TEST_F(PasswordWindow, TheStatusItemIsRebuiltOnlyWhenSwitchedOn) {
     ASSERT_FALSE(kioskOn());
     EXPECT_EQ(fake().statusBar().shownItems().size(), wanted ? 1u : 0u);
   }
+}
+
+TEST_F(PasswordWindow, TheKeyboardDoesNotHideIntoTheMiniWindowWhileItIsOpen) {
+  keyboard().EffettoScomparsa = QStringLiteral("acceso");
+  openEnableForm();
+  EXPECT_FALSE(keyboard().TimerChiusuraKeyboard->Enabled());
+  EXPECT_FALSE(keyboard().TimerAperturaKeyboard->Enabled());
+  password().PushButton2->click();
+  EXPECT_TRUE(keyboard().TimerChiusuraKeyboard->Enabled());
+  EXPECT_TRUE(keyboard().TimerAperturaKeyboard->Enabled());
 }
 
 TEST_F(PasswordWindow, TakesTheFocusTheKeyboardNever) {

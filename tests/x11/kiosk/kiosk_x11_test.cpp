@@ -110,6 +110,12 @@ TEST_F(KioskX11, StartsLockedAndThePasswordTypedWithItsOwnKeysUnlocksIt) {
   testsupport::clickAt(centreOf(*f1));
   EXPECT_FALSE(typedF1(keysTyped(receiver, 1500))) << "a locked F1 typed";
 
+  // A move asked of the window system leaves it where it was locked.
+  const QPoint place(k.Left(), k.Top());
+  QProcess::execute("xdotool", {"windowmove", QString::number(k.winId()), "300", "250"});
+  QTest::qWait(500);
+  EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
+
   // "Disable Kiosk Mode", from the keyboard's menu: the Password window takes the focus.
   App().menuBar().dispatch(App().menuBar().item(QStringLiteral("SafeModeEnable")));
   Password* window = SingleInstance<Password>::existing();
