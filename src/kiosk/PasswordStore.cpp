@@ -1,10 +1,8 @@
 #include "kiosk/PasswordStore.h"
 
 #include <sodium.h>
-#include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "framework/Files.h"
@@ -30,11 +28,6 @@ struct Wiped {
     if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
   }
 };
-
-bool ownRegularFile(const QFileInfo& info) {
-  // A link counts only when it leads to a regular file of the user's own.
-  return info.isFile() && info.ownerId() == uint(geteuid());
-}
 
 }  // namespace
 
@@ -87,12 +80,9 @@ bool verificaPassword(const QString& stored, const QString& typed) {
 
 std::optional<QString> leggiPasswordFile(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
-  const QFileInfo info(path);
-  if (!ownRegularFile(info) || info.size() > kMaxFileBytes) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  Wiped content{file.read(kMaxFileBytes + 1)};
-  if (content.bytes.size() > kMaxFileBytes) return std::nullopt;
+  // Only a regular file of the user's, opened so that nothing put in its place blocks.
+  Wiped content;
+  if (!readRegularFile(path, &content.bytes, nullptr, kMaxFileBytes)) return std::nullopt;
   // The first line, ended by CR, LF or the end of the file.
   qsizetype end = 0;
   while (end < content.bytes.size() && content.bytes[end] != '\n' && content.bytes[end] != '\r')
