@@ -204,6 +204,16 @@ void BevelButton::mouseReleaseEvent(QMouseEvent* event) {
     if (MouseUp) MouseUp(at.x(), at.y());
     return;
   }
+  // A click runs the action before the button is drawn released: Qt's own release
+  // repaints at once, which waits for the window system, and a key's keystroke must not
+  // wait for that. The released face is drawn in the next paint.
+  if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint())) {
+    event->accept();
+    setDown(false);  // schedules the repaint
+    emit released();
+    emit clicked(false);
+    return;
+  }
   QAbstractButton::mouseReleaseEvent(event);
 }
 

@@ -71,6 +71,35 @@ TEST_F(ButtonFixture, ReleaseOutsideIsNoClick) {
   EXPECT_TRUE(calls.isEmpty());
 }
 
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(ButtonFixture, AClickRunsTheActionBeforeTheButtonIsDrawnReleased) {
+  // A key's keystroke goes out first; drawing waits for the next event-loop turn.
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 6));
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  button->installEventFilter(&counter);
+  int paintsBeforeAction = -1;
+  bool downInAction = true;
+  button->Action = [&] {
+    paintsBeforeAction = counter.paints;
+    downInAction = button->isDown();
+  };
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_EQ(paintsBeforeAction, 0);
+  EXPECT_FALSE(downInAction);
+  QCoreApplication::processEvents();
+  EXPECT_GE(counter.paints, 1) << "the released face is drawn afterwards";
+  EXPECT_FALSE(button->isDown());
+}
+
 TEST_F(ButtonFixture, ToggleTypeFlipsValueBeforeActionAndPushTypeLeavesIt) {
   bool valueInAction = false;
   button->Action = [&] { valueInAction = button->Value(); };
