@@ -14,11 +14,11 @@
 #include "app/Finestra2.h"
 #include "app/WindowKit.h"
 #include "dialogs/AvvisoZoom.h"
-#include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -26,24 +26,6 @@
 
 using prefs::isOn;
 using prefs::onOff;
-
-namespace {
-
-// The kiosk options in the order OK reads them.
-constexpr const char* kKioskOptions[] = {"SafeModeDisableLabel",   "SafeModeDisableMinimize",
-                                         "SafeModeDisableNotes",   "SafeModeDisablePref",
-                                         "SafeModeDisableToolbar", "SafeModeLockKeyboard",
-                                         "SafeModeDisableFkey",    "SafeModeDisableModifierkeys"};
-
-bool anyKioskOptionTicked() {
-  for (const char* name : kKioskOptions) {
-    const MenuItem* item = App().menuBar().item(QString::fromLatin1(name));
-    if (item && item->Checked()) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void Preferenze::PushButton1_Action() {
   if (closing_) return;
@@ -192,14 +174,13 @@ void Preferenze::PushButton1_Action() {
   k.Show();
   k.RidimensionaTastiera();
 
-  if (anyKioskOptionTicked()) {
+  if (kiosk::qualcheOpzione()) {
     if (isOn(k.KioskMode) && application.PasswordSafeMode.isEmpty()) {
       application.PassPref = true;
       MostraPassword();
     }
   } else if (isOn(k.KioskMode)) {
     k.KioskMode = onOff(false);
-    MostraAvvisoSafeMode();
-    beep();
+    MostraAvvisoSafeMode();  // and beeps
   }
 }

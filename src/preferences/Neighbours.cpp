@@ -3,11 +3,16 @@
 
 #include "app/Finestra1.h"
 #include "dialogs/AvvisoZoom.h"
+#include "framework/SingleInstance.h"
+#include "kiosk/Kiosk.h"
+#include "kiosk/Password.h"
 #include "preferences/Preferenze.h"
 
 // Waits for the answer; the keyboard stays usable meanwhile.
 void Preferenze::MostraAvvisoZoom() { ::MostraAvvisoZoom(tastiera()); }
 
-void Preferenze::MostraPassword() {}
+// Its OK stores a first kiosk password without entering kiosk mode (app.PassPref).
+void Preferenze::MostraPassword() { SingleInstance<Password>::get().Show(); }
 
-void Preferenze::MostraAvvisoSafeMode() {}
+// The warning that no kiosk option is ticked, with its beep.
+void Preferenze::MostraAvvisoSafeMode() { kiosk::MostraAvvisoSafeMode(); }

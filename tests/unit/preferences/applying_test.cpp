@@ -7,6 +7,8 @@
 #include "PreferencesFixture.h"
 #include "app/Resources.h"
 #include "app/WindowKit.h"
+#include "kiosk/AvvisoSafeMode.h"
+#include "kiosk/Password.h"
 
 namespace {
 
@@ -185,6 +187,41 @@ TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
   EXPECT_EQ(k.AvvisoZoomDisattivato, "acceso");
   EXPECT_EQ(k.TastoZoomEnabled, "acceso");
   EXPECT_TRUE(k.TastoZoom->isEnabled());
+}
+
+TEST_F(Applying, StartingInKioskModeAsksForAPasswordOrWarnsWhenNothingWouldBeLocked) {
+  struct Case {
+    const char* name;
+    bool optionTicked;
+    const char* password;
+    bool passwordWindow;
+    bool warning;
+    const char* kioskAfter;
+  } const cases[] = {
+      {"no option ticked", false, "", false, true, "spento"},
+      {"an option, no password yet", true, "", true, false, "acceso"},
+      {"an option and a password", true, "$argon2id$stored", false, false, "acceso"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    item("SafeModeDisableFkey")->setChecked(c.optionTicked);
+    App().PasswordSafeMode = QString::fromLatin1(c.password);
+    Preferenze& p = openFromPrefKey();
+    p.CheckBox20->setChecked(true);
+    p.PushButton1->click();
+    const Password* password = SingleInstance<Password>::existing();
+    const AvvisoSafeMode* warning = SingleInstance<AvvisoSafeMode>::existing();
+    EXPECT_EQ(password && password->isVisible(), c.passwordWindow);
+    EXPECT_EQ(warning && warning->isVisible(), c.warning);
+    EXPECT_EQ(App().PassPref, c.passwordWindow);
+    EXPECT_EQ(keyboard().KioskMode, c.kioskAfter);
+    // OK neither enters nor leaves kiosk mode.
+    EXPECT_EQ(item("SafeModeEnable")->Text(), "Enable Kiosk Mode");
+    SingleInstance<Password>::destroy();
+    SingleInstance<AvvisoSafeMode>::destroy();
+  }
 }
 
 TEST_F(Applying, OkWritesNoFile) {
