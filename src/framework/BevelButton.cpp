@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
 
 BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -188,8 +191,11 @@ void BevelButton::mousePressEvent(QMouseEvent* event) {
   }
   takenOver_ = false;
   if (hasMenu_ != 0) {
+    // The rows open when the button is released, so that the press and its release
+    // both belong to the button before the rows take the pointer.
     event->accept();
-    showRows();
+    menuPressed_ = true;
+    setDown(true);
     return;
   }
   QAbstractButton::mousePressEvent(event);
@@ -202,6 +208,15 @@ void BevelButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPoint at = event->position().toPoint();
     if (MouseUp) MouseUp(at.x(), at.y());
+    return;
+  }
+  if (menuPressed_ && event->button() == Qt::LeftButton) {
+    menuPressed_ = false;
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+      showRows();
+    else
+      setDown(false);
     return;
   }
   // A click runs the action before the button is drawn released: Qt's own release
@@ -243,8 +258,13 @@ void BevelButton::onClicked() {
 void BevelButton::showRows() {
   // The rows pop up under the button; choosing one sets MenuValue and runs Action.
   auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setObjectName(QStringLiteral("BevelButtonRows"));
+  // Not a popup of the window system's kind: such a popup grabs the keyboard, which takes
+  // the focus from the application being typed into. The rows take no focus and grab
+  // only the pointer, so that a click elsewhere still closes them.
+  menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                       Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+  menu->setAttribute(Qt::WA_ShowWithoutActivating);
   for (int i = 0; i < rows_.size(); ++i) {
     if (separators_.value(i)) {
       menu->addSeparator();
@@ -257,11 +277,59 @@ void BevelButton::showRows() {
       action->setCheckable(true);
       action->setChecked(true);
     }
-    connect(action, &QAction::triggered, this, [this, i] { chooseRow(i); });
+    connect(action, &QAction::triggered, this, [this, menu, i] {
+      menu->hide();
+      chooseRow(i);
+    });
   }
   setDown(true);
-  connect(menu, &QMenu::aboutToHide, this, [this] { setDown(false); });
+  connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+    setDown(false);
+    if (QWindow* window = menu->windowHandle()) window->setMouseGrabEnabled(false);
+    menu->deleteLater();
+  });
   menu->popup(mapToGlobal(QPoint(0, height())));
+  grabPointerFor(menu);
+}
+
+namespace {
+
+// Closes the rows on a press outside them (while they hold the pointer, every press
+// comes to them).
+class OutsidePress : public QObject {
+ public:
+  explicit OutsidePress(QMenu* menu) : QObject(menu), menu_(menu) {
+    menu->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (menu_->rect().contains(press->position().toPoint())) return false;
+    menu_->hide();
+    return true;
+  }
+
+ private:
+  QMenu* menu_;
+};
+
+}  // namespace
+
+void BevelButton::grabPointerFor(QMenu* menu) {
+  new OutsidePress(menu);
+  // The grab succeeds once the window system shows the rows; until then it is asked again.
+  auto* retry = new QTimer(menu);
+  auto tries = std::make_shared<int>(0);
+  const auto grab = [menu, retry, tries] {
+    QWindow* window = menu->windowHandle();
+    if (!menu->isVisible() || ++*tries > 50 || (window && window->setMouseGrabEnabled(true)))
+      retry->stop();
+  };
+  connect(retry, &QTimer::timeout, menu, grab);
+  retry->start(20);
+  grab();
 }
 
 void BevelButton::chooseRow(int row) {

@@ -54,7 +54,7 @@ class BevelButton : public QAbstractButton {
   int Index() const { return index_; }
   void setIndex(int index) { index_ = index; }
 
-  // Pop-up rows (menu button). A press on a button with a menu shows the rows;
+  // Pop-up rows (menu button). A click on a button with a menu shows the rows;
   // choosing one sets MenuValue and runs Action. A separator takes a row number of its
   // own (its caption is empty) and cannot be chosen; the row MenuValue names is marked.
   void AddRow(const QString& row);
@@ -94,6 +94,7 @@ class BevelButton : public QAbstractButton {
  private:
   void onClicked();
   void showRows();
+  static void grabPointerFor(class QMenu* menu);
 
   QString caption_;
   int textSize_ = 12;
@@ -108,5 +109,6 @@ class BevelButton : public QAbstractButton {
   int menuValue_ = -1;
   int hasMenu_ = 0;
   QColor textColor_;
-  bool takenOver_ = false;  // the current press belongs to MouseDown/MouseUp
+  bool takenOver_ = false;    // the current press belongs to MouseDown/MouseUp
+  bool menuPressed_ = false;  // pressed with a menu: the rows open on the release
 };

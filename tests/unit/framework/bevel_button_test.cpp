@@ -177,7 +177,7 @@ TEST_F(ButtonFixture, PopUpRowsSetMenuValueAndRunAction) {
   EXPECT_EQ(button->List(1), "Address & phone");
   int chosenInAction = -2;
   button->Action = [&] { chosenInAction = button->MenuValue(); };
-  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
   auto* menu = button->findChild<QMenu*>();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 2);

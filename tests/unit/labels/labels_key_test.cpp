@@ -72,7 +72,7 @@ TEST_F(LabelsKeyTest, AGroupsLabelsThenASeparatorThenTheGroupsWithTheChosenOneMa
   EXPECT_EQ(App().CartellaEtichette, group("Work"));
 
   // The pop-up the press opens shows them so, the chosen group ticked.
-  QTest::mousePress(keyboard().TastoLabel, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseClick(keyboard().TastoLabel, Qt::LeftButton, {}, QPoint(3, 3));
   auto* menu = keyboard().TastoLabel->findChild<QMenu*>();
   ASSERT_NE(menu, nullptr);
   QStringList shown;
