@@ -5,10 +5,12 @@
 //   TEXT <percent-encoded> the field's whole text, after every change
 //   KEY <nanoseconds>      a key press reached the field (steady clock), with --timestamps
 //   FOCUSOUT               the field lost the focus
+// With --multiline the field is a text area of several lines.
 // It quits when its standard input closes, so it never outlives the test.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
@@ -49,6 +51,17 @@ class Field : public QLineEdit {
   bool timestamps_;
 };
 
+class Area : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    report("FOCUSOUT");
+    QPlainTextEdit::focusOutEvent(event);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,12 +71,21 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("receiver"));
   auto* layout = new QVBoxLayout(&window);
-  auto* field = new Field(timestamps, &window);
+  QWidget* field = nullptr;
+  if (application.arguments().contains(QStringLiteral("--multiline"))) {
+    auto* area = new Area(&window);
+    QObject::connect(area, &QPlainTextEdit::textChanged,
+                     [area] { report("TEXT " + QUrl::toPercentEncoding(area->toPlainText())); });
+    field = area;
+    window.setGeometry(60, 640, 500, 120);
+  } else {
+    auto* line = new Field(timestamps, &window);
+    QObject::connect(line, &QLineEdit::textChanged,
+                     [](const QString& text) { report("TEXT " + QUrl::toPercentEncoding(text)); });
+    field = line;
+    window.setGeometry(60, 700, 500, 60);
+  }
   layout->addWidget(field);
-  window.setGeometry(60, 700, 500, 60);
-
-  QObject::connect(field, &QLineEdit::textChanged,
-                   [](const QString& text) { report("TEXT " + QUrl::toPercentEncoding(text)); });
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, [&input] {
