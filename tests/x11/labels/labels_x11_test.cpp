@@ -1,0 +1,205 @@
+// Labels on a real X server (also under openbox): choosing a label from the Labels key's
+// pop-up types it into a text area of another process, which keeps the focus; and a
+// group and a label made in the Labels window's dialogs, by pointer clicks and by typing
+// on the keyboard's own keys, land on disk.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "app/Preferences.h"
+#include "framework/BevelButton.h"
+#include "framework/Menu.h"
+#include "framework/SingleInstance.h"
+#include "labels/FinestraLabel.h"
+#include "labels/LabelDialogs.h"
+#include "platform/Platform.h"
+#include "support/TextFieldReceiver.h"
+#include "support/Wait.h"
+#include "support/X11Program.h"
+
+namespace {
+
+QPoint centre(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+void clickOn(const QWidget* w) { testsupport::clickAt(centre(w)); }
+void moveAway() { QProcess::execute("xdotool", {"mousemove", "1200", "20"}); }
+
+Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+
+class LabelsX11Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
+    ASSERT_EQ(QProcess::execute("setxkbmap", {"us"}), 0);
+    root_ = App().CartellaGruppi;
+    ASSERT_FALSE(root_.isEmpty());
+    QDir(root_).removeRecursively();
+    QDir().mkpath(root_);
+    Finestra1& w = keyboard();
+    w.AutoClick = "spento";
+    w.MultiClick = "spento";
+    w.SuonoTasto = "spento";
+    w.ToolbarAttiva = "acceso";
+    w.setLeft(40);
+    w.setTop(120);
+    w.Show();
+    w.RidimensionaTastiera();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
+    moveAway();
+  }
+
+  void TearDown() override {
+    if (FinestraLabel* labels = FinestraLabel::existing()) labels->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    receiver_.reset();
+    moveAway();
+  }
+
+  // The key of the array whose caption shows `c` now, or nullptr.
+  static bottone* keyShowing(QChar c) {
+    for (int i = 0; i <= 92; ++i) {
+      bottone* key = keyboard().Tasto(i);
+      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
+        return key;
+    }
+    return nullptr;
+  }
+
+  // Types lower-case text and spaces by clicking the keyboard's keys; each character is
+  // awaited in `text()` before the next.
+  template <class Text>
+  void typeOnKeyboard(const QString& chars, Text text) {
+    QString expected = text();
+    for (const QChar c : chars) {
+      bottone* key = c == ' ' ? keyboard().TastoSpazio : keyShowing(c);
+      ASSERT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
+      clickOn(key);
+      expected += c;
+      ORVANTA_ASSERT_UNTIL(text() == expected, 5000) << "typed so far: " << text().toStdString();
+    }
+  }
+
+  QString root_;
+  std::unique_ptr<testsupport::TextFieldReceiver> receiver_;
+};
+
+TEST_F(LabelsX11Test, ChoosingALabelFromTheLabelsKeyTypesBothLinesIntoTheFocusedApplication) {
+  QDir().mkpath(root_ + "/Work");
+  {
+    QFile label(root_ + "/Work/greeting");
+    ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+    label.write("Dear Sir,\rKind regards\r");
+  }
+  // The chosen group comes from the preferences file, as at start-up.
+  Finestra1& w = keyboard();
+  w.GruppoSel = "Work";
+  ASSERT_TRUE(w.RegistraPref());
+  w.GruppoSel = "none";
+  ASSERT_TRUE(w.LeggiPref(prefs::filePath()));
+  ASSERT_EQ(w.GruppoSel, "Work");
+  w.ToolbarAttiva = "acceso";
+  w.setLeft(40);
+  w.setTop(120);
+  w.RidimensionaTastiera();
+  ASSERT_TRUE(w.TastoLabel->isVisible());
+
+  receiver_ = std::make_unique<testsupport::TextFieldReceiver>(QStringList{"--multiline"});
+  ASSERT_TRUE(receiver_->ready());
+
+  // A click elsewhere closes the rows and chooses nothing.
+  QMenu* rows = nullptr;
+  clickOn(w.TastoLabel);
+  ORVANTA_ASSERT_UNTIL((rows = w.TastoLabel->findChild<QMenu*>()) && rows->isVisible(), 5000);
+  testsupport::clickAt(QPoint(1200, 20));
+  ORVANTA_ASSERT_UNTIL(w.TastoLabel->findChild<QMenu*>() == nullptr, 5000);
+  EXPECT_EQ(receiver_->text(), "");
+
+  clickOn(w.TastoLabel);
+  ORVANTA_ASSERT_UNTIL((rows = w.TastoLabel->findChild<QMenu*>()) && rows->isVisible(), 5000);
+  QAction* greeting = nullptr;
+  for (QAction* action : rows->actions())
+    if (action->text() == "greeting") greeting = action;
+  ASSERT_NE(greeting, nullptr);
+  QTest::qWait(100);  // the pop-up settles where it is drawn
+  testsupport::clickAt(rows->mapToGlobal(rows->actionGeometry(greeting).center()));
+
+  ORVANTA_WAIT_UNTIL(receiver_->text() == "Dear Sir,\nKind regards\n", 5000)
+      << "the receiver holds \"" << receiver_->text().toStdString() << "\"";
+  EXPECT_FALSE(receiver_->lostFocus()) << "the receiver lost the focus";
+  // The rows closed with the choice.
+  ORVANTA_WAIT_UNTIL(w.TastoLabel->findChild<QMenu*>() == nullptr, 5000);
+}
+
+TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandOnDisk) {
+  App().menuBar().dispatch(App().menuBar().item("ExtrasOpenLabelWindow"));
+  FinestraLabel* labels = FinestraLabel::existing();
+  ASSERT_NE(labels, nullptr);
+  ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(labels));
+
+  // A new group: "+" beside the groups, its name typed on our keys, OK clicked.
+  clickOn(labels->BevelButton1);
+  FinestraNuovoGruppo* groupDialog = nullptr;
+  ORVANTA_ASSERT_UNTIL((groupDialog = FinestraNuovoGruppo::existing()) &&
+                           groupDialog->isActiveWindow() && groupDialog->EditField1->hasFocus(),
+                       5000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(groupDialog));
+  typeOnKeyboard("work", [&] { return groupDialog->EditField1->text(); });
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(keyboard().isActiveWindow()) << "the keyboard took the focus";
+  clickOn(groupDialog->PushButton1);
+  ORVANTA_ASSERT_UNTIL(QFileInfo(root_ + "/work").isDir(), 5000);
+  ORVANTA_ASSERT_UNTIL(FinestraNuovoGruppo::existing() == nullptr, 5000);
+  EXPECT_EQ(FinestraLabel::selectedText(labels->ListBox2), "work");
+
+  // A new label in it: "+" beside the labels, the title typed, the text area clicked
+  // and two lines typed, OK clicked.
+  ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
+  clickOn(labels->BevelButton4);
+  FinestraNuovaLabel* labelDialog = nullptr;
+  ORVANTA_ASSERT_UNTIL((labelDialog = FinestraNuovaLabel::existing()) &&
+                           labelDialog->isActiveWindow() && labelDialog->EditField1->hasFocus(),
+                       5000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(labelDialog));
+  typeOnKeyboard("hi", [&] { return labelDialog->EditField1->text(); });
+  if (HasFatalFailure()) return;
+  clickOn(labelDialog->EditField2);
+  ORVANTA_ASSERT_UNTIL(labelDialog->EditField2->hasFocus(), 5000);
+  const auto area = [&] { return labelDialog->EditField2->toPlainText(); };
+  typeOnKeyboard("dear sir", area);
+  if (HasFatalFailure()) return;
+  clickOn(keyboard().TastoRet);
+  ORVANTA_ASSERT_UNTIL(area() == "dear sir\n", 5000);
+  typeOnKeyboard("bye", area);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(keyboard().isActiveWindow()) << "the keyboard took the focus";
+  clickOn(labelDialog->PushButton1);
+  ORVANTA_ASSERT_UNTIL(FinestraNuovaLabel::existing() == nullptr, 5000);
+
+  QFile file(root_ + "/work/hi");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("dear sir\rbye\r"));
+  EXPECT_EQ(labels->ListBox1->count(), 1);
+
+  // OK makes it the keyboard's chosen group.
+  ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
+  clickOn(labels->PushButton1);
+  ORVANTA_ASSERT_UNTIL(FinestraLabel::existing() == nullptr, 5000);
+  EXPECT_EQ(keyboard().GruppoSel, "work");
+}
+
+}  // namespace
