@@ -39,6 +39,22 @@ void moveAway() { QProcess::execute("xdotool", {"mousemove", "1200", "20"}); }
 
 Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
+// Waits until the window manager has placed a window: its place on screen the same over
+// two reads 50 ms apart.
+bool placed(QWidget* window) {
+  if (!QTest::qWaitForWindowExposed(window)) return false;
+  QRect last;
+  return testsupport::waitUntil(
+      [&] {
+        const QRect now = window->frameGeometry();
+        QTest::qWait(50);
+        const bool same = now == window->frameGeometry() && now == last;
+        last = now;
+        return same;
+      },
+      5000);
+}
+
 class LabelsX11Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,15 +165,18 @@ TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandO
   FinestraLabel* labels = FinestraLabel::existing();
   ASSERT_NE(labels, nullptr);
   ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(labels));
+  ASSERT_TRUE(placed(labels));
 
   // A new group: "+" beside the groups, its name typed on our keys, OK clicked.
   clickOn(labels->BevelButton1);
   FinestraNuovoGruppo* groupDialog = nullptr;
   ORVANTA_ASSERT_UNTIL((groupDialog = FinestraNuovoGruppo::existing()) &&
                            groupDialog->isActiveWindow() && groupDialog->EditField1->hasFocus(),
-                       5000);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(groupDialog));
+                       5000)
+      << "dialog " << (FinestraNuovoGruppo::existing() != nullptr) << ", active "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                       : std::string("none"));
+  ASSERT_TRUE(placed(groupDialog));
   typeOnKeyboard("work", [&] { return groupDialog->EditField1->text(); });
   if (HasFatalFailure()) return;
   EXPECT_FALSE(keyboard().isActiveWindow()) << "the keyboard took the focus";
@@ -174,7 +193,7 @@ TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandO
   ORVANTA_ASSERT_UNTIL((labelDialog = FinestraNuovaLabel::existing()) &&
                            labelDialog->isActiveWindow() && labelDialog->EditField1->hasFocus(),
                        5000);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(labelDialog));
+  ASSERT_TRUE(placed(labelDialog));
   typeOnKeyboard("hi", [&] { return labelDialog->EditField1->text(); });
   if (HasFatalFailure()) return;
   clickOn(labelDialog->EditField2);
