@@ -2,8 +2,10 @@
 // which message, and what their OK leaves on disk.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -335,6 +337,51 @@ TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBac
   FinestraLabel::existing()->ListBox2->clearSelection();
   FinestraLabel::existing()->PushButton1->click();
   EXPECT_EQ(keyboard().GruppoSel, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LabelsWindowTest, TheOpenersAndOkTakeTheStatusBarItemOutOfUseAndGiveItBack) {
+  keyboard().Show();
+  App().CreaStatusitemOA();
+  ASSERT_TRUE(App().MenuTastiera);
+  App().MenuTastiera->setEnabled(true);
+  const auto statusEnabled = [] { return App().MenuTastiera->isEnabled(); };
+  const auto okAndClose = [] {
+    FinestraLabel::existing()->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FinestraLabel::existing(), nullptr);
+  };
+
+  // The menu bar's "Open Labels Window".
+  App().menuBar().dispatch(item("ExtrasOpenLabelWindow"));
+  ASSERT_NE(FinestraLabel::existing(), nullptr);
+  EXPECT_TRUE(FinestraLabel::existing()->isVisible());
+  EXPECT_FALSE(statusEnabled());
+  okAndClose();
+  EXPECT_TRUE(statusEnabled());
+
+  // The status-bar menu's entry of the same name.
+  QAction* entry = nullptr;
+  auto* fakeItem = static_cast<platform::FakeStatusItem*>(App().MenuTastiera.get());
+  for (QAction* action : fakeItem->menu()->actions())
+    if (action->text() == "Open Labels Window") entry = action;
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  ASSERT_NE(FinestraLabel::existing(), nullptr);
+  EXPECT_FALSE(statusEnabled());
+  okAndClose();
+  EXPECT_TRUE(statusEnabled());
+
+  // The Labels key's one row leaves the status-bar item alone.
+  keyboard().GruppoSel = "none";
+  keyboard().TastoLabel_MouseDown(0, 0);
+  keyboard().TastoLabel->setMenuValue(0);
+  keyboard().TastoLabel_Action();
+  ASSERT_NE(FinestraLabel::existing(), nullptr);
+  EXPECT_TRUE(statusEnabled());
 }
 
 }  // namespace
