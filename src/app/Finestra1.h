@@ -605,6 +605,22 @@ class Finestra1 : public Window {
  public:
   // ==== END window behaviour (keyboard/behaviour) ====
 
+  // ==== BEGIN dashboard keyboard (dashboard) ====
+  // Shows a window with a fade-in; returns at once while the fade runs.
+  void MostraSfumato(Window& window);
+  // The Dash key's half-second pause between hiding the keyboard and showing the
+  // dashboard; built on first use.
+  class Timer& AttesaDashboard();
+  // On the way out: an open dashboard closes first (its position goes into the settings
+  // before they are written) and a pending opening stops, so the keyboard is back.
+  void ChiudiDashboardPerUscita();
+
+ private:
+  class Timer* attesaDashboard_ = nullptr;
+
+ public:
+  // ==== END dashboard keyboard (dashboard) ====
+
  protected:
   void Event_Open() override;
   void Event_Resized() override;

@@ -64,6 +64,9 @@ void Finestra1::richiediUscita() {
 }
 
 bool Finestra1::Event_CancelClose(bool appQuitting) {
+  // The dashboard stands in for the keyboard: it closes first, so that its position is
+  // in the settings before they are written.
+  if (appQuitting) ChiudiDashboardPerUscita();
   // A settled quit passes at once: no question, nothing written.
   if (App().Chiudi) return false;
   if (appQuitting) return ChiudiPerUscita();

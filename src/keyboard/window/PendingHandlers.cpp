@@ -5,10 +5,4 @@
 
 #include "app/Finestra1.h"
 
-void Finestra1::TastoZoom_MouseExit() {}
-void Finestra1::TastoZoom_MouseEnter() {}
-void Finestra1::TastoZoom_Action() {}
-void Finestra1::TastoDashboard_MouseExit() {}
-void Finestra1::TastoDashboard_MouseEnter() {}
-void Finestra1::TastoDashboard_Action() {}
 void Finestra1::TimerAngolo_Action() {}

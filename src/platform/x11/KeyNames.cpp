@@ -68,6 +68,9 @@ constexpr std::array kKeyNames{
     Entry{57, "CAPS"},
     Entry{58, "LALT"},
     Entry{59, "LCTL"},
+    // Right Option posts the plain Alt key, for the desktop shortcuts that name Alt
+    // (Option, 58, posts the key of the layout's third level where there is one).
+    Entry{61, "LALT"},
     // Keypad.
     Entry{65, "KPDL"},
     Entry{67, "KPMU"},

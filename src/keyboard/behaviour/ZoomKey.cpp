@@ -1,0 +1,58 @@
+// The toolbar's Zoom key switches the desktop's screen magnifier on and off by posting
+// its shortcut, Super+Alt+8, the same in both directions. The program keeps its own
+// record of the magnifier: while it is on, the Pref and Dash keys are disabled, and so
+// are the mini-window timers when the keyboard hides itself.
+
+#include "app/Finestra1.h"
+#include "framework/Menu.h"
+#include "framework/Timer.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
+#include "menus/MenuItems.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The key of "8" on the number row, and the plain Alt key: the magnifier's shortcut
+// names Alt, not the key that chooses the layout's third level.
+constexpr int kVirtualKey8 = 28;
+constexpr int kVirtualKeyAlt = 61;
+
+// Kiosk mode with its "Disable Pref" option keeps the Pref key disabled.
+bool kioskLocksPref() {
+  const MenuItem* kiosk = SafeModeEnable();
+  const MenuItem* lock = SafeModeDisablePref();
+  return kiosk && lock && kiosk->Text() == QLatin1String("Disable Kiosk Mode") && lock->Checked();
+}
+
+}  // namespace
+
+void Finestra1::TastoZoom_Action() {
+  const bool switchingOn = !ZoomAttivo;
+  suonaPREFZOOM();
+  platform::KeyPoster& keys = platform::Platform::instance().keys();
+  keys.pressCommandKey(true);
+  keys.pressKey(0, kVirtualKeyAlt, true);
+  keys.pressKey('8', kVirtualKey8);
+  keys.pressCommandKey(false);
+  keys.pressKey(0, kVirtualKeyAlt, false);
+  ZoomAttivo = switchingOn;
+  if (behaviour::on(EffettoScomparsa)) {
+    TimerAperturaKeyboard->setEnabled(!switchingOn);
+    TimerChiusuraKeyboard->setEnabled(!switchingOn);
+  }
+  if (switchingOn) {
+    TastoPREF->setEnabled(false);
+    TastoDashboard->setEnabled(false);
+  } else {
+    TastoDashboard->setEnabled(true);
+    if (!kioskLocksPref()) TastoPREF->setEnabled(true);
+  }
+}
+
+void Finestra1::TastoZoom_MouseEnter() {
+  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(true);
+}
+
+void Finestra1::TastoZoom_MouseExit() {
+  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(false);
+}

@@ -1,0 +1,176 @@
+// The dashboard keyboard really types: under a private X server (with and without a
+// window manager), with a Qt text field in another process holding the focus, a real
+// pointer clicks the keyboard's Dash key and the dashboard's keys, and the field
+// receives the text. The field keeps the focus throughout.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+#include "app/Finestra1.h"
+#include "dashboard/FinestraDashboard.h"
+#include "framework/SingleInstance.h"
+#include "framework/TitleStrip.h"
+#include "platform/Platform.h"
+#include "support/TextFieldReceiver.h"
+#include "support/Wait.h"
+#include "support/X11Program.h"
+
+namespace {
+
+bool setLayout(const QString& layout) {
+  return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
+}
+
+void moveAway() { QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1200", "20"}); }
+
+Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+FinestraDashboard* dashboard() { return SingleInstance<FinestraDashboard>::existing(); }
+
+// The screen point at the centre of a widget, once the window system has placed its
+// window: the window is exposed and the point stays the same over two reads 50 ms apart.
+QPoint placedCentre(const QWidget* widget) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+  QPoint last = widget->mapToGlobal(widget->rect().center());
+  testsupport::waitUntil(
+      [&] {
+        QTest::qWait(50);
+        const QPoint now = widget->mapToGlobal(widget->rect().center());
+        const bool stable = now == last;
+        last = now;
+        return stable;
+      },
+      3000);
+  return last;
+}
+
+void clickOn(const QWidget* widget) { testsupport::clickAt(placedCentre(widget)); }
+
+QString shows(const bottone* key) { return BevelButton::displayedText(key->Caption()); }
+
+class DashboardX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
+    ASSERT_TRUE(setLayout("us"));
+    Finestra1& w = keyboard();
+    w.AutoClick = "spento";
+    w.MultiClick = "spento";
+    w.SuonoTasto = "spento";
+    w.ToolbarAttiva = "acceso";
+    w.DashTop = 0;
+    w.DashLeft = 0;
+    w.setLeft(40);
+    w.setTop(120);
+    w.Show();
+    w.RidimensionaTastiera();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
+    moveAway();
+    receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
+    ASSERT_TRUE(receiver_->ready());
+  }
+
+  void TearDown() override {
+    if (FinestraDashboard* d = dashboard()) d->Close();
+    EXPECT_FALSE(receiver_->lostFocus()) << "the dashboard or the keyboard took the focus";
+    receiver_.reset();
+    moveAway();
+    setLayout("us");
+  }
+
+  // Clicks the keyboard's Dash key and waits for the dashboard to be on screen.
+  FinestraDashboard* openByDashKey() {
+    Finestra1& w = keyboard();
+    EXPECT_TRUE(w.TastoDashboard->isVisible()) << "the toolbar row is not shown";
+    clickOn(w.TastoDashboard);
+    if (!testsupport::waitUntil([&] { return !w.isVisible(); }, 5000)) {
+      ADD_FAILURE() << "the keyboard did not hide";
+      return nullptr;
+    }
+    if (!testsupport::waitUntil([] { return dashboard() && dashboard()->isVisible(); }, 5000)) {
+      ADD_FAILURE() << "the dashboard did not show";
+      return nullptr;
+    }
+    FinestraDashboard* d = dashboard();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+    return d;
+  }
+
+  // Clicks the dashboard's close box.
+  static void clickCloseBox(FinestraDashboard& d) {
+    TitleStrip* strip = d.titleStrip();
+    ASSERT_NE(strip, nullptr);
+    const QRect box = strip->partRect(TitleStrip::Part::Close);
+    ASSERT_FALSE(box.isEmpty());
+    placedCentre(strip);
+    testsupport::clickAt(strip->mapToGlobal(box.center()));
+  }
+
+  ::testing::AssertionResult receives(const QString& text) {
+    if (testsupport::waitUntil([&] { return receiver_->text() == text; }, 5000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the field holds \"" << receiver_->text().toStdString()
+                                         << "\", not \"" << text.toStdString() << "\"";
+  }
+
+  std::unique_ptr<testsupport::TextFieldReceiver> receiver_;
+};
+
+TEST_F(DashboardX11, TheDashKeyOpensTheDashboardAndShiftThen7TypesAnAmpersand) {
+  FinestraDashboard* d = openByDashKey();
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(keyboard().isVisible());
+  EXPECT_EQ(shows(d->Tasto(8)), QStringLiteral("7"));
+  clickOn(d->TastoShift1);
+  ORVANTA_ASSERT_UNTIL(d->TastoShift2->Value(), 5000);
+  EXPECT_EQ(shows(d->Tasto(8)), QStringLiteral("&"));
+  clickOn(d->Tasto(8));
+  EXPECT_TRUE(receives(QStringLiteral("&")));
+  // Shift went with the key; the next key types unshifted.
+  ORVANTA_ASSERT_UNTIL(!d->TastoShift1->Value(), 5000);
+  clickOn(d->Tasto(26));
+  EXPECT_TRUE(receives(QStringLiteral("&a")));
+}
+
+TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
+  FinestraDashboard* d = openByDashKey();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(shows(d->Tasto(14)), QStringLiteral("q"));
+  clickCloseBox(*d);
+  ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
+
+  ASSERT_TRUE(setLayout("fr"));
+  ORVANTA_ASSERT_UNTIL(
+      platform::Platform::instance().layout().layoutName().contains(QLatin1String("French")),
+      5000);
+  moveAway();
+  d = openByDashKey();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(shows(d->Tasto(14)), QStringLiteral("a"));
+  EXPECT_EQ(shows(d->Tasto(15)), QStringLiteral("z"));
+  EXPECT_EQ(shows(d->Tasto(26)), QStringLiteral("q"));
+  EXPECT_EQ(shows(d->Tasto(35)), QStringLiteral("m"));
+  EXPECT_EQ(shows(d->Tasto(2)), QStringLiteral("&"));
+  clickOn(d->Tasto(14));
+  EXPECT_TRUE(receives(QStringLiteral("a")));
+}
+
+TEST_F(DashboardX11, ClosingWithShiftLatchedLeavesTheNextKeyUnshifted) {
+  FinestraDashboard* d = openByDashKey();
+  ASSERT_NE(d, nullptr);
+  clickOn(d->TastoShift1);
+  ORVANTA_ASSERT_UNTIL(d->TastoShift2->Value(), 5000);
+  clickCloseBox(*d);
+  ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&keyboard()));
+  // The keyboard's own key of "a" types a small letter: nothing stayed held.
+  bottone* a = keyboard().Tasto(26);
+  ASSERT_EQ(shows(a), QStringLiteral("a"));
+  clickOn(a);
+  EXPECT_TRUE(receives(QStringLiteral("a")));
+}
+
+}  // namespace
