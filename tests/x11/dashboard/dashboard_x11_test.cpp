@@ -30,20 +30,25 @@ Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 FinestraDashboard* dashboard() { return SingleInstance<FinestraDashboard>::existing(); }
 
 // The screen point at the centre of a widget, once the window system has placed its
-// window: the window is exposed and the point stays the same over two reads 50 ms apart.
+// window. The place is the X server's (a window manager that reparents the window can
+// leave Qt with a stale one for a moment): the window is viewable and stays put over two
+// reads 50 ms apart.
 QPoint placedCentre(const QWidget* widget) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
-  QPoint last = widget->mapToGlobal(widget->rect().center());
-  testsupport::waitUntil(
+  QWidget* window = widget->window();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QString id = QString::number(window->winId());
+  QRect last = testsupport::windowInfo(id).rect;
+  EXPECT_TRUE(testsupport::waitUntil(
       [&] {
         QTest::qWait(50);
-        const QPoint now = widget->mapToGlobal(widget->rect().center());
-        const bool stable = now == last;
-        last = now;
-        return stable;
+        const testsupport::WindowInfo now = testsupport::windowInfo(id);
+        const bool settled = now.viewable && now.rect == last;
+        last = now.rect;
+        return settled;
       },
-      3000);
-  return last;
+      3000))
+      << "the window did not settle";
+  return last.topLeft() + widget->mapTo(window, widget->rect().center());
 }
 
 void clickOn(const QWidget* widget) { testsupport::clickAt(placedCentre(widget)); }
@@ -105,8 +110,7 @@ class DashboardX11 : public ::testing::Test {
     ASSERT_NE(strip, nullptr);
     const QRect box = strip->partRect(TitleStrip::Part::Close);
     ASSERT_FALSE(box.isEmpty());
-    placedCentre(strip);
-    testsupport::clickAt(strip->mapToGlobal(box.center()));
+    testsupport::clickAt(placedCentre(strip) - strip->rect().center() + box.center());
   }
 
   ::testing::AssertionResult receives(const QString& text) {
@@ -144,8 +148,7 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
 
   ASSERT_TRUE(setLayout("fr"));
   ORVANTA_ASSERT_UNTIL(
-      platform::Platform::instance().layout().layoutName().contains(QLatin1String("French")),
-      5000);
+      platform::Platform::instance().layout().layoutName().contains(QLatin1String("French")), 5000);
   moveAway();
   d = openByDashKey();
   ASSERT_NE(d, nullptr);
