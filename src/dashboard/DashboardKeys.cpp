@@ -23,7 +23,9 @@ constexpr KeyDesign named(bottone* D::*slot, const char* name, const char* keyco
 constexpr KeyKind kAction = KeyKind::Action;
 constexpr KeyKind kLatch = KeyKind::Latch;
 
-// Both keys of a modifier pair carry the left-hand key's code.
+// Both keys of a modifier pair carry the left-hand key's code. The Command and Option
+// keys are captioned with the keys they post here: Super, and Alt (AltGr on a layout with
+// a third level, see the captions).
 constexpr std::array<KeyDesign, 60> kKeys = {{
     // Row 1: the number row.
     character(1, "32", 1, 0, "-"),
@@ -84,12 +86,12 @@ constexpr std::array<KeyDesign, 60> kKeys = {{
     named(&D::TastoShift2, "TastoShift2", "38", 4, 24, 5, "Shift", kLatch, &D::TastoShift2_Action),
     // Row 5: the same three modifiers on either side of the space bar.
     named(&D::TastoContr1, "TastoContr1", "3b", 5, 0, 3, "Ctl", kLatch, &D::TastoContr1_Action),
-    named(&D::TastoOpt1, "TastoOpt1", "3a", 5, 3, 3, "Opt", kLatch, &D::TastoOpt1_Action),
-    named(&D::TastoCom1, "TastoCom1", "37", 5, 6, 3, "Com", kLatch, &D::TastoCom1_Action),
+    named(&D::TastoOpt1, "TastoOpt1", "3a", 5, 3, 3, "Alt", kLatch, &D::TastoOpt1_Action),
+    named(&D::TastoCom1, "TastoCom1", "37", 5, 6, 3, "Super", kLatch, &D::TastoCom1_Action),
     named(&D::TastoSpazio, "TastoSpazio", "31", 5, 9, 11, " ", kAction, &D::TastoSpazio_Action),
     named(&D::TastoContr2, "TastoContr2", "3b", 5, 20, 3, "Ctl", kLatch, &D::TastoContr2_Action),
-    named(&D::TastoOpt2, "TastoOpt2", "3a", 5, 23, 3, "Opt", kLatch, &D::TastoOpt2_Action),
-    named(&D::TastoCom2, "TastoCom2", "37", 5, 26, 3, "Com", kLatch, &D::TastoCom2_Action),
+    named(&D::TastoOpt2, "TastoOpt2", "3a", 5, 23, 3, "Alt", kLatch, &D::TastoOpt2_Action),
+    named(&D::TastoCom2, "TastoCom2", "37", 5, 26, 3, "Super", kLatch, &D::TastoCom2_Action),
 }};
 
 int hexDigit(QChar c) {

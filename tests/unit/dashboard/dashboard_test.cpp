@@ -289,6 +289,11 @@ TEST_F(Dashboard, CaptionsShowWhatTheLayoutTypesUnderTheLatches) {
   EXPECT_EQ(BevelButton::displayedText(d().Tasto(8)->Caption()), QStringLiteral("&"));
   ASSERT_TRUE(click({"TastoShift1", "TastoCom1"}));
   check({{8, "&7"}, {26, "a"}});  // Command takes no part in the captions
+  // The modifier keys name what they post here.
+  EXPECT_EQ(d().TastoCom1->Caption(), QStringLiteral("Super"));
+  EXPECT_EQ(d().TastoCom2->Caption(), QStringLiteral("Super"));
+  EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("Alt"));
+  EXPECT_EQ(d().TastoOpt2->Caption(), QStringLiteral("Alt"));
 }
 
 TEST_F(Dashboard, ALayoutChangeShowsAtTheNextLatchChangeOrOpening) {
@@ -301,6 +306,11 @@ TEST_F(Dashboard, ALayoutChangeShowsAtTheNextLatchChangeOrOpening) {
   EXPECT_EQ(d().Tasto(14)->Caption(), QStringLiteral("a"));
   EXPECT_EQ(d().Tasto(26)->Caption(), QStringLiteral("q"));
   EXPECT_EQ(d().Tasto(48)->Caption(), QStringLiteral("&&"));
+  // Option gives this layout a third level: the Option keys post, and show, AltGr.
+  fake().layout().setText(14, platform::Option, QStringLiteral("€"));
+  ASSERT_TRUE(click({"TastoShift1", "TastoShift1"}));
+  EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("AltGr"));
+  EXPECT_EQ(d().TastoOpt2->Caption(), QStringLiteral("AltGr"));
   fake().clear();
   d().Tasto(48)->click();
   EXPECT_EQ(posted(), QStringList{"key 38/44"});

@@ -143,6 +143,7 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
   FinestraDashboard* d = openByDashKey();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(shows(d->Tasto(14)), QStringLiteral("q"));
+  EXPECT_EQ(shows(d->TastoOpt1), QStringLiteral("Alt"));
   clickCloseBox(*d);
   ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
 
@@ -157,6 +158,7 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
   EXPECT_EQ(shows(d->Tasto(26)), QStringLiteral("q"));
   EXPECT_EQ(shows(d->Tasto(35)), QStringLiteral("m"));
   EXPECT_EQ(shows(d->Tasto(2)), QStringLiteral("&"));
+  EXPECT_EQ(shows(d->TastoOpt1), QStringLiteral("AltGr"));
   clickOn(d->Tasto(14));
   EXPECT_TRUE(receives(QStringLiteral("a")));
 }
