@@ -168,8 +168,12 @@ TEST_F(DashboardX11, ClosingWithShiftLatchedLeavesTheNextKeyUnshifted) {
   ASSERT_NE(d, nullptr);
   clickOn(d->TastoShift1);
   ORVANTA_ASSERT_UNTIL(d->TastoShift2->Value(), 5000);
+  // Where the X server shows the dashboard's content area.
+  const QPoint shownAt = placedCentre(d) - d->rect().center();
   clickCloseBox(*d);
   ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
+  // The next opening finds it there.
+  EXPECT_EQ(QPoint(keyboard().DashLeft, keyboard().DashTop), shownAt);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&keyboard()));
   // The keyboard's own key of "a" types a small letter: nothing stayed held.
   bottone* a = keyboard().Tasto(26);
