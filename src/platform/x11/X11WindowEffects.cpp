@@ -1,5 +1,6 @@
 #include "platform/x11/X11WindowEffects.h"
 
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 constexpr long kSourceApplication = 1;
+constexpr long kSourcePager = 2;
 constexpr unsigned long kAllDesktops = 0xFFFFFFFF;
 
 struct XFreeDeleter {
@@ -129,16 +131,63 @@ void X11WindowEffects::setNoFocus(QWidget* window, bool noFocus) {
 void X11WindowEffects::activate(QWidget* window) {
   if (!window) return;
   window = window->window();  // the effects belong to the top-level window
+  const unsigned long id = window->winId();
+  const bool managed = windowManagerRunning(display_);
+  // Where the focus is before we take it, to give it back when the window goes.
+  unsigned long previous = 0;
+  if (managed) {
+    const auto active = property32(display_, rootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    previous = active.empty() ? 0 : active.front();
+  } else {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    previous = focus == PointerRoot ? 0 : focus;
+  }
   setNoFocus(window, false);
   window->raise();
   window->activateWindow();
   if (QWindow* handle = window->windowHandle()) handle->requestActivate();
-  const unsigned long id = window->winId();
   // Without a window manager nobody answers an activation request.
-  if (!windowManagerRunning(display_) && isViewable(display_, id)) {
+  if (!managed && isViewable(display_, id)) {
     XSetInputFocus(display_, id, RevertToParent, CurrentTime);
     XFlush(display_);
   }
+  if (previous != 0 && previous != rootWindow(display_) && previous != id)
+    giveFocusBackOnHide(window, previous);
+}
+
+void X11WindowEffects::giveFocusBackOnHide(QWidget* window, unsigned long previous) {
+  QWindow* handle = window->windowHandle();
+  if (!handle) return;
+  // Only the display is used: the window may go after these services.
+  Display* display = display_;
+  const unsigned long id = window->winId();
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = QObject::connect(handle, &QWindow::visibleChanged, window, [=](bool visible) {
+    if (visible) return;
+    QObject::disconnect(*once);
+    if (!isViewable(display, previous)) return;
+    // The window being typed into gets the focus back, unless the user has given it to
+    // another window meanwhile. Nobody else would: without a window manager the server
+    // leaves it to the window under the pointer, which is the keyboard the user types
+    // with, and a window manager may pick the keyboard as well.
+    if (windowManagerRunning(display)) {
+      const auto active = property32(display, rootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+      const unsigned long now = active.empty() ? 0 : active.front();
+      if (now != 0 && now != id) return;
+      // Asked as the user's own tool, as a pager asks: the user closed the window.
+      sendRootMessage(display, previous, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
+    } else {
+      Window focus = 0;
+      int revert = 0;
+      XGetInputFocus(display, &focus, &revert);
+      if (focus != None && focus != PointerRoot && focus != rootWindow(display) && focus != id)
+        return;
+      XSetInputFocus(display, previous, RevertToParent, CurrentTime);
+    }
+    XFlush(display);
+  });
 }
 
 }  // namespace platform::x11

@@ -21,6 +21,8 @@ class X11WindowEffects final : public WindowEffects {
   void setNetWmState(QWidget* window, const char* state, bool on);
   void setInputHint(unsigned long window, bool acceptsFocus);
   void setTakeFocusProtocol(unsigned long window, bool present);
+  // Once `window` hides, the focus goes back to `previous` if nobody has it then.
+  void giveFocusBackOnHide(QWidget* window, unsigned long previous);
 
   _XDisplay* display_;
 };

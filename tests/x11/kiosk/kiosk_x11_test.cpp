@@ -2,7 +2,8 @@
 // F-keys" and "Disable Move" ticked, "Always start in Kiosk Mode" on and a kiosk password
 // stored comes up locked: a click on F1 types nothing into the application being typed
 // into, and the keyboard has no title strip. The password typed with the keyboard's own
-// keys into the Password window unlocks it, and the same click then types F1.
+// keys into the Password window unlocks it and gives the focus back to that application,
+// and the same click then types F1 there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -137,8 +138,8 @@ TEST_F(KioskX11, StartsLockedAndThePasswordTypedWithItsOwnKeysUnlocksIt) {
   EXPECT_TRUE(f1->isEnabled());
   ORVANTA_WAIT_UNTIL(k.hasTitleStrip(), 2000);
 
-  // The user goes back to the application being typed into, and the same click types F1.
-  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(receiver.window())});
+  // The focus is back with the application being typed into: the same click types F1
+  // there, without the user having to click that application first.
   keysTyped(receiver, 300);
   testsupport::clickAt(centreOf(*f1));
   EXPECT_TRUE(typedF1(keysTyped(receiver, 3000))) << "F1 typed nothing";
