@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
-#include <QTimer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,7 +17,9 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "kiosk/Password.h"
 #include "menus/MenuBarModel.h"
+#include "preferences/Preferenze.h"
 
 namespace {
 
@@ -133,8 +135,8 @@ void app::forceQuit() {
 }
 
 void app::inform(const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text,
-                              QMessageBox::Ok);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   messages_.append(box);
   box->show();
@@ -184,6 +186,8 @@ void app::teardown() {
   // A window closed on the way out destroys itself later; do that now, and destroy the
   // windows that are still open, while the QApplication exists.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SingleInstance<Preferenze>::destroy();
+  SingleInstance<Password>::destroy();
   SingleInstance<Finestra1>::destroy();
   SingleInstance<Finestra2>::destroy();
   // Nothing we latched or locked stays held for the system after the program ends.

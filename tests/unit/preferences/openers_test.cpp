@@ -2,6 +2,7 @@
 // status-bar menu's entry. Each hides the keyboard (the menus the mini window too) and
 // disables the status-bar item while the window is shown.
 #include <QAction>
+#include <QPointer>
 
 #include "PreferencesFixture.h"
 #include "menus/StatusItem.h"
@@ -74,6 +75,13 @@ TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {
   k.TastoPREF_Action();
   // Nothing presses OK of the window the click opened.
   EXPECT_EQ(k.TimerAutoClickPreferenze->Mode(), 0);
+}
+
+TEST_F(Openers, AWindowStillOpenWhenTheProgramEndsIsDestroyed) {
+  QPointer<Preferenze> window = &openFromPrefKey();
+  program->teardown();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(SingleInstance<Preferenze>::existing(), nullptr);
 }
 
 }  // namespace
