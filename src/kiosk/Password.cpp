@@ -79,7 +79,8 @@ Password::Password(QWidget* parent) : Window(parent) {
   StaticText1 = new QLabel(QStringLiteral("Insert passworld:"), this);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setFont(systemFont(StaticText1));
-  StaticText1->setGeometry(10, 22, 100, 20);
+  // Each caption is as wide as the room before its field: the whole text shows.
+  StaticText1->setGeometry(10, 22, 112, 20);
 
   EditField1 = maskedField(this, "EditField1", QRect(122, 21, 223, 22));
 
@@ -96,7 +97,7 @@ Password::Password(QWidget* parent) : Window(parent) {
   StaticText2 = new QLabel(QStringLiteral("Repeat passworld:"), this);
   StaticText2->setObjectName(QStringLiteral("StaticText2"));
   StaticText2->setFont(systemFont(StaticText2));
-  StaticText2->setGeometry(10, 61, 106, 20);
+  StaticText2->setGeometry(10, 61, 112, 20);
   StaticText2->setEnabled(false);
 
   EditField2 = maskedField(this, "EditField2", QRect(122, 60, 223, 22));

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "KioskFixture.h"
@@ -237,6 +238,20 @@ TEST_F(PasswordWindow, TakesTheFocusTheKeyboardNever) {
   EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::Activate, &keyboard()), -1);
   EXPECT_TRUE(keyboard().isNoFocusWindow());
   EXPECT_FALSE(password().isNoFocusWindow());
+}
+
+TEST_F(PasswordWindow, ItsLabelsShowTheirWholeText) {
+  openEnableForm();
+  for (const QLabel* label : {password().StaticText1, password().StaticText2})
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+}
+
+TEST_F(PasswordWindow, AWindowStillOpenWhenTheProgramEndsIsDestroyed) {
+  openEnableForm();
+  QPointer<Password> window = &password();
+  program->teardown();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(passwordOpen());
 }
 
 }  // namespace
