@@ -84,10 +84,15 @@ QString textOfKeysym(xkb_keysym_t keysym) {
 
 X11KeyboardLayout::X11KeyboardLayout(X11Keymap& keymap, QObject* parent)
     : KeyboardLayout(parent), keymap_(keymap), group_(keymap.currentGroup()) {
-  // A new keymap (setxkbmap), a changed map, or a switch of the layout group.
+  // A new keymap (setxkbmap), a changed map or changed names, or a switch of the layout
+  // group: these keep the keymap and the group current without asking the server.
   Display* display = keymap_.display();
-  XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask,
-                  XkbNewKeyboardNotifyMask | XkbMapNotifyMask);
+  constexpr unsigned long kKeymapEvents =
+      XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbNamesNotifyMask;
+  XkbSelectEvents(display, XkbUseCoreKbd, kKeymapEvents, kKeymapEvents);
+  XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify,
+                        XkbSymbolsNameMask | XkbGroupNamesMask,
+                        XkbSymbolsNameMask | XkbGroupNamesMask);
   XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
                         XkbGroupStateMask);
   XFlush(display);
@@ -109,6 +114,7 @@ bool X11KeyboardLayout::nativeEventFilter(const QByteArray& eventType, void* mes
   switch (state->xkbType) {
     case XkbNewKeyboardNotify:
     case XkbMapNotify:
+    case XkbNamesNotify:
       scheduleUpdate(true);
       break;
     case XkbStateNotify:
@@ -139,11 +145,10 @@ void X11KeyboardLayout::scheduleUpdate(bool reloadKeymap) {
 }
 
 QString X11KeyboardLayout::layoutName() const {
-  keymap_.reloadIfChanged();
   xkb_keymap* keymap = keymap_.keymap();
   if (!keymap) return {};
-  group_ = keymap_.currentGroup();
-  const char* name = xkb_keymap_layout_get_name(keymap, group_);
+  const uint32_t group = group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap));
+  const char* name = xkb_keymap_layout_get_name(keymap, group);
   return name ? QString::fromUtf8(name) : QString();
 }
 

@@ -17,8 +17,8 @@ class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEv
   explicit X11KeyboardLayout(X11Keymap& keymap, QObject* parent = nullptr);
   ~X11KeyboardLayout() override;
 
-  // Asks the server each time (cheap: two small round trips) and reloads the keymap when
-  // its symbols changed, so that a new layout shows even when no event came through.
+  // The name of the layout the server's XKB events last reported: asking for it costs
+  // no round trip, so the layout timer's idle tick asks the server nothing.
   QString layoutName() const override;
   QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
 
@@ -27,9 +27,9 @@ class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEv
   void scheduleUpdate(bool reloadKeymap);
 
   X11Keymap& keymap_;
-  // The effective layout group, followed from the server's state events and re-read by
-  // layoutName(); captions use it without a round trip per key.
-  mutable uint32_t group_ = 0;
+  // The effective layout group, followed from the server's state events; captions and
+  // the layout name use it without a round trip.
+  uint32_t group_ = 0;
   bool updatePending_ = false;
   bool reloadPending_ = false;
 };

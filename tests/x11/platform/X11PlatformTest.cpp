@@ -346,11 +346,20 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
   setLayout(QStringLiteral("us"));
 }
 
-TEST_F(X11PlatformTest, LayoutNameFollowsAChangeWithoutEvents) {
+TEST_F(X11PlatformTest, LayoutNameFollowsTheServersEventsAndAsksTheServerNothing) {
   EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");
-  // No event loop runs between the switch and the question.
+  // An idle question, as the layout timer asks it every second, sends no request.
+  const unsigned long before = xprobe::nextRequestOfTheApplication();
+  ASSERT_NE(before, 0u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");
+    EXPECT_EQ(layout().textForKeyCode(16, 3, 0).toStdString(), "y");
+  }
+  EXPECT_EQ(xprobe::nextRequestOfTheApplication(), before);
+
+  // A switch shows once its events have come in, well within one tick of the timer.
   ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), "de"}), 0);
-  EXPECT_EQ(layout().layoutName().toStdString(), "German");
+  ORVANTA_WAIT_UNTIL(layout().layoutName() == QLatin1String("German"), 1000);
   EXPECT_EQ(layout().textForKeyCode(16, 3, 0).toStdString(), "z");
   setLayout(QStringLiteral("us"));
   EXPECT_EQ(layout().layoutName().toStdString(), "English (US)");

@@ -1,5 +1,8 @@
 #include "XProbe.h"
 
+// Qt's headers go before Xlib's, whose macros (Status, Bool) break them.
+#include <QGuiApplication>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -99,6 +102,11 @@ void setCapsLocked(bool locked) {
 void lockGroup(unsigned group) {
   XkbLockGroup(display(), XkbUseCoreKbd, group);
   XSync(display(), False);
+}
+
+unsigned long nextRequestOfTheApplication() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? XNextRequest(x11->display()) : 0;
 }
 
 }  // namespace xprobe

@@ -19,5 +19,8 @@ void setRootActiveWindow(std::optional<unsigned long> window);
 bool capsLocked();
 void setCapsLocked(bool locked);
 void lockGroup(unsigned group);
+// The serial number of the next request on the application's own X connection (the one
+// the platform backend uses): it stays the same while no request is sent.
+unsigned long nextRequestOfTheApplication();
 
 }  // namespace xprobe
