@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "app/OneKeyboard.h"
 #include "app/Resources.h"
 #include "platform/Platform.h"
 
@@ -36,6 +37,11 @@ int main(int argc, char* argv[]) {
   // The keyboard window is often hidden (in the mini window); only the quit path ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // One keyboard per session: a second start shows the running one and ends here,
+  // before anything reads or writes a file of ours.
+  OneKeyboard session;
+  if (!session.claim()) return 0;
+
   std::unique_ptr<platform::Platform> services = platform::Platform::create();
   platform::Platform::install(services.get());
 
@@ -43,9 +49,11 @@ int main(int argc, char* argv[]) {
   {
     app program;
     program.start();
+    session.showRequested = [&program] { program.showKeyboard(); };
     // The application's open event is the first thing the event loop delivers.
     QTimer::singleShot(0, &program, &app::Event_Open);
     status = QApplication::exec();
+    session.showRequested = nullptr;
     program.Event_Close();
     program.teardown();
     releaseResources();

@@ -134,6 +134,17 @@ void app::forceQuit() {
   QCoreApplication::exit(0);
 }
 
+void app::showKeyboard() {
+  Finestra1* keyboard = SingleInstance<Finestra1>::existing();
+  if (!keyboard || quitting_ || shutdown_) return;
+  if (Finestra2* mini = SingleInstance<Finestra2>::existing(); mini && mini->Visible()) {
+    mini->Hide();
+    keyboard->FinestraMINI = false;
+  }
+  keyboard->Show();
+  keyboard->raise();
+}
+
 void app::inform(const QString& text) {
   auto* box =
       new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);

@@ -74,6 +74,10 @@ class app : public QObject {
   // with the preferences written and changed notes kept.
   void beginSystemQuit();
 
+  // A later start asked for the keyboard: it comes back from the mini window, or to the
+  // front where it is.
+  void showKeyboard();
+
   // Tells the user something without waiting for an answer (a message window with OK).
   void inform(const QString& text);
 

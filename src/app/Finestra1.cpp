@@ -74,8 +74,7 @@ void Finestra1::Event_Open() {
   } else {
     ImpostaDefault();
   }
-  if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty())
-    App().inform(recovered);
+  if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty()) App().inform(recovered);
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.
   const int fin2Top = Fin2Top;

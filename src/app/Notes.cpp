@@ -90,7 +90,8 @@ void Finestra1::SalvaAppuntiInUscita() {
   QString folder = preferencesFolder();
   if (folder.isEmpty()) folder = QDir::homePath();
   const QDir dir(folder);
-  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+  const QString stamp =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
   QString path = dir.filePath(QStringLiteral("Recovered notes %1.txt").arg(stamp));
   for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
     path = dir.filePath(QStringLiteral("Recovered notes %1 (%2).txt").arg(stamp).arg(n));

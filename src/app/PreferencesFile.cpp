@@ -202,7 +202,8 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
 
   AltezzaFinAppunti = number(line(1), kHeight, 0);
   // With the notes open the window is this tall: no taller than the available area.
-  if (!area.isEmpty()) AltezzaFinAppunti = std::min(AltezzaFinAppunti, std::max(area.height() - 16, 0));
+  if (!area.isEmpty())
+    AltezzaFinAppunti = std::min(AltezzaFinAppunti, std::max(area.height() - 16, 0));
 
   if (line(2) == QLatin1String("appunti")) {
     setChecked("AppuntiAttiva", true);
@@ -274,7 +275,8 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   FunzioneCloseButton =
       line(39) == QLatin1String("Hide") ? QStringLiteral("Hide") : QStringLiteral("Close");
   TastoZoomEnabled = flagLine(line(40));
-  Finestra2size = behaviour::applyMiniSize(mini, prefs::isNumber(line(41)) ? prefs::toNumber(line(41)) : 4);
+  Finestra2size =
+      behaviour::applyMiniSize(mini, prefs::isNumber(line(41)) ? prefs::toNumber(line(41)) : 4);
   TastieraDentroSchermo = flagLine(line(42));
   AvvisoZoomDisattivato = flagLine(line(43));
   AvvisoQuitDisattivato = on(line(44)) ? QStringLiteral("acceso") : QStringLiteral("spento");

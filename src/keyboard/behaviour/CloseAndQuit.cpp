@@ -170,9 +170,8 @@ void Finestra1::RegistraPrefInUscita() {
     // Nobody to ask on a quit by the system; with no folder at all the user was told at
     // start that the settings would not be kept.
     if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
-    const QString message =
-        tr("Your settings could not be saved to \"%1\".\n\n%2")
-            .arg(QDir::toNativeSeparators(prefs::filePath()), error);
+    const QString message = tr("Your settings could not be saved to \"%1\".\n\n%2")
+                                .arg(QDir::toNativeSeparators(prefs::filePath()), error);
     if (!(ChiediRiprova ? ChiediRiprova(message) : askToRetry(this, message))) return;
   }
 }

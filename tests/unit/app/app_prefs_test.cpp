@@ -1,7 +1,7 @@
 // The preferences file as the keyboard window reads and writes it.
 #include <QApplication>
-#include <QMessageBox>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <sys/resource.h>
@@ -332,7 +332,8 @@ TEST_F(PrefsFile, NoPreferencesFolderGivesTheDefaultsAndTellsTheUser) {
   EXPECT_TRUE(App().CartellaGruppi.isEmpty());
   QStringList told;
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) told << box->text();
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+      told << box->text();
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told[0].contains(folder)) << told[0].toStdString();
   EXPECT_TRUE(told[0].contains("will not be kept")) << told[0].toStdString();

@@ -1,7 +1,12 @@
 // The application object: its open event, its close event and the quit path.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTextEdit>
 
 #include <csignal>
 
@@ -55,14 +60,23 @@ TEST_F(Startup, DamagedPreferencesStillShowAUsableKeyboard) {
       {"self-hiding really on", roundTripWith({{18, "acceso"}}), true, {-1, -1}, 0},
       {"lines shifted up", shifted, false, {-1, -1}, 0},
       {"empty file", QByteArray("\n"), false, {100, 100}, 616},
-      {"empty numbers", roundTripWith({{3, "estesa"}, {4, ""}, {5, ""}, {6, ""}}), false,
-       {100, 100}, 616},
+      {"empty numbers",
+       roundTripWith({{3, "estesa"}, {4, ""}, {5, ""}, {6, ""}}),
+       false,
+       {100, 100},
+       616},
       {"numbers that are words",
-       roundTripWith({{3, "estesa"}, {4, "top"}, {5, "x9"}, {6, "wide"}}), false, {100, 100}, 616},
+       roundTripWith({{3, "estesa"}, {4, "top"}, {5, "x9"}, {6, "wide"}}),
+       false,
+       {100, 100},
+       616},
       {"huge width", roundTripWith({{4, "120"}, {5, "0"}, {6, "99999"}}), false, {-1, -1}, 0},
       {"one pixel on screen",
-       roundTripWith({{4, QByteArray::number(area.bottom())}, {5, QByteArray::number(area.right())}}),
-       false, {-1, -1}, 0},
+       roundTripWith(
+           {{4, QByteArray::number(area.bottom())}, {5, QByteArray::number(area.right())}}),
+       false,
+       {-1, -1},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +139,42 @@ TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
     for (int i = 0; i < 100 && SingleInstance<Finestra1>::existing(); ++i)
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+  }
+}
+
+TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
+  program->Event_Open();
+  keyboard().CampoTesto->setPlainText(QStringLiteral("unsaved words"));
+  keyboard().TestoCambiato = true;
+  keyboard().SalvaAppuntiInUscita();
+  const QDir folder(preferencesFolder());
+  const QStringList recovered = folder.entryList({QStringLiteral("Recovered notes *.txt")});
+  ASSERT_EQ(recovered.size(), 1);
+  QFile file(folder.filePath(recovered[0]));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "unsaved words");
+
+  const auto told = [] {
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+        texts << box->text();
+    return texts;
+  };
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    SingleInstance<Finestra1>::destroy();
+    SingleInstance<Finestra2>::destroy();
+    program = std::make_unique<app>();
+    program->start();
+    program->Event_Open();
+    const QStringList texts = told();
+    if (start == 1) {
+      ASSERT_EQ(texts.size(), 1);
+      EXPECT_TRUE(texts[0].contains(folder.filePath(recovered[0]))) << texts[0].toStdString();
+    } else {
+      EXPECT_TRUE(texts.isEmpty());
+    }
   }
 }
 

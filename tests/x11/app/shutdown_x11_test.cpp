@@ -1,0 +1,149 @@
+// The built program under a real X server, as a session ends it: SIGTERM ends it within a
+// second whatever dialog waits, with the settings written and changed notes kept; a
+// second start hands over to the running keyboard and ends.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <map>
+
+#include "support/Wait.h"
+#include "support/X11Program.h"
+
+namespace {
+
+using testsupport::clickAt;
+using testsupport::mappedWindow;
+using testsupport::waitForWindow;
+
+const QString kKeyboard = QStringLiteral("^Orvanta$");
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A first start's preferences with some lines replaced (1-based).
+QByteArray prefsWith(const QString& config, const std::map<int, QByteArray>& lines) {
+  // The lines a first start writes, as far as these tests need them.
+  QList<QByteArray> all(70, "spento");
+  const std::map<int, QByteArray> firstStart = {
+      {1, "0"},       {2, "diretta"}, {3, "estesa"}, {4, "100"},   {5, "100"},   {6, "616"},
+      {8, "0"},       {12, "5"},      {13, "0"},     {15, "0"},    {17, "none"}, {19, "4000"},
+      {20, "68"},     {21, "35"},     {23, "100"},   {24, "100"},  {25, "0"},    {26, "0"},
+      {27, "acceso"}, {29, "2000"},   {31, "0"},     {33, "2000"}, {34, "400"},  {35, "1000"},
+      {36, "1000"},   {39, "Close"},  {41, "4"},     {48, "0"},    {49, "0"},    {51, "nessuno"},
+      {52, "2000"},   {53, ""},       {54, ""},      {55, ""},     {68, "2000"}, {69, "acceso"},
+  };
+  for (const auto& [n, v] : firstStart) all[n - 1] = v;
+  for (int n = 57; n <= 64; ++n) all[n - 1] = "non spuntato";
+  for (const auto& [n, v] : lines) all[n - 1] = v;
+  QDir().mkpath(config + QStringLiteral("/orvanta"));
+  const QByteArray bytes = all.join('\n') + '\n';
+  QFile file(config + QStringLiteral("/orvanta/Preferenze Orvanta 3.0"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+  return bytes;
+}
+
+// Sends SIGTERM and returns how long the program took to end (-1: still running after 5 s).
+qint64 terminate(QProcess& program) {
+  QElapsedTimer clock;
+  clock.start();
+  ::kill(pid_t(program.processId()), SIGTERM);
+  if (!program.waitForFinished(5000)) return -1;
+  return clock.elapsed();
+}
+
+TEST(Shutdown, SigtermWithTheQuitConfirmationOpenEndsWithinASecondAndWritesTheSettings) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
+  QProcess program;
+  ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  const QRect keyboard = waitForWindow(kKeyboard);
+  ASSERT_FALSE(keyboard.isEmpty());
+  clickAt(QPoint(keyboard.left() + 9, keyboard.top() - 8));  // the close box
+  ASSERT_FALSE(waitForWindow(QStringLiteral("^Warning!$")).isEmpty()) << "no confirmation";
+  ASSERT_FALSE(QFile::exists(prefsFile));
+
+  const qint64 took = terminate(program);
+  ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
+  EXPECT_LE(took, 1000);
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  const QByteArray bytes = bytesOf(prefsFile);
+  EXPECT_EQ(bytes.count('\n'), 70);
+  EXPECT_TRUE(bytes.startsWith("0\ndiretta\nestesa\n")) << bytes.left(40).toStdString();
+}
+
+TEST(Shutdown, SigtermWithChangedNotesAndNoDocumentLeavesARecoveryFile) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  prefsWith(config.path(), {{1, "400"}, {2, "appunti"}});  // the notes area open
+  QProcess program;
+  ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  const QRect keyboard = waitForWindow(kKeyboard);
+  ASSERT_FALSE(keyboard.isEmpty());
+  // Into the notes area at the window's foot, then typed as a user's keys would.
+  clickAt(QPoint(keyboard.center().x(), keyboard.bottom() - 20));
+  // What the typing goes to is not under test here: should a window manager keep the
+  // focus from the notes area, it is given to it directly.
+  for (const QString& id : testsupport::mappedWindowIds(kKeyboard)) {
+    if (testsupport::windowInfo(id).rect.width() > 300)
+      testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), id});
+  }
+  QThread::msleep(300);
+  testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                               QStringLiteral("30"), QStringLiteral("kept notes")});
+  QThread::msleep(300);
+
+  const qint64 took = terminate(program);
+  ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
+  EXPECT_LE(took, 1000);
+  EXPECT_EQ(program.exitCode(), 0);
+  const QStringList recovered = QDir(config.filePath(QStringLiteral("orvanta")))
+                                    .entryList({QStringLiteral("Recovered notes *.txt")});
+  ASSERT_EQ(recovered.size(), 1) << "no recovery file";
+  EXPECT_EQ(bytesOf(config.filePath(QStringLiteral("orvanta/") + recovered[0])), "kept notes");
+}
+
+// The keyboard window (wider than the mini window) when it is mapped.
+bool keyboardShown() {
+  for (const QString& id : testsupport::mappedWindowIds(kKeyboard)) {
+    const testsupport::WindowInfo info = testsupport::windowInfo(id);
+    if (info.viewable && info.rect.width() > 300) return true;
+  }
+  return false;
+}
+
+TEST(Shutdown, ASecondStartShowsTheRunningKeyboardAndEndsWithoutTouchingTheSettings) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  // Self-hiding on: the running keyboard waits in the mini window.
+  const QByteArray prefs = prefsWith(config.path(), {{18, "acceso"}});
+  const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
+  QProcess first;
+  ASSERT_TRUE(testsupport::startProgram(first, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  ASSERT_FALSE(waitForWindow(kKeyboard).isEmpty()) << "no mini window";
+  QThread::msleep(500);
+  ASSERT_FALSE(keyboardShown());
+
+  QProcess second;
+  ASSERT_TRUE(testsupport::startProgram(second, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  ASSERT_TRUE(second.waitForFinished(5000)) << "the second start keeps running";
+  EXPECT_EQ(second.exitCode(), 0);
+  ORVANTA_WAIT_UNTIL(keyboardShown(), 5000);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(bytesOf(prefsFile), prefs);
+
+  ASSERT_GE(terminate(first), 0);
+}
+
+}  // namespace
