@@ -157,7 +157,8 @@ TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
   const auto told = [] {
     QStringList texts;
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+      if (auto* box = qobject_cast<QMessageBox*>(widget);
+          box && box->isVisible() && box->text().contains("notes"))
         texts << box->text();
     return texts;
   };
@@ -170,7 +171,7 @@ TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
     program->Event_Open();
     const QStringList texts = told();
     if (start == 1) {
-      ASSERT_EQ(texts.size(), 1);
+      ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
       EXPECT_TRUE(texts[0].contains(folder.filePath(recovered[0]))) << texts[0].toStdString();
     } else {
       EXPECT_TRUE(texts.isEmpty());

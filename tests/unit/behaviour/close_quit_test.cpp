@@ -1,6 +1,8 @@
 // The close handler: the close box (hide, or quit with its questions) and the quit,
 // row by row, with what the user sees (which dialog), whether the preferences file was
 // written, and whether the program quits.
+#include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 #include "BehaviourFixture.h"
@@ -155,6 +157,62 @@ TEST_F(CloseAndQuit, FailedNotesWriteCancelsTheQuitAndKeepsTheNotes) {
     EXPECT_EQ(quitRequests, 0);
   }
   EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(CloseAndQuit, FailedSettingsWriteIsToldWithRetryOrQuitAnyway) {
+  for (const bool retry : {true, false}) {
+    SCOPED_TRACE(retry);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+    // A folder where the file should be: the write is refused.
+    ASSERT_TRUE(QDir().mkpath(prefs::filePath()));
+    QStringList asked;
+    k.ChiediRiprova = [&](const QString& message) {
+      asked << message;
+      if (!retry) return false;
+      QDir(prefs::filePath()).removeRecursively();  // the user makes room, then retries
+      return true;
+    };
+    k.closeForQuit();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(prefs::filePath())) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("folder")) << asked[0].toStdString();
+    EXPECT_EQ(QFileInfo(prefs::filePath()).isFile(), retry);
+  }
+}
+
+TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
+  struct Case {
+    const char* name;
+    bool document;
+  } const cases[] = {{"into their document", true}, {"into a recovery file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.Show();
+    setChecked("AppuntiAttiva", true);
+    k.CampoTesto->setPlainText(QStringLiteral("unsaved notes"));
+    k.TestoCambiato = true;
+    k.AvvisoQuitDisattivato = QStringLiteral("spento");
+    const QDir folder(preferencesFolder());
+    k.Documento = c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString();
+    App().beginSystemQuit();
+    for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+    EXPECT_TRUE(shown.isEmpty()) << shownDialogs();
+    EXPECT_TRUE(prefsWritten());
+    const QStringList recovered = folder.entryList({QStringLiteral("Recovered notes *.txt")});
+    QFile notes(c.document ? folder.filePath(QStringLiteral("Letter.txt"))
+                           : folder.filePath(recovered.value(0)));
+    EXPECT_EQ(recovered.size(), c.document ? 0 : 1);
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "unsaved notes");
+  }
 }
 
 TEST_F(CloseAndQuit, PromptClosedWithoutAnAnswerCancels) {
