@@ -509,8 +509,8 @@ class Finestra1 : public Window {
   QString KeyText(int index) const;
   void PlayNamed(const QString& name);
 
-  bool speechAlertOpen_ = false;  // the speech failure message is showing
-  QString notesText_;             // the notes text last seen, to tell edits from formatting
+  bool speechFailureTold_ = false;  // the speech failure message has been shown this run
+  QString notesText_;               // the notes text last seen, to tell edits from formatting
 
  public:
   // ==== END key input (keyboard/input) ====

@@ -2,7 +2,6 @@
 // the notes' "Speak Text" button reads the notes aloud.
 
 #include <QMessageBox>
-#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -29,9 +28,10 @@ void Finestra1::PronunciaUSA(const QString& text) {
   // A new utterance cuts off the previous one, as a fresh speech channel would.
   if (speech.speak(text, /*interrupt=*/true, /*literal=*/true)) return;
 
-  // One message at a time: a key typed while it waits adds no second one.
-  if (speechAlertOpen_) return;
-  const QScopedValueRollback<bool> open(speechAlertOpen_, true);
+  // Told once a run: a message at every key would make typing with speech on
+  // impossible, and a key typed while it waits adds no second one.
+  if (speechFailureTold_) return;
+  speechFailureTold_ = true;
   const ModalGuard waiting;
   const QString message = QStringLiteral("Can't speak :-(");
   if (SpeechFailedMessage)

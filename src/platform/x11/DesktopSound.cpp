@@ -1,6 +1,11 @@
 // Sounds: each file is decoded once with libsndfile (WAV, and MP3 through its mpg123
 // support) and played from memory through a Qt Multimedia audio sink per play, so that
 // plays of one sound may overlap.
+//
+// A sound server starts a stream only once it holds its pre-buffer, and the sink drops
+// what the server still holds when it stops at the end of its data. So every sound
+// carries a tail of silence longer than the stream's buffer: the stream starts at once
+// however short the sound, and what the stop drops is only that silence.
 #include <sndfile.h>
 
 #include <QAudioDevice>
@@ -20,6 +25,14 @@ namespace platform {
 
 namespace {
 
+// The silence after every sound: longer than a sound server's stream buffer and its
+// pre-buffer (about 150 ms for Qt's streams).
+constexpr int kTailMs = 250;
+
+int bytesFor(int ms, const DecodedSound& sound) {
+  return sound.sampleRate * sound.channels * 2 * ms / 1000;
+}
+
 // Closes the libsndfile handle however the decoding ends.
 struct SndFileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
@@ -29,6 +42,7 @@ using SndFileHandle = std::unique_ptr<SNDFILE, SndFileCloser>;
 class DesktopSound : public Sound {
  public:
   explicit DesktopSound(DecodedSound decoded) : decoded_(std::move(decoded)) {
+    decoded_.samples.append(QByteArray(bytesFor(kTailMs, decoded_), '\0'));
     format_.setSampleRate(decoded_.sampleRate);
     format_.setChannelCount(decoded_.channels);
     format_.setSampleFormat(QAudioFormat::Int16);

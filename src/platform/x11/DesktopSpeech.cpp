@@ -1,6 +1,9 @@
 // Speech through Qt TextToSpeech: one engine for the whole run, made at the first
-// utterance. Qt 6.4 has no queue of its own: a new say() cuts off the current one, so
-// an utterance that must not interrupt waits here until the engine is ready again.
+// utterance: speech-dispatcher where it runs, else flite. Qt 6.4 has no queue of its own: a new
+// say() cuts off the current one, so an utterance that must not interrupt waits here until the
+// engine is ready again.
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QTextToSpeech>
@@ -13,6 +16,15 @@
 namespace platform {
 
 namespace {
+
+// Whether the engine can be heard. flite plays through the desktop's audio output
+// itself, so it needs one; its error reason is not asked, as it reports an
+// initialisation error while it speaks fine.
+bool canSpeak(const QTextToSpeech& engine, const QString& name) {
+  if (engine.state() == QTextToSpeech::Error) return false;
+  if (name == QLatin1String("flite")) return !QMediaDevices::defaultAudioOutput().isNull();
+  return true;
+}
 
 class DesktopSpeechService : public SpeechService {
  public:
@@ -37,22 +49,16 @@ class DesktopSpeechService : public SpeechService {
   }
 
  private:
-  // The engine, made on first use: the default one, or the next available one when
-  // the default cannot speak (speech-dispatcher not running, no audio device). Null
+  // The engine, made on first use: the first available one that can speak, in Qt's
+  // order (speech-dispatcher first; flite when speech-dispatcher does not run). Null
   // when none can.
   QTextToSpeech* usableEngine() {
     if (engine_ && engine_->state() != QTextToSpeech::Error) return engine_.get();
     if (triedEngines_) return nullptr;
     triedEngines_ = true;
-    QStringList candidates = QTextToSpeech::availableEngines();
-    candidates.prepend(QString());  // the default engine first
-    for (const QString& name : candidates) {
-      auto engine = name.isEmpty() ? std::make_unique<QTextToSpeech>()
-                                   : std::make_unique<QTextToSpeech>(name);
-      // flite starts "Ready" but already knows that it has no audio device to play on.
-      if (engine->state() == QTextToSpeech::Error ||
-          engine->errorReason() != QTextToSpeech::ErrorReason::NoError)
-        continue;
+    for (const QString& name : QTextToSpeech::availableEngines()) {
+      auto engine = std::make_unique<QTextToSpeech>(name);
+      if (!canSpeak(*engine, name)) continue;
       QObject::connect(engine.get(), &QTextToSpeech::stateChanged, engine.get(),
                        [this](QTextToSpeech::State state) {
                          if (state == QTextToSpeech::Ready) speakNextPending();

@@ -136,10 +136,11 @@ TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
   EXPECT_TRUE(shiftHeldDuringMessage);  // the latches go after the message
   EXPECT_FALSE(fake().keys().isHeld(platform::VkShift));
 
-  // Once dismissed, the next failure is reported again.
+  // Once dismissed, later failures of the run are not told again.
   duringMessage_ = nullptr;
   w().TimerAutoClick->fire();
-  EXPECT_EQ(messages_.size(), 2);
+  w().Tasto(27)->click();
+  EXPECT_EQ(messages_.size(), 1);
 }
 
 TEST_F(InputTest, SpeakTextReadsTheSelectionOrTheWholeNotes) {
