@@ -75,6 +75,24 @@ TEST_F(Audio, KeyClickIsHeardAtOnceAndWholeOnlyWithTheSoundOn) {
   EXPECT_EQ(recorder.audibleSamples(quiet, 500), 0) << "a click sounded with the sound off";
 }
 
+TEST_F(Audio, ClickPlaysAtTheVolumeOfTheSettings) {
+  auto peakAt = [this](int volume) {
+    untilSilent();
+    keyboard.volumeclick = volume;
+    const qint64 at = recorder.mark();
+    keyboard.Tasto(26)->click();
+    recorder.record(400);
+    int peak = 0;
+    for (qint64 i = at; i < at + Recorder::kRate * 4 / 10; ++i)
+      peak = std::max(peak, recorder.level(i));
+    return peak;
+  };
+  const int loud = peakAt(80);
+  const int soft = peakAt(40);
+  ASSERT_GT(soft, 0);
+  EXPECT_NEAR(double(loud) / soft, 2.0, 0.4) << loud << " at 80, " << soft << " at 40";
+}
+
 TEST_F(Audio, OverlappingClicksAreAllHeard) {
   const qint64 at = recorder.mark();
   for (int i = 0; i < 3; ++i) {
