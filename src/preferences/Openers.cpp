@@ -38,6 +38,8 @@ void leaveKeyboard(Finestra1& k) {
 }  // namespace
 
 void Finestra1::TastoPREF_MouseEnter() {
+  // A key that kiosk mode disabled still hears the pointer: resting on it does nothing.
+  if (!TastoPREF->isEnabled()) return;
   if (isOn(EvidenziaTasto)) TastoPREF->setValue(true);
   if (isOn(AutoClick)) TimerAutoClickPreferenze->setMode(1);
 }
@@ -58,6 +60,8 @@ void Finestra1::TastoPREF_Action() {
 }
 
 void Finestra1::TimerAutoClickPreferenze_Action() {
+  // A dwell on the Pref key that kiosk mode locked meanwhile ends without a click.
+  if (Visible() && !TastoPREF->isEnabled()) return;
   Suona();
   if (Visible()) {
     // The dwell was on the Pref key.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "PreferencesFixture.h"
+#include "kiosk/PasswordStore.h"
 #include "menus/StatusItem.h"
 
 namespace {
@@ -75,6 +76,25 @@ TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {
   k.TastoPREF_Action();
   // Nothing presses OK of the window the click opened.
   EXPECT_EQ(k.TimerAutoClickPreferenze->Mode(), 0);
+}
+
+TEST_F(Openers, RestingOnAPrefKeyLockedByKioskModeOpensNothing) {
+  Finestra1& k = keyboard();
+  k.AutoClick = "acceso";
+  k.Show();
+  item("SafeModeDisablePref")->setChecked(true);
+  App().PasswordSafeMode = kiosk::improntaPassword(QStringLiteral("sad"));
+  k.AttivaKioskMode();
+  ASSERT_FALSE(k.TastoPREF->isEnabled());
+
+  // A disabled key still hears the pointer come in.
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QCoreApplication::sendEvent(k.TastoPREF, &enter);
+  EXPECT_EQ(k.TimerAutoClickPreferenze->Mode(), 0);
+  // A dwell that began before the lock ends on a locked key.
+  k.TimerAutoClickPreferenze->fire();
+  EXPECT_EQ(SingleInstance<Preferenze>::existing(), nullptr);
+  EXPECT_TRUE(k.isVisible());
 }
 
 TEST_F(Openers, AWindowStillOpenWhenTheProgramEndsIsDestroyed) {
