@@ -242,7 +242,9 @@ void BevelButton::mouseMoveEvent(QMouseEvent* event) {
 
 void BevelButton::enterEvent(QEnterEvent* event) {
   QAbstractButton::enterEvent(event);
-  if (MouseEnter) MouseEnter();
+  // Qt tells a disabled button that the pointer came in; a disabled key does nothing
+  // with it: no highlight and no dwell that would click it.
+  if (MouseEnter && isEnabled()) MouseEnter();
 }
 
 void BevelButton::leaveEvent(QEvent* event) {

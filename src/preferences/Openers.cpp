@@ -38,8 +38,6 @@ void leaveKeyboard(Finestra1& k) {
 }  // namespace
 
 void Finestra1::TastoPREF_MouseEnter() {
-  // A key that kiosk mode disabled still hears the pointer: resting on it does nothing.
-  if (!TastoPREF->isEnabled()) return;
   if (isOn(EvidenziaTasto)) TastoPREF->setValue(true);
   if (isOn(AutoClick)) TimerAutoClickPreferenze->setMode(1);
 }

@@ -1,10 +1,13 @@
 // Entering and leaving kiosk mode: what each option locks, what leaving gives back, the
 // refusal without a kiosk password, and the ways around the lock that stay closed.
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QPoint>
 
 #include "KioskFixture.h"
 #include "app/WindowKit.h"
+#include "framework/Timer.h"
 #include "menus/StatusItem.h"
 
 namespace {
@@ -243,6 +246,28 @@ TEST_F(KioskMode, WhileLockedTheKeyboardCannotBeClosedMovedOrResized) {
   EXPECT_FALSE(keyboard().isResizable());
   EXPECT_EQ(keyboard().minimumWidth(), width);
   EXPECT_EQ(keyboard().maximumWidth(), width);
+}
+
+TEST_F(KioskMode, RestingThePointerOnALockedKeyTypesNothing) {
+  App().PasswordSafeMode = QStringLiteral("secret");
+  tick({"SafeModeDisableFkey", "SafeModeDisableModifierkeys"});
+  Finestra1& k = keyboard();
+  k.AutoClick = QStringLiteral("acceso");
+  k.AttivaKioskMode();
+  fake().clear();
+  for (bottone* key : {k.Tasto(69), k.TastoEsc, k.TastoContr1, k.TastoOpt1, k.TastoCom1}) {
+    ASSERT_FALSE(key->isEnabled());
+    // A disabled key still hears the pointer come in.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(key, &enter);
+    for (Timer* dwell :
+         {k.TimerAutoClick, k.TimerAutoClickTastiSpeciali, k.TimerAutoClickTastiModificatori})
+      if (dwell->Mode() != 0) dwell->fire();
+    EXPECT_FALSE(key->Value()) << key->Caption().toStdString();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(key, &leave);
+  }
+  EXPECT_TRUE(fake().keys().calls().empty()) << fake().keys().calls().size() << " posted";
 }
 
 TEST_F(KioskMode, TheStatusMenuRunsOnlyItsKioskEntryWhileLocked) {
