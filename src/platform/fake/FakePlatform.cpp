@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/x11/DesktopServices.h"
+#include "platform/x11/MediaModule.h"
 
 namespace platform {
 
@@ -213,7 +213,9 @@ FakeSoundService::FakeSoundService() : log_(std::make_shared<Log>()) {}
 
 std::shared_ptr<Sound> FakeSoundService::load(const QString& path) {
   log_->loads.push_back(path);
-  if (!decodeSoundFile(path)) return nullptr;
+  // The real decoder: a file that the program could not play is not loaded here either.
+  const MediaApi* media = mediaModule();
+  if (!media || !media->decodeSoundFile(path)) return nullptr;
   return std::make_shared<FakeSound>(path, log_);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/x11/X11Platform.h"
 
 #include "platform/x11/DesktopServices.h"
+#include "platform/x11/MediaModule.h"
 #include "platform/x11/X11Services.h"
 
 namespace platform {
@@ -10,8 +11,8 @@ class X11Platform final : public Platform {
  public:
   explicit X11Platform(std::unique_ptr<x11::X11Services> x11)
       : x11_(std::move(x11)),
-        sounds_(makeDesktopSoundService()),
-        speech_(makeDesktopSpeechService()),
+        sounds_(makeLazySoundService()),
+        speech_(makeLazySpeechService()),
         statusBar_(makeDesktopStatusBar()),
         scripts_(makeDesktopScriptRunner()) {}
 
