@@ -59,6 +59,13 @@ constexpr Qt::WindowFlags kNoButtons = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 constexpr Qt::WindowFlags kAllButtons =
     kNoButtons | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
 
+// Removes a row and leaves the list with nothing selected: a list of single selection
+// would otherwise select the row that moves into its place, which nobody chose.
+void removeRow(QListWidget* list, QListWidgetItem* item) {
+  list->setCurrentItem(nullptr, QItemSelectionModel::Clear);
+  delete list->takeItem(list->row(item));
+}
+
 void giveFocus(QWidget* window) {
   QPointer<QWidget> target(window);
   QTimer::singleShot(0, window, [target] {
@@ -348,7 +355,7 @@ void AvvisoCancellazioneGruppo::PushButton1_Action() {
   }
   window->ListBox1->clear();
   window->ListBox1_Change();
-  delete window->ListBox2->takeItem(window->ListBox2->row(selected.first()));
+  removeRow(window->ListBox2, selected.first());
   window->ListBox2_Change();
   SingleInstance<Finestra1>::get().GruppoSel = QStringLiteral("none");
   window->StaticText1->setText(QStringLiteral("none"));
@@ -390,6 +397,6 @@ void AvvisoCancellazioneLabel::PushButton1_Action() {
     labels::avvisa(window, outcome.message);
     return;
   }
-  delete window->ListBox1->takeItem(window->ListBox1->row(selected.first()));
+  removeRow(window->ListBox1, selected.first());
   window->ListBox1_Change();
 }

@@ -300,6 +300,50 @@ TEST_F(LabelsWindowTest, DeletingALabelAndAGroup) {
   EXPECT_EQ(keyboard().GruppoSel, "none");
 }
 
+// A deleted row that others follow: the row that moves into its place is not taken as
+// chosen, so a second "-" refuses instead of deleting a label or group nobody picked.
+TEST_F(LabelsWindowTest, AfterADeletionNothingIsSelectedAndAnotherMinusRefuses) {
+  f().put("Work/a", "A.\r");
+  f().put("Work/b", "B.\r");
+  f().put("Work/c", "C.\r");
+  f().folder("Home");
+  f().folder("Play");
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  const QString first = rows(w.ListBox1).first();
+  click(w.ListBox1, first);
+  ASSERT_FALSE(w.EditField1->toPlainText().isEmpty());
+  w.BevelButton5->click();
+  AvvisoCancellazioneLabel::existing()->PushButton1->click();
+  EXPECT_EQ(f().bytes("Work/" + first), "<missing>");
+  EXPECT_EQ(rows(w.ListBox1).size(), 2);
+  EXPECT_TRUE(w.ListBox1->selectedItems().isEmpty())
+      << "selected: " << FinestraLabel::selectedText(w.ListBox1).toStdString();
+  EXPECT_TRUE(w.EditField1->toPlainText().isEmpty()) << "the deleted label's text is still shown";
+  w.BevelButton5->click();
+  ASSERT_EQ(AvvisoCancellazioneLabel::existing(), nullptr);
+  ASSERT_EQ(warning(), "You have not selected the label you want to cancel!");
+  AvvisoLabel::existing()->PushButton1->click();
+
+  const QString firstGroup = rows(w.ListBox2).first();
+  FinestraLabel::selectRowNamed(w.ListBox2, firstGroup);
+  w.BevelButton2->click();
+  AvvisoCancellazioneGruppo::existing()->PushButton1->click();
+  EXPECT_FALSE(f().groups().contains(firstGroup));
+  EXPECT_EQ(rows(w.ListBox2).size(), 2);
+  EXPECT_TRUE(w.ListBox2->selectedItems().isEmpty())
+      << "selected: " << FinestraLabel::selectedText(w.ListBox2).toStdString();
+  EXPECT_TRUE(rows(w.ListBox1).isEmpty());
+  EXPECT_EQ(w.StaticText1->text(), "none");
+  w.BevelButton2->click();
+  ASSERT_EQ(AvvisoCancellazioneGruppo::existing(), nullptr);
+  ASSERT_EQ(warning(), "You have not selected the group you want to cancel!");
+  AvvisoLabel::existing()->PushButton1->click();
+  // OK stores no group: none is chosen.
+  w.PushButton1->click();
+  EXPECT_EQ(keyboard().GruppoSel, "");
+}
+
 TEST_F(LabelsWindowTest, AFailedGroupDeletionKeepsTheRowAndSaysSo) {
   layOut();
   keyboard().GruppoSel = "Work";
