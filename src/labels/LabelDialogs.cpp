@@ -34,6 +34,9 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
   b->setFont(pixelFont(b, 12));
   // Return presses only a button made the default one.
   b->setAutoDefault(false);
+  // A click leaves the caret in the field being typed (the on-screen keys go on typing
+  // there after a refusal); Tab still reaches the button.
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 

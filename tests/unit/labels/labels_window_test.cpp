@@ -156,6 +156,37 @@ TEST_F(LabelsWindowTest, AddingAGroupCreatesItsFolderAndSelectsIt) {
   EXPECT_EQ(f().tree(f().prefs), before);
 }
 
+// A user without a physical keyboard clicks OK and goes on typing on the on-screen keys
+// when OK refuses: those keys must still reach the field, not the button clicked.
+TEST_F(LabelsWindowTest, AClickedButtonLeavesTheCaretInTheFieldBeingTyped) {
+  layOut();
+  keyboard().GruppoSel = "Work";
+  FinestraLabel& w = open();
+  w.BevelButton1->click();
+  FinestraNuovoGruppo* group = FinestraNuovoGruppo::existing();
+  ASSERT_NE(group, nullptr);
+  group->EditField1->setFocus();
+  group->EditField1->setText("a/b");
+  QTest::mouseClick(group->PushButton1, Qt::LeftButton);
+  ASSERT_NE(AvvisoLabel::existing(), nullptr);
+  QTest::mouseClick(AvvisoLabel::existing()->PushButton1, Qt::LeftButton);
+  EXPECT_EQ(AvvisoLabel::existing(), nullptr);
+  EXPECT_EQ(group->focusWidget(), group->EditField1);
+  QTest::mouseClick(group->PushButton2, Qt::LeftButton);
+  ASSERT_EQ(FinestraNuovoGruppo::existing(), nullptr);
+
+  w.BevelButton4->click();
+  FinestraNuovaLabel* label = FinestraNuovaLabel::existing();
+  ASSERT_NE(label, nullptr);
+  label->EditField2->setFocus();
+  QTest::mouseClick(label->PushButton1, Qt::LeftButton);  // nothing typed: refused
+  ASSERT_EQ(FinestraNuovaLabel::existing(), label);
+  EXPECT_EQ(label->focusWidget(), label->EditField2);
+  // The keyboard still reaches every button through Tab.
+  for (QPushButton* button : {label->PushButton1, label->PushButton2})
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+}
+
 TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
   layOut();
   keyboard().GruppoSel = "Work";
