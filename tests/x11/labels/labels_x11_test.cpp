@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
@@ -24,6 +25,7 @@
 #include "framework/BevelButton.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "framework/Timer.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelDialogs.h"
 #include "platform/Platform.h"
@@ -36,6 +38,9 @@ namespace {
 QPoint centre(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
 void clickOn(const QWidget* w) { testsupport::clickAt(centre(w)); }
 void moveAway() { QProcess::execute("xdotool", {"mousemove", "1200", "20"}); }
+void moveTo(QPoint p) {
+  QProcess::execute("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
+}
 
 Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
@@ -104,6 +109,40 @@ class LabelsX11Test : public ::testing::Test {
       bottone* key = c == ' ' ? keyboard().TastoSpazio : keyShowing(c);
       ASSERT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
       clickOn(key);
+      expected += c;
+      ORVANTA_ASSERT_UNTIL(text() == expected, 5000) << "typed so far: " << text().toStdString();
+    }
+  }
+
+  // Hover-clicks a key as a user who cannot click does: the pointer rests on it until
+  // its dwell timer counts (the test then stands for the delay), then moves off.
+  static void dwellOn(const QWidget* key) {
+    Finestra1& w = keyboard();
+    const std::vector<Timer*> timers = {w.TimerAutoClick, w.TimerAutoClickTastiSpeciali,
+                                        w.TimerAutoClickTastiModificatori};
+    moveTo(centre(key));
+    Timer* counting = nullptr;
+    ORVANTA_ASSERT_UNTIL(
+        [&] {
+          for (Timer* t : timers)
+            if (t->isCounting()) counting = t;
+          return counting != nullptr;
+        }(),
+        5000);
+    counting->fire();
+    moveAway();
+    ORVANTA_ASSERT_UNTIL(!counting->isCounting(), 5000);
+  }
+
+  // Types lower-case text by resting on the keyboard's keys.
+  template <class Text>
+  void dwellType(const QString& chars, Text text) {
+    QString expected = text();
+    for (const QChar c : chars) {
+      bottone* key = keyShowing(c);
+      ASSERT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
+      dwellOn(key);
+      if (HasFatalFailure()) return;
       expected += c;
       ORVANTA_ASSERT_UNTIL(text() == expected, 5000) << "typed so far: " << text().toStdString();
     }
@@ -222,3 +261,74 @@ TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandO
 }
 
 }  // namespace
+
+// A user who can move the pointer and click it, but types only by resting on our keys
+// with hover-to-click on: the label dialog takes the title and the text, and the delete
+// confirmation is answered with Tab and Space.
+TEST_F(LabelsX11Test, ADwellUserFillsTheLabelDialogAndAnswersTheConfirmation) {
+  QDir().mkpath(root_ + "/Work");
+  {
+    QFile label(root_ + "/Work/old");
+    ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+    label.write("x\r");
+  }
+  Finestra1& w = keyboard();
+  w.GruppoSel = "Work";
+  w.AutoClick = "acceso";
+  for (Timer* t :
+       {w.TimerAutoClick, w.TimerAutoClickTastiSpeciali, w.TimerAutoClickTastiModificatori})
+    t->setPeriod(600000);  // the test stands for the delay
+  App().menuBar().dispatch(App().menuBar().item("ExtrasOpenLabelWindow"));
+  FinestraLabel* labels = FinestraLabel::existing();
+  ASSERT_NE(labels, nullptr);
+  ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
+  ASSERT_TRUE(placed(labels));
+
+  clickOn(labels->BevelButton4);
+  FinestraNuovaLabel* dialog = nullptr;
+  ORVANTA_ASSERT_UNTIL((dialog = FinestraNuovaLabel::existing()) && dialog->isActiveWindow() &&
+                           dialog->EditField1->hasFocus(),
+                       5000);
+  ASSERT_TRUE(placed(dialog));
+  dwellType("hi", [&] { return dialog->EditField1->text(); });
+  if (HasFatalFailure()) return;
+  dwellOn(w.TastoTab);
+  if (HasFatalFailure()) return;
+  ORVANTA_ASSERT_UNTIL(dialog->EditField2->hasFocus(), 5000);
+  dwellType("yo", [&] { return dialog->EditField2->toPlainText(); });
+  if (HasFatalFailure()) return;
+  dwellOn(w.TastoTab);
+  if (HasFatalFailure()) return;
+  ORVANTA_ASSERT_UNTIL(dialog->PushButton1->hasFocus(), 5000);
+  dwellOn(w.TastoSpazio);
+  if (HasFatalFailure()) return;
+  ORVANTA_ASSERT_UNTIL(FinestraNuovaLabel::existing() == nullptr, 5000);
+  QFile file(root_ + "/Work/hi");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("yo\r"));
+
+  // The label "old" deleted through its confirmation.
+  ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
+  const QList<QListWidgetItem*> old = labels->ListBox1->findItems("old", Qt::MatchExactly);
+  ASSERT_EQ(old.size(), 1);
+  testsupport::clickAt(labels->ListBox1->viewport()->mapToGlobal(
+      labels->ListBox1->visualItemRect(old.first()).center()));
+  ORVANTA_ASSERT_UNTIL(FinestraLabel::selectedText(labels->ListBox1) == "old", 5000);
+  clickOn(labels->BevelButton5);
+  AvvisoCancellazioneLabel* confirm = nullptr;
+  ORVANTA_ASSERT_UNTIL(
+      (confirm = AvvisoCancellazioneLabel::existing()) && confirm->isActiveWindow(), 5000);
+  ASSERT_TRUE(placed(confirm));
+  for (int tab = 0; tab < 3 && !confirm->PushButton1->hasFocus(); ++tab) {
+    dwellOn(w.TastoTab);
+    if (HasFatalFailure()) return;
+    QTest::qWait(100);
+  }
+  ASSERT_TRUE(confirm->PushButton1->hasFocus());
+  dwellOn(w.TastoSpazio);
+  if (HasFatalFailure()) return;
+  ORVANTA_ASSERT_UNTIL(AvvisoCancellazioneLabel::existing() == nullptr, 5000);
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Work/old"));
+  EXPECT_EQ(QFile(root_ + "/Work/hi").size(), 3);
+  EXPECT_FALSE(keyboard().isActiveWindow()) << "the keyboard took the focus";
+}
