@@ -486,8 +486,11 @@ class Finestra1 : public Window {
   void ShowLatch(Modificatore m, bool pressed);
   void PostModifier(Modificatore m, bool down);
   static int ModifierBit(Modificatore m);
-  // Releases one latch: keys drawn released, latch and bit cleared, key-up posted,
-  // captions refreshed (never after Command).
+  // Posts one key with the latched modifiers pressed just before it and released right
+  // after it: between keys no modifier is held, so clicks reach windows unmodified.
+  void PostKeyWithLatches(int keyChar, int virtualKey);
+  // Releases one latch: keys drawn released, latch and bit cleared, captions refreshed
+  // (never after Command).
   void ReleaseLatch(Modificatore m);
   // The release after a typed key (keepHexOption) or after Escape and the space bar.
   void RilasciaModificatori(bool keepHexOption);

@@ -83,6 +83,9 @@ class KeyboardLayout : public QObject {
   // Empty for an unknown key or a key that types nothing. `keyAction` is the macOS key
   // action (3 = display); it does not change the result on X11.
   virtual QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const = 0;
+  // Whether the Option key posts the key that chooses the layout's third level (AltGr)
+  // in the current layout; otherwise it posts Alt.
+  virtual bool optionChoosesThirdLevel() const = 0;
 
  Q_SIGNALS:
   void layoutChanged();

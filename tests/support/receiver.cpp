@@ -65,6 +65,12 @@ void report(const XEvent& event) {
     case FocusOut:
       std::printf("focusout %d\n", event.xfocus.mode);
       break;
+    case MappingNotify: {
+      // As a well-behaved client: the next key is read with the new mapping.
+      XMappingEvent mapping = event.xmapping;
+      XRefreshKeyboardMapping(&mapping);
+      return;
+    }
     default:
       return;
   }

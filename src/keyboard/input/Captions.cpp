@@ -1,7 +1,9 @@
 // The character keys' captions: the text the system layout gives each key's virtual
 // key code under the latched modifiers. The number row's captions carry a leading "&",
 // the display mark, which the key does not draw; a key whose text is "&" itself gets
-// "&&", which draws as "&".
+// "&&", which draws as "&". The layout also names the keypad's decimal sign, the key
+// that Clear reaches where the layout needs it (else it stays "Clear"), and what the
+// Option keys post: AltGr where the layout has a third level, else Alt.
 
 #include "app/Finestra1.h"
 #include "platform/Platform.h"
@@ -15,6 +17,14 @@ constexpr int kDisplayAction = 3;
 constexpr int kMarkedFirst = 1, kMarkedLast = 9;
 constexpr int kPlainRanges[][2] = {{10, 42}, {45, 48}, {90, 90}};
 
+constexpr int kDecimalKey = 76;  // array index of the keypad's decimal key
+constexpr int kVirtualKeyDecimal = 65, kVirtualKeyClear = 71;
+
+// A caption that starts with "&" would lose it to the mnemonic rule: double it.
+QString shown(const QString& text) {
+  return text.startsWith(QLatin1Char('&')) ? QLatin1Char('&') + text : text;
+}
+
 }  // namespace
 
 void Finestra1::LayoutTastiera() {
@@ -26,13 +36,24 @@ void Finestra1::LayoutTastiera() {
     if (bottone* key = Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
   for (const auto& range : kPlainRanges) {
     for (int i = range[0]; i <= range[1]; ++i) {
-      bottone* key = Tasto(i);
-      if (!key) continue;
-      const QString text = textOf(key);
-      // A leading "&" would be taken for the mark: double it so that it shows.
-      key->setCaption(text.startsWith(QLatin1Char('&')) ? QLatin1Char('&') + text : text);
+      if (bottone* key = Tasto(i)) key->setCaption(shown(textOf(key)));
     }
   }
+  const auto textOfCode = [&](int virtualKey) {
+    return layout.textForKeyCode(virtualKey, kDisplayAction, KeycodeTastiModificatori);
+  };
+  if (bottone* decimal = Tasto(kDecimalKey)) {
+    if (const QString text = textOfCode(kVirtualKeyDecimal); !text.isEmpty())
+      decimal->setCaption(shown(text));
+  }
+  if (TastoEspandiNumerico) {
+    const QString text = textOfCode(kVirtualKeyClear);
+    TastoEspandiNumerico->setCaption(text.isEmpty() ? QStringLiteral("Clear") : shown(text));
+  }
+  const QString option =
+      layout.optionChoosesThirdLevel() ? QStringLiteral("AltGr") : QStringLiteral("Alt");
+  for (bottone* key : {TastoOpt1, TastoOpt2})
+    if (key) key->setCaption(option);
 }
 
 void Finestra1::TimerLayout_Action() {

@@ -1,6 +1,8 @@
-// The modifier keys: a click latches the modifier (its key-down stays posted) or
-// releases it; both keys of a pair show the latch. Resting on one with hover-to-click
-// on toggles it through the modifier dwell timer.
+// The modifier keys: a click latches the modifier or releases it; both keys of a pair
+// show the latch. A latch posts nothing of its own: its modifier is pressed around the
+// next key it modifies (Posting.cpp). Caps Lock is the exception, a real lock of the
+// system from one click to the next. Resting on a modifier key with hover-to-click on
+// toggles it through the modifier dwell timer.
 
 #include "app/Finestra1.h"
 #include "framework/Timer.h"
@@ -25,12 +27,12 @@ void Finestra1::ModifierClicked(Modificatore m, bool refresh) {
   if (Latch(m)) {
     Latch(m) = false;
     KeycodeTastiModificatori -= bit;
-    PostModifier(m, false);
+    if (m == Modificatore::Lock) PostModifier(m, false);
     Suona();
     // The clicked key is already drawn released by its click.
     ShowLatch(m, false);
   } else {
-    PostModifier(m, true);
+    if (m == Modificatore::Lock) PostModifier(m, true);
     Suona();
     Latch(m) = true;
     KeycodeTastiModificatori += bit;

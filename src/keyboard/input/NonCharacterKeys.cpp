@@ -1,6 +1,7 @@
 // The special keys post fixed keystrokes that do not follow the layout. A click posts
-// the key's own character; the dwell and the repeat post no character. Escape, and the
-// space bar released in key-repeat mode, also release the latches but Caps Lock.
+// the key's own character; the dwell and the repeat post no character. The latched
+// modifiers are pressed around each of them and stay latched; Escape, and the space bar
+// released in key-repeat mode, release the latches but Caps Lock.
 
 #include "app/Finestra1.h"
 #include "framework/Timer.h"
@@ -32,7 +33,7 @@ void Finestra1::SpecialLeft(bottone* key) {
 }
 
 void Finestra1::SpecialClicked(int keyChar, int virtualKey) {
-  input::keys().pressKey(keyChar, virtualKey);
+  PostKeyWithLatches(keyChar, virtualKey);
   Suona();
 }
 

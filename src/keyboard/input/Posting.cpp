@@ -1,7 +1,12 @@
-// Posting keystrokes for the keys, and the modifier latches they share. A latch holds
-// its modifier down for the focused application from the click that sets it to the
-// key-up that clears it; KeycodeTastiModificatori carries the latched bits for the
-// caption lookup and changes only by adding and removing a latch's bit.
+// Posting keystrokes for the keys, and the modifier latches they share. A latch is the
+// keyboard's own state: its modifier is pressed just before each key it modifies and
+// released right after it, so that between keys nothing is held in the system (window
+// managers take Alt+click and Super+click for themselves, and a program that dies leaves
+// no key down). Caps Lock is a real lock of the system. KeycodeTastiModificatori
+// carries the latched bits for the caption lookup and changes only by adding and
+// removing a latch's bit.
+
+#include <iterator>
 
 #include "app/Finestra1.h"
 #include "keyboard/input/InputSupport.h"
@@ -81,11 +86,21 @@ void Finestra1::PostModifier(Modificatore m, bool down) {
   }
 }
 
+void Finestra1::PostKeyWithLatches(int keyChar, int virtualKey) {
+  // Pressed in the reverse of the release order, so that the presses nest.
+  static constexpr Modificatore kReleaseOrder[] = {Modificatore::Shift, Modificatore::Option,
+                                                   Modificatore::Control, Modificatore::Command};
+  for (auto m = std::rbegin(kReleaseOrder); m != std::rend(kReleaseOrder); ++m)
+    if (Latch(*m)) PostModifier(*m, true);
+  keys().pressKey(keyChar, virtualKey);
+  for (const Modificatore m : kReleaseOrder)
+    if (Latch(m)) PostModifier(m, false);
+}
+
 void Finestra1::ReleaseLatch(Modificatore m) {
   ShowLatch(m, false);
   Latch(m) = false;
   KeycodeTastiModificatori -= ModifierBit(m);
-  PostModifier(m, false);
   if (m != Modificatore::Command) LayoutTastiera();
 }
 
@@ -111,7 +126,7 @@ void Finestra1::Scrivi(int index) {
   const QString text = KeyText(index);
   // A key without text is posted with no character; X clients read the key and state.
   const int keyChar = text.isEmpty() ? 0 : text.at(0).unicode();
-  keys().pressKey(keyChar, key->keycode.toInt());
+  PostKeyWithLatches(keyChar, key->keycode.toInt());
   Suona();
   // The key's own text is spoken; its caption keeps the display mark, so a key that
   // shows "&" goes on showing it.
@@ -120,7 +135,7 @@ void Finestra1::Scrivi(int index) {
 }
 
 void Finestra1::ScriviTastiSpeciali(const QString& keycode) {
-  keys().pressKey(0, keycode.toInt());
+  PostKeyWithLatches(0, keycode.toInt());
   Suona();
 }
 

@@ -44,6 +44,7 @@ constexpr std::array<UsKey, 51> kUsKeys = {{
 }};
 
 QString usText(int virtualKey, int modifierState) {
+  if (virtualKey == 65) return QStringLiteral(".");  // the keypad's decimal key
   if (virtualKey < 0 || virtualKey >= static_cast<int>(kUsKeys.size())) return {};
   const UsKey& key = kUsKeys[static_cast<size_t>(virtualKey)];
   const QString base = QString::fromLatin1(key.base);

@@ -91,7 +91,8 @@ class FakeKeyPoster : public KeyPoster {
 };
 
 // A layout with a settable name and text table. Without entries of its own it types
-// like a US keyboard for the character keys (virtual keys 0..50): Shift gives the
+// like a US keyboard for the character keys (virtual keys 0..50) and the keypad's
+// decimal key (65, "."): Shift gives the
 // shifted character, Caps Lock upper-case letters; Command, Option and Control do not
 // change the default text.
 class FakeKeyboardLayout : public KeyboardLayout {
@@ -101,6 +102,9 @@ class FakeKeyboardLayout : public KeyboardLayout {
 
   QString layoutName() const override { return name_; }
   QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
+  // False (Option is Alt) until set.
+  bool optionChoosesThirdLevel() const override { return optionThirdLevel_; }
+  void setOptionChoosesThirdLevel(bool thirdLevel) { optionThirdLevel_ = thirdLevel; }
 
   // Switches to another layout: a name and its text entries, (virtual key, modifier
   // state) -> text. An entry overrides the default text for exactly that state. Emits
@@ -114,6 +118,7 @@ class FakeKeyboardLayout : public KeyboardLayout {
  private:
   QString name_;
   std::map<std::pair<int, int>, QString> entries_;
+  bool optionThirdLevel_ = false;
 };
 
 class FakeWindowEffects : public WindowEffects {

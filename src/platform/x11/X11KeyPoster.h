@@ -1,6 +1,13 @@
 #pragma once
 // Posts key and button events through XTest on Qt's connection. Virtual key codes
-// become keycodes of the server's current keymap (see KeyNames.h).
+// become keycodes of the server's current keymap (see KeyNames.h). The keypad's digits
+// and decimal key type their characters whatever Num Lock's state (Num Lock's modifier
+// is latched for the one key where needed; the lock itself is never touched), and a function key
+// whose keysym the keymap lacks (F13 to F15 are launcher keys on most keymaps) is typed
+// through an unused keycode, mapped to the keysym for the press and restored a moment
+// after, once the applications have read the new mapping.
+#include <QTimer>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -28,8 +35,20 @@ class X11KeyPoster final : public KeyPoster {
   void releaseAll() override;
 
  private:
-  std::optional<uint32_t> keycodeOf(int virtualKey) const;
+  std::optional<uint32_t> keycodeOf(int virtualKey, uint32_t group) const;
   bool postKey(int virtualKey, bool down);
+  void fakeKey(uint32_t keycode, bool down);
+  // What a keypad key's key-down needs so that it gives `keysym`: a Shift we hold let go
+  // for it, Num Lock's modifier latched for it (a latch lasts for one key; the lock
+  // stays as the user set it).
+  struct KeypadPlan {
+    bool releaseShift = false;
+    uint32_t latchMask = 0;
+  };
+  KeypadPlan keypadPlan(uint32_t keycode, uint32_t keysym, uint32_t group) const;
+  // The unused keycode mapped to `keysym`; nothing when the server has none free.
+  std::optional<uint32_t> spareKeyFor(uint32_t keysym);
+  void restoreSpareKey();
   bool capsLocked() const;
   bool setCapsLock(bool locked);
 
@@ -38,7 +57,11 @@ class X11KeyPoster final : public KeyPoster {
   // goes to the same key even when the layout changed meanwhile (Option can move).
   std::map<int, uint32_t> held_;
   bool capsLockedByUs_ = false;  // we turned Caps Lock on and have not turned it off
-  bool button1Down_ = false;     // the button states we last posted
+  // The unused keycode we mapped to a keysym, until restoreTimer_ gives it back.
+  std::optional<uint32_t> spareKey_;
+  uint32_t spareKeysym_ = 0;
+  QTimer restoreTimer_;
+  bool button1Down_ = false;  // the button states we last posted
   bool button3Down_ = false;
 };
 

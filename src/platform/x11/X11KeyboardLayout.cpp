@@ -159,6 +159,10 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
   const uint32_t group = group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap));
   const auto key = keymap_.keycodeFor(virtualKey, group);
   if (!key) return {};
+  if (X11Keymap::isKeypadNumber(virtualKey)) {
+    const auto keysym = keymap_.fixedKeysymFor(virtualKey, group);
+    return keysym ? textOfKeysym(*keysym) : QString();
+  }
   const X11Keymap::Modifiers& modifiers = keymap_.modifiers(group);
   uint32_t depressed = 0;
   if (modifierState & Shift) depressed |= modifiers.shiftMask;
@@ -172,6 +176,13 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
   xkb_state_update_mask(state.get(), depressed, 0, locked, 0, 0, group);
   // One keysym, not the key's UTF-8: that would apply Control's control-character rule.
   return textOfKeysym(xkb_state_key_get_one_sym(state.get(), *key));
+}
+
+bool X11KeyboardLayout::optionChoosesThirdLevel() const {
+  xkb_keymap* keymap = keymap_.keymap();
+  if (!keymap) return false;
+  return keymap_.modifiers(group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap)))
+      .optionIsThirdLevel;
 }
 
 }  // namespace platform::x11

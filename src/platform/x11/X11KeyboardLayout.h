@@ -20,7 +20,10 @@ class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEv
   // The name of the layout the server's XKB events last reported: asking for it costs
   // no round trip, so the layout timer's idle tick asks the server nothing.
   QString layoutName() const override;
+  // The keypad's digits and decimal key show the character they type whatever the
+  // modifiers and Num Lock.
   QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
+  bool optionChoosesThirdLevel() const override;
 
  private:
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

@@ -5,8 +5,12 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/x11/KeyNames.h"
 
@@ -15,6 +19,16 @@ namespace {
 
 constexpr int kVirtualKeyOption = 58;
 constexpr int kVirtualKeyClear = 71;
+constexpr int kVirtualKeyLeftOf1 = 50;
+
+// The character keys of the typing area, by virtual key code.
+constexpr int kTypingAreaKeys[] = {50, 18, 19, 20, 21, 23, 22, 26, 28, 25, 29, 27, 24, 12, 13, 14,
+                                   15, 17, 16, 32, 34, 31, 35, 33, 30, 42, 0,  1,  2,  3,  5,  4,
+                                   38, 40, 37, 41, 39, 6,  7,  8,  9,  11, 45, 46, 43, 47, 44};
+
+// F1 ... F15 by virtual key code.
+constexpr int kFunctionKeys[] = {122, 120, 99,  118, 96,  97,  98, 100,
+                                 101, 109, 103, 111, 105, 107, 113};
 
 struct XkbStateDeleter {
   void operator()(xkb_state* state) const { xkb_state_unref(state); }
@@ -35,6 +49,14 @@ std::optional<uint32_t> keyByName(xkb_keymap* keymap, const char* name) {
 xkb_layout_index_t layoutOfKey(xkb_keymap* keymap, xkb_keycode_t key, uint32_t group) {
   const xkb_layout_index_t count = xkb_keymap_num_layouts_for_key(keymap, key);
   return count == 0 ? 0 : group % count;
+}
+
+// Whether the keysym types a character (not a control character).
+bool typesText(xkb_keysym_t keysym) {
+  char utf8[16] = {};
+  if (xkb_keysym_to_utf8(keysym, utf8, sizeof utf8) <= 1) return false;
+  const auto first = static_cast<unsigned char>(utf8[0]);
+  return first >= 0x20 && first != 0x7f;
 }
 
 }  // namespace
@@ -75,6 +97,7 @@ void X11Keymap::reload() {
   keymap_ = std::move(fresh);
   symbolsName_ = serverSymbolsName();
   modifiers_.fill(std::nullopt);
+  needsIsoKey_.fill(std::nullopt);
 }
 
 void X11Keymap::reloadIfChanged() {
@@ -105,10 +128,65 @@ std::optional<uint32_t> X11Keymap::keycodeFor(int virtualKey, uint32_t group) co
   }
   // Clear has no key of its own on a PC keyboard; post it only where the keymap
   // gives some key the Clear symbol.
-  if (virtualKey == kVirtualKeyClear) return keyWithSymbol(XKB_KEY_Clear, group, nullptr);
+  if (virtualKey == kVirtualKeyClear) {
+    if (needsIsoKey(group)) return keyByName(keymap_.get(), "TLDE");
+    return keyWithSymbol(XKB_KEY_Clear, group, nullptr);
+  }
+  if (virtualKey == kVirtualKeyLeftOf1 && needsIsoKey(group))
+    return keyByName(keymap_.get(), "LSGT");
   const auto name = keyNameForVirtualKey(virtualKey);
   if (!name) return std::nullopt;
   return keyByName(keymap_.get(), std::string(*name).c_str());
+}
+
+bool X11Keymap::isKeypadNumber(int virtualKey) {
+  return virtualKey == 65 || (virtualKey >= 82 && virtualKey <= 89) || virtualKey == 91 ||
+         virtualKey == 92;
+}
+
+bool X11Keymap::isFunctionKey(int virtualKey) {
+  return std::find(std::begin(kFunctionKeys), std::end(kFunctionKeys), virtualKey) !=
+         std::end(kFunctionKeys);
+}
+
+std::optional<uint32_t> X11Keymap::fixedKeysymFor(int virtualKey, uint32_t group) const {
+  if (isFunctionKey(virtualKey)) {
+    const auto n = std::find(std::begin(kFunctionKeys), std::end(kFunctionKeys), virtualKey) -
+                   std::begin(kFunctionKeys);
+    return XKB_KEY_F1 + static_cast<uint32_t>(n);
+  }
+  if (!isKeypadNumber(virtualKey) || !keymap_) return std::nullopt;
+  const auto key = keycodeFor(virtualKey, group);
+  if (!key) return std::nullopt;
+  xkb_keymap* keymap = keymap_.get();
+  const xkb_layout_index_t layout = layoutOfKey(keymap, *key, group);
+  const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, *key, layout);
+  for (xkb_level_index_t level = 0; level < levels; ++level) {
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, *key, layout, level, &syms) == 1 &&
+        typesText(syms[0]))
+      return syms[0];
+  }
+  return std::nullopt;
+}
+
+uint32_t X11Keymap::firstKeysym(uint32_t keycode, uint32_t group) const {
+  if (!keymap_) return 0;
+  const xkb_keysym_t* syms = nullptr;
+  const int count = xkb_keymap_key_get_syms_by_level(
+      keymap_.get(), keycode, layoutOfKey(keymap_.get(), keycode, group), 0, &syms);
+  return count == 1 ? syms[0] : 0;
+}
+
+std::optional<uint32_t> X11Keymap::unusedKeycode() const {
+  if (!keymap_) return std::nullopt;
+  xkb_keymap* keymap = keymap_.get();
+  // From the top: the low keycodes are the ones keyboards have.
+  for (xkb_keycode_t key = xkb_keymap_max_keycode(keymap); key > xkb_keymap_min_keycode(keymap);
+       --key) {
+    if (xkb_keymap_num_layouts_for_key(keymap, key) == 0) return key;
+  }
+  return std::nullopt;
 }
 
 std::optional<uint32_t> X11Keymap::keyWithSymbol(uint32_t keysym, uint32_t group,
@@ -146,6 +224,7 @@ X11Keymap::Modifiers X11Keymap::computeModifiers(uint32_t group) const {
   Modifiers result;
   std::optional<uint32_t> option;
   if (groupHasThirdLevel(group)) option = keyWithSymbol(XKB_KEY_ISO_Level3_Shift, group, "RALT");
+  result.optionIsThirdLevel = option.has_value();
   if (!option) option = keyByName(keymap, "LALT");
   result.optionKeycode = option.value_or(0);
 
@@ -166,6 +245,46 @@ X11Keymap::Modifiers X11Keymap::computeModifiers(uint32_t group) const {
   const xkb_mod_index_t lock = xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_CAPS);
   result.capsLockMask = lock == XKB_MOD_INVALID ? 0 : (1u << lock);
   return result;
+}
+
+bool X11Keymap::computeNeedsIsoKey(uint32_t group) const {
+  xkb_keymap* keymap = keymap_.get();
+  const auto iso = keyByName(keymap, "LSGT");
+  if (!iso) return false;
+  // The levels a user reaches: Shift, and the third level where Option chooses it.
+  const xkb_level_index_t reachable = modifiers(group).optionIsThirdLevel ? 4 : 2;
+  const auto textsOf = [&](xkb_keycode_t key) {
+    std::vector<xkb_keysym_t> texts;
+    const xkb_layout_index_t layout = layoutOfKey(keymap, key, group);
+    const xkb_level_index_t levels =
+        std::min(reachable, xkb_keymap_num_levels_for_key(keymap, key, layout));
+    for (xkb_level_index_t level = 0; level < levels; ++level) {
+      const xkb_keysym_t* syms = nullptr;
+      if (xkb_keymap_key_get_syms_by_level(keymap, key, layout, level, &syms) == 1 &&
+          typesText(syms[0]))
+        texts.push_back(syms[0]);
+    }
+    return texts;
+  };
+  std::set<xkb_keysym_t> typingArea;
+  for (const int virtualKey : kTypingAreaKeys) {
+    const auto name = keyNameForVirtualKey(virtualKey);
+    if (!name) continue;
+    if (const auto key = keyByName(keymap, std::string(*name).c_str())) {
+      for (const xkb_keysym_t sym : textsOf(*key)) typingArea.insert(sym);
+    }
+  }
+  for (const xkb_keysym_t sym : textsOf(*iso)) {
+    if (!typingArea.count(sym)) return true;
+  }
+  return false;
+}
+
+bool X11Keymap::needsIsoKey(uint32_t group) const {
+  if (!keymap_) return false;
+  auto& slot = needsIsoKey_[group % needsIsoKey_.size()];
+  if (!slot) slot = computeNeedsIsoKey(group);
+  return *slot;
 }
 
 const X11Keymap::Modifiers& X11Keymap::modifiers(uint32_t group) const {

@@ -26,6 +26,7 @@ class X11Keymap {
   // What the modifier keys of the keyboard post and set in one layout group.
   struct Modifiers {
     uint32_t optionKeycode = 0;  // the third-level key where the group has one, else Alt
+    bool optionIsThirdLevel = false;
     uint32_t shiftMask = 0, controlMask = 0, optionMask = 0, commandMask = 0;
     uint32_t capsLockMask = 0;  // a locked modifier
   };
@@ -50,16 +51,35 @@ class X11Keymap {
   uint32_t currentGroup() const;
 
   // The X keycode of macOS virtual key `virtualKey` in `group`; nothing for a key code
-  // without a PC key or a key that this keymap lacks.
+  // without a PC key or a key that this keymap lacks. Where the group's key beside the
+  // left Shift of ISO keyboards (LSGT) gives characters that no key of the typing area
+  // gives, the key left of 1 (50) reaches LSGT, as on ISO Mac keyboards, and the Clear
+  // key (71), which has no key of its own on a PC, takes the key left of 1 instead.
   std::optional<uint32_t> keycodeFor(int virtualKey, uint32_t group) const;
 
+  // The keysym that the key of `virtualKey` must type whatever the state of the locks
+  // and whatever the keymap puts on its key: the keypad's digits and decimal sign (the
+  // first level of the key that types a character), F1 to F15. Nothing for other keys.
+  std::optional<uint32_t> fixedKeysymFor(int virtualKey, uint32_t group) const;
+  static bool isKeypadNumber(int virtualKey);
+  static bool isFunctionKey(int virtualKey);
+
+  // The keysym of the key's first level in `group`, or 0.
+  uint32_t firstKeysym(uint32_t keycode, uint32_t group) const;
+  // A key whose first level in `group` gives exactly `keysym`, preferring `preferredName`.
+  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
+                                        const char* preferredName = nullptr) const;
+  // A keycode of the server that no key uses: the place for a keysym the keymap lacks.
+  std::optional<uint32_t> unusedKeycode() const;
+
   const Modifiers& modifiers(uint32_t group) const;
+  // Whether the group needs LSGT reached (see keycodeFor).
+  bool needsIsoKey(uint32_t group) const;
 
  private:
   X11Keymap(X11Connection connection, int32_t deviceId, int xkbEventBase);
-  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
-                                        const char* preferredName) const;
   bool groupHasThirdLevel(uint32_t group) const;
+  bool computeNeedsIsoKey(uint32_t group) const;
   Modifiers computeModifiers(uint32_t group) const;
   unsigned long serverSymbolsName() const;
 
@@ -71,6 +91,7 @@ class X11Keymap {
   unsigned long symbolsName_ = 0;
   // Per group, computed on first use after each reload.
   mutable std::array<std::optional<Modifiers>, 4> modifiers_;
+  mutable std::array<std::optional<bool>, 4> needsIsoKey_;
 };
 
 }  // namespace platform::x11

@@ -116,9 +116,11 @@ TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
   fake().speech().setFailing(true);
   w().TastoShift1->click();
   fake().clear();
-  bool shiftHeldDuringMessage = false;
+  bool shiftLatchedDuringMessage = false;
+  bool shiftHeldDuringMessage = true;
   QString typedDuringMessage;
   duringMessage_ = [&] {
+    shiftLatchedDuringMessage = w().ShiftPremuto && w().TastoShift1->Value();
     shiftHeldDuringMessage = fake().keys().isHeld(platform::VkShift);
     // While the message waits, the repeating dwell keeps elapsing; nothing types.
     w().TimerAutoClick->fire();
@@ -133,8 +135,9 @@ TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
 
   EXPECT_EQ(messages_, QStringList{"Can't speak :-("});
   EXPECT_EQ(typedDuringMessage, "A");
-  EXPECT_TRUE(shiftHeldDuringMessage);  // the latches go after the message
-  EXPECT_FALSE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_TRUE(shiftLatchedDuringMessage);  // the latches go after the message
+  EXPECT_FALSE(shiftHeldDuringMessage);    // but nothing is held in the system meanwhile
+  EXPECT_FALSE(w().ShiftPremuto);
 
   // Once dismissed, later failures of the run are not told again.
   duringMessage_ = nullptr;

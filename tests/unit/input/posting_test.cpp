@@ -1,5 +1,5 @@
 // What a click on each kind of key posts to the focused application, and how the
-// modifier latches are held and released around it.
+// latched modifiers are pressed around the next key and released after it.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -72,21 +72,24 @@ TEST_F(InputTest, TypingAKeyReleasesTheLatchesAfterItInTheirOrder) {
   using F = Finestra1;
   const Case cases[] = {
       {"none", "English (US)", {}, {"key 97/0"}, {}},
-      {"shift", "English (US)", {&F::TastoShift1}, {"key 65/0", "shift-"}, {}},
+      {"shift", "English (US)", {&F::TastoShift1}, {"shift+", "key 65/0", "shift-"}, {}},
       {"shift and control",
        "English (US)",
        {&F::TastoContr2, &F::TastoShift2},
-       {"key 65/0", "shift-", "control-"},
+       {"control+", "shift+", "key 65/0", "shift-", "control-"},
        {}},
       {"all four",
        "English (US)",
        {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt1, &F::TastoShift1},
-       {"key 65/0", "shift-", "option-", "control-", "command-"},
+       {"command+", "control+", "option+", "shift+", "key 65/0", "shift-", "option-", "control-",
+        "command-"},
        {}},
+      // Option stays latched for the next digit, but is not held meanwhile either.
       {"all four while typing hex digits",
        "Unicode Hex Input",
        {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt2, &F::TastoShift1},
-       {"key 65/0", "shift-", "control-", "command-"},
+       {"command+", "control+", "option+", "shift+", "key 65/0", "shift-", "option-", "control-",
+        "command-"},
        {"TastoOpt1", "TastoOpt2"}},
   };
   for (const Case& c : cases) {
@@ -94,9 +97,10 @@ TEST_F(InputTest, TypingAKeyReleasesTheLatchesAfterItInTheirOrder) {
     SetUp();
     fake().layout().setLayoutName(c.layout);
     latch(w(), c.latched);
-    fake().clear();
+    EXPECT_EQ(posted(), QStringList{});  // a latch posts nothing of its own
     w().Tasto(kA)->click();
     EXPECT_EQ(posted(), c.expected);
+    EXPECT_EQ(fake().keys().heldKeys(), std::set<int>{});
     QStringList pressed;
     for (bottone* key : {w().TastoShift1, w().TastoShift2, w().TastoOpt1, w().TastoOpt2,
                          w().TastoContr1, w().TastoContr2, w().TastoCom1, w().TastoCom2})
@@ -124,10 +128,10 @@ TEST_F(InputTest, CapsLockStaysLatchedWhileTyping) {
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
 }
 
-TEST_F(InputTest, ModifierClicksHoldTheKeyAndShowTheLatchOnBothKeys) {
+TEST_F(InputTest, ModifierClicksLatchWithoutHoldingAndShowTheLatchOnBothKeys) {
   w().TastoShift1->click();
-  EXPECT_EQ(posted(), QStringList{"shift+"});
-  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_EQ(posted(), QStringList{});
+  EXPECT_TRUE(w().ShiftPremuto);
   EXPECT_TRUE(w().TastoShift1->Value());
   EXPECT_TRUE(w().TastoShift2->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
@@ -135,8 +139,8 @@ TEST_F(InputTest, ModifierClicksHoldTheKeyAndShowTheLatchOnBothKeys) {
 
   fake().clear();
   w().TastoShift2->click();
-  EXPECT_EQ(posted(), QStringList{"shift-"});
-  EXPECT_FALSE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_EQ(posted(), QStringList{});
+  EXPECT_FALSE(w().ShiftPremuto);
   EXPECT_FALSE(w().TastoShift1->Value());
   EXPECT_FALSE(w().TastoShift2->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
@@ -162,7 +166,7 @@ TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
   fake().layout().setText(0, platform::Option, QStringLiteral("\u00e5"));
   fake().layout().setLayoutName(QStringLiteral("Unicode Hex Input"));
   w().TastoOpt1->click();
-  EXPECT_TRUE(fake().keys().isHeld(platform::VkOption));
+  EXPECT_TRUE(w().OptionPremuto);
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
   w().TastoOpt1->click();
   w().TastoOpt2->click();
@@ -173,27 +177,35 @@ TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
   struct Case {
     const char* name;
     QStringList codes;
-    QStringList expected;
+    int latchedBits;
+    QStringList expected;  // posted: only Caps Lock is the system's
     const char* captionOfA;
   };
   const Case cases[] = {
-      {"shift twice", {"56", "56"}, {"shift+", "shift-"}, "a"},
-      {"shift once", {"56"}, {"shift+"}, "A"},
-      {"option", {"58"}, {"option+"}, "a"},
-      {"control", {"59"}, {"control+"}, "a"},
-      {"caps lock", {"57"}, {"down 0/57"}, "A"},
-      {"command does not re-caption", {"55"}, {"command+"}, "a"},
-      {"empty", {""}, {}, "a"},
-      {"unknown code", {"99"}, {}, "a"},
+      {"shift twice", {"56", "56"}, 0, {}, "a"},
+      {"shift once", {"56"}, platform::Shift, {}, "A"},
+      {"option", {"58"}, platform::Option, {}, "a"},
+      {"control", {"59"}, platform::Control, {}, "a"},
+      {"caps lock", {"57"}, platform::CapsLock, {"down 0/57"}, "A"},
+      {"command does not re-caption", {"55"}, platform::Command, {}, "a"},
+      {"empty", {""}, 0, {}, "a"},
+      {"unknown code", {"99"}, 0, {}, "a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     fake().layout().setText(0, platform::Command, QStringLiteral("cmd-a"));
     for (const QString& code : c.codes) w().ScriviTastiModificatori(code);
+    const int latched =
+        (w().ShiftPremuto ? platform::Shift : 0) | (w().OptionPremuto ? platform::Option : 0) |
+        (w().ControlPremuto ? platform::Control : 0) | (w().LockPremuto ? platform::CapsLock : 0) |
+        (w().CommandPremuto ? platform::Command : 0);
+    EXPECT_EQ(latched, c.latchedBits);
     EXPECT_EQ(posted(), c.expected);
     EXPECT_EQ(w().Tasto(kA)->Caption(), c.captionOfA);
-    EXPECT_EQ(played().size(), c.expected.size());  // one click per toggle
+    // One click per toggle.
+    const bool known = !c.codes.front().isEmpty() && c.codes.front() != "99";
+    EXPECT_EQ(played().size(), known ? c.codes.size() : 0);
   }
 }
 
@@ -206,7 +218,9 @@ TEST_F(InputTest, EscapeReleasesEveryLatchButCapsLock) {
 
   w().TastoEsc->click();
 
-  EXPECT_EQ(posted(), (QStringList{"key 27/53", "shift-", "option-", "control-", "command-"}));
+  EXPECT_EQ(posted(), (QStringList{"command+", "control+", "option+", "shift+", "key 27/53",
+                                   "shift-", "option-", "control-", "command-"}));
+  EXPECT_FALSE(w().ShiftPremuto || w().OptionPremuto || w().ControlPremuto || w().CommandPremuto);
   EXPECT_TRUE(fake().keys().capsLocked());
   EXPECT_TRUE(w().TastoLock->Value());
   EXPECT_EQ(fake().keys().heldKeys(), std::set<int>{});
@@ -216,22 +230,23 @@ TEST_F(InputTest, EscapeReleasesEveryLatchButCapsLock) {
   w().TastoShift1->click();
   fake().clear();
   w().ScriviTastiSpeciali(QStringLiteral("53"));
-  EXPECT_EQ(posted(), QStringList{"key 0/53"});
-  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_EQ(posted(), (QStringList{"shift+", "key 0/53", "shift-"}));
+  EXPECT_TRUE(w().ShiftPremuto);
 }
 
 TEST_F(InputTest, TheSpaceBarReleasesTheLatchesOnlyInRepeatMode) {
   w().TastoShift1->click();
   fake().clear();
   w().TastoSpazio->click();
-  EXPECT_EQ(posted(), QStringList{"key 32/49"});
-  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_EQ(posted(), (QStringList{"shift+", "key 32/49", "shift-"}));
+  EXPECT_TRUE(w().ShiftPremuto);
 
   w().MultiClick = QStringLiteral("acceso");
   fake().clear();
   QTest::mousePress(w().TastoSpazio, Qt::LeftButton);
   QTest::mouseRelease(w().TastoSpazio, Qt::LeftButton);
-  EXPECT_EQ(posted(), (QStringList{"key 0/49", "shift-"}));
+  EXPECT_EQ(posted(), (QStringList{"shift+", "key 0/49", "shift-"}));
+  EXPECT_FALSE(w().ShiftPremuto);
   EXPECT_FALSE(w().TastoShift2->Value());
 }
 
@@ -240,8 +255,9 @@ TEST_F(InputTest, LatchedShiftAppliesToSpecialKeysAndStaysLatched) {
   fake().clear();
   w().TastoTab->click();
   w().ScriviTastiSpeciali(QStringLiteral("51"));
-  EXPECT_EQ(posted(), (QStringList{"key 9/48", "key 0/51"}));
-  EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+  EXPECT_EQ(posted(),
+            (QStringList{"shift+", "key 9/48", "shift-", "shift+", "key 0/51", "shift-"}));
+  EXPECT_TRUE(w().ShiftPremuto);
   EXPECT_TRUE(w().TastoShift1->Value());
 }
 
@@ -257,14 +273,15 @@ TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
       {&Finestra1::tastoIncolla, "key 118/9"},
   };
   w().SuonoCOPYPASTE = QStringLiteral("Block");
-  w().TastoShift1->click();  // edit keys leave the latches alone
+  // Edit keys post their shortcut alone and leave the latches as they are.
+  w().TastoShift1->click();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letterKey);
     fake().clear();
     (w().*c.key)->click();
     EXPECT_EQ(posted(), (QStringList{"shortcut+", c.letterKey, "shortcut-"}));
     EXPECT_EQ(played(), QStringList{"Block.wav"});
-    EXPECT_TRUE(fake().keys().isHeld(platform::VkShift));
+    EXPECT_TRUE(w().ShiftPremuto);
   }
 }
 

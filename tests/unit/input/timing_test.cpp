@@ -208,15 +208,21 @@ TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
   w().TastoContr1->MouseEnter();
   w().TimerAutoClickTastiModificatori->fire();
   w().TimerAutoClickTastiModificatori->fire();
-  EXPECT_EQ(posted(), QStringList{"control+"});
+  EXPECT_TRUE(w().ControlPremuto);
   EXPECT_TRUE(w().TastoContr2->Value());
 
+  // With key repeat on, each delay toggles it again.
   w().MultiClick = "acceso";
   w().TastoContr1->MouseExit();
   w().TastoContr1->MouseEnter();
-  w().TimerAutoClickTastiModificatori->fire();
-  w().TimerAutoClickTastiModificatori->fire();
-  EXPECT_EQ(posted(), (QStringList{"control+", "control-", "control+"}));
+  QList<bool> latched;
+  for (int i = 0; i < 3; ++i) {
+    w().TimerAutoClickTastiModificatori->fire();
+    latched << w().ControlPremuto;
+  }
+  EXPECT_EQ(latched, (QList<bool>{false, true, false}));
+  // A latch is the keyboard's state: nothing went to the system for it.
+  EXPECT_EQ(posted(), QStringList{});
 }
 
 TEST_F(InputTest, HoverHighlightShowsTheKeyUnderThePointer) {

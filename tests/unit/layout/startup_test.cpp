@@ -89,7 +89,7 @@ TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
   EXPECT_EQ(window.Height(), 6 * 36 + 16);
   EXPECT_TRUE(window.TastoLabel->isHidden());
   EXPECT_TRUE(window.TastoEnt->isHidden());
-  EXPECT_EQ(window.Tasto(67)->Caption(), QStringLiteral("?"));
+  EXPECT_EQ(window.Tasto(67)->Caption(), QStringLiteral("Ins"));
   // Help at 15L - L/4 in the digit row, with the symbols' full caption size.
   EXPECT_EQ(window.Tasto(67)->geometry(), QRect(531, 36, 36, 36));
   EXPECT_EQ(window.Tasto(67)->TextSize(), 18);

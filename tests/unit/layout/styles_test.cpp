@@ -269,7 +269,7 @@ TEST_F(Styles, CaptionsSwitchBetweenSymbolsAndWords) {
     const char16_t* word;
   };
   const Row rows[] = {
-      {67, u"?", u"Help"},
+      {67, u"Ins", u"Insert"},
       {66, u"\u2196", u"Home"},
       {65, u"\u21DE", u"P. up"},
       {64, u"\u2326", u"Del"},
@@ -277,12 +277,10 @@ TEST_F(Styles, CaptionsSwitchBetweenSymbolsAndWords) {
       {92, u"\u21DF", u"P. dn"},
       {&F1::TastoShift1, u"\u21E7", u"Shift"},
       {&F1::TastoShift2, u"\u21E7", u"Shift"},
-      {&F1::TastoCom1, u"\u2318", u"Cmd"},
-      {&F1::TastoCom2, u"\u2318", u"Cmd"},
+      {&F1::TastoCom1, u"Super", u"Super"},
+      {&F1::TastoCom2, u"Super", u"Super"},
       {&F1::TastoContr1, u"\u2303", u"Ctrl"},
       {&F1::TastoContr2, u"\u2303", u"Ctrl"},
-      {&F1::TastoOpt1, u"\u2325", u"Opt"},
-      {&F1::TastoOpt2, u"\u2325", u"Opt"},
       {&F1::TastoLock, u"\u21EA", u"Lock"},
       {&F1::TastoTab, u"\u21E5", u"Tab"},
       {&F1::TastoDel, u"\u232B", u"Del"},

@@ -228,7 +228,7 @@ TEST_F(KeyboardWindow, KeysCarryTheirDesignValues) {
       {"TastoSU", "\u21e1", 12, true, true, {}, true},
       {"TastoSINISTRA", "\u21e0", 12, true, true, {}, true},
       {"TastoEspandiNumerico", "Clear", 12, true, true, {}},
-      {"TastoCom2", "Cmd", 12, true, true, {}},
+      {"TastoCom2", "Super", 12, true, true, {}},
       {"TastoEsc", "Esc", 12, true, true, {}},
       {"TastoLabel", "Labels", 12, false, true, {}},
       {"TastoPREF", "Pref", 12, false, true, {}},

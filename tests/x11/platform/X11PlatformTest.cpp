@@ -116,16 +116,103 @@ TEST_F(X11PlatformTest, KeysArriveAsTheKeyAtTheSamePlace) {
     const char* expected;  // keysym and text the receiver sees
   };
   const Case cases[] = {
-      {0, "a a"},           {12, "q q"},        {18, "1 1"},       {50, "grave `"},
-      {42, "backslash \\"}, {49, "space  "},    {36, "Return \r"}, {51, "BackSpace \b"},
-      {53, "Escape \x1b"},  {48, "Tab \t"},     {114, "Insert "},  {117, "Delete \x7f"},
-      {122, "F1 "},         {111, "F12 "},      {123, "Left "},    {126, "Up "},
-      {76, "KP_Enter \r"},  {82, "KP_Insert "}, {92, "KP_Prior "}, {75, "KP_Divide /"},
+      {0, "a a"},
+      {12, "q q"},
+      {18, "1 1"},
+      {50, "grave `"},
+      {42, "backslash \\"},
+      {49, "space  "},
+      {36, "Return \r"},
+      {51, "BackSpace \b"},
+      {53, "Escape \x1b"},
+      {48, "Tab \t"},
+      {114, "Insert "},
+      {117, "Delete \x7f"},
+      {122, "F1 "},
+      {111, "F12 "},
+      {123, "Left "},
+      {126, "Up "},
+      {76, "KP_Enter \r"},
+      {75, "KP_Divide /"},
+      // The keypad types the digits its keys show, with Num Lock off as X starts.
+      {82, "KP_0 0"},
+      {92, "KP_9 9"},
+      {83, "KP_1 1"},
+      {65, "KP_Decimal ."},
+      {113, "F15 "},
   };
+  ASSERT_FALSE(xprobe::numLocked());
   for (const Case& c : cases) {
     EXPECT_TRUE(keys().pressKey(0, c.virtualKey)) << c.virtualKey;
     EXPECT_EQ(receiver_->nextKey().toStdString(), c.expected) << "virtual key " << c.virtualKey;
   }
+}
+
+TEST_F(X11PlatformTest, TheKeypadTypesItsDigitsWhateverNumLockAndLeavesItAsItWas) {
+  struct Case {
+    bool numLock;
+    bool shiftHeld;  // a latched Shift pressed around the key
+  };
+  for (const Case c :
+       {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "Num Lock " << c.numLock << ", Shift " << c.shiftHeld);
+    xprobe::setNumLocked(c.numLock);
+    for (const auto& [virtualKey, expected] :
+         {std::pair{83, "KP_1 1"}, std::pair{84, "KP_2 2"}, std::pair{65, "KP_Decimal ."}}) {
+      if (c.shiftHeld) keys().pressShiftKey(true);
+      EXPECT_TRUE(keys().pressKey(0, virtualKey));
+      if (c.shiftHeld) keys().pressShiftKey(false);
+      EXPECT_EQ(receiver_->nextKey().toStdString(), expected) << virtualKey;
+    }
+    EXPECT_EQ(xprobe::numLocked(), c.numLock);
+    // The next plain key comes without a Shift left behind.
+    unsigned state = 0xffff;
+    keys().pressKey(0, 0);
+    EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "a a");
+    EXPECT_EQ(state & ~0x10u, 0u);  // Num Lock (Mod2) aside
+  }
+  xprobe::setNumLocked(false);
+}
+
+TEST_F(X11PlatformTest, FunctionKeysTheKeymapLacksArriveAndTheKeymapIsRestored) {
+  const std::string before = xprobe::keyboardMapping();
+  for (const auto& [virtualKey, expected] : {std::pair{105, "F13 "}, std::pair{107, "F14 "},
+                                             std::pair{105, "F13 "}, std::pair{113, "F15 "}}) {
+    EXPECT_TRUE(keys().pressKey(0, virtualKey)) << virtualKey;
+    EXPECT_EQ(receiver_->nextKey().toStdString(), expected) << virtualKey;
+  }
+  // The spare keycode is given back a moment later.
+  ORVANTA_WAIT_UNTIL(xprobe::keyboardMapping() == before, kTimeoutMs);
+  keys().pressKey(0, 122);
+  EXPECT_EQ(receiver_->nextKey().toStdString(), "F1 ");
+}
+
+TEST_F(X11PlatformTest, OnIsoLayoutsTheKeyLeftOfOneReachesTheKeyBesideShift) {
+  struct Case {
+    const char* layout;
+    int virtualKey;
+    bool (platform::KeyPoster::*modifier)(bool);  // held around the key, or nullptr
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"de", 50, nullptr, "less <"},
+      {"de", 50, &platform::KeyPoster::pressShiftKey, "greater >"},
+      {"de", 50, &platform::KeyPoster::pressOptionKey, "bar |"},
+      {"de", 71, nullptr, "dead_circumflex ^"},  // Clear takes the key left of 1
+      {"gb", 50, nullptr, "backslash \\"},
+      {"gb", 71, nullptr, "grave `"},
+      {"us", 50, nullptr, "grave `"},  // the key beside Shift gives nothing new there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout << " key " << c.virtualKey);
+    setLayout(QString::fromLatin1(c.layout));
+    if (c.modifier) (keys().*c.modifier)(true);
+    EXPECT_TRUE(keys().pressKey(0, c.virtualKey));
+    if (c.modifier) (keys().*c.modifier)(false);
+    EXPECT_EQ(receiver_->nextKey().toStdString(), c.expected);
+  }
+  // Where it gives nothing new, Clear has no key on a PC keyboard.
+  EXPECT_FALSE(keys().pressKey(0, 71));
 }
 
 TEST_F(X11PlatformTest, EveryKeyOfTheKeyboardHasAKeyWithASymbol) {
@@ -260,7 +347,7 @@ TEST_F(X11PlatformTest, KeysMissingFromTheKeymapPostNothing) {
               0);
     ASSERT_TRUE(changed.wait(kTimeoutMs));
   }
-  for (const int virtualKey : {12, 122, 36, int(platform::VkOption), int(platform::VkCommand)}) {
+  for (const int virtualKey : {12, 36, int(platform::VkOption), int(platform::VkCommand)}) {
     EXPECT_FALSE(keys().pressKey(0, virtualKey)) << virtualKey;
     EXPECT_EQ(layout().textForKeyCode(virtualKey, 3, 0), QString()) << virtualKey;
   }
@@ -305,7 +392,9 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
         {36, 0, ""},
         {51, 0, ""},
         {49, 0, " "},
-        {42, shift, "|"}}},
+        {42, shift, "|"},
+        {65, 0, "."},
+        {71, 0, ""}}},
       {"it",
        "Italian",
        {{{0, {"a", "A", "\u00E6"}},
@@ -317,16 +406,24 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
        "German",
        {{{0, {"a", "A", "\u00E6"}},
          {18, {"1", "!", "\u00B9"}},
-         {50, {"^", "\u00B0", "\u2032"}},  // a dead key shows its spacing accent
+         // The key left of 1 reaches the key beside Shift, which gives "<" only here.
+         {50, {"<", ">", "|"}},
          {12, {"q", "Q", "@"}}}},
-       {{16, 0, "z"}, {24, 0, "\u00B4"}, {24, shift, "`"}, {0, caps | shift, "a"}}},
+       {{16, 0, "z"},
+        {24, 0, "\u00B4"},  // a dead key shows its spacing accent
+        {24, shift, "`"},
+        {0, caps | shift, "a"},
+        {71, 0, "^"},  // Clear takes the key left of 1
+        {71, shift, "\u00B0"},
+        {65, 0, ","},  // the keypad's decimal sign, whatever Num Lock
+        {65, shift, ","}}},
       {"fr",
        "French",
        {{{0, {"q", "Q", "@"}},
          {18, {"&", "1", "\u00B9"}},
-         {50, {"\u00B2", "~", "\u00AC"}},
+         {50, {"<", ">", "|"}},
          {12, {"a", "A", "\u00E6"}}}},
-       {{33, 0, "^"}, {33, shift, "\u00A8"}, {29, platform::Option, "@"}}},
+       {{33, 0, "^"}, {33, shift, "\u00A8"}, {29, platform::Option, "@"}, {71, 0, "\u00B2"}}},
   };
   const std::array states{0, shift, int(platform::Option)};
   for (const Layout& l : layouts) {

@@ -7,8 +7,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <memory>
+#include <string>
 
 namespace xprobe {
 namespace {
@@ -107,6 +109,33 @@ void lockGroup(unsigned group) {
 unsigned long nextRequestOfTheApplication() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? XNextRequest(x11->display()) : 0;
+}
+
+namespace {
+unsigned numLockMask() { return XkbKeysymToModifiers(display(), XK_Num_Lock); }
+}  // namespace
+
+bool numLocked() {
+  XkbStateRec state{};
+  XkbGetState(display(), XkbUseCoreKbd, &state);
+  return (state.locked_mods & numLockMask()) != 0;
+}
+
+void setNumLocked(bool locked) {
+  XkbLockModifiers(display(), XkbUseCoreKbd, numLockMask(), locked ? numLockMask() : 0);
+  XSync(display(), False);
+}
+
+std::string keyboardMapping() {
+  int minKeycode = 0, maxKeycode = 0, perKeycode = 0;
+  XDisplayKeycodes(display(), &minKeycode, &maxKeycode);
+  KeySym* syms = XGetKeyboardMapping(display(), static_cast<KeyCode>(minKeycode),
+                                     maxKeycode - minKeycode + 1, &perKeycode);
+  std::string text;
+  for (int i = 0; syms && i < (maxKeycode - minKeycode + 1) * perKeycode; ++i)
+    text += std::to_string(syms[i]) + (i % perKeycode == perKeycode - 1 ? "\n" : " ");
+  if (syms) XFree(syms);
+  return text;
 }
 
 }  // namespace xprobe

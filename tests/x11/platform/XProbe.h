@@ -22,5 +22,9 @@ void lockGroup(unsigned group);
 // The serial number of the next request on the application's own X connection (the one
 // the platform backend uses): it stays the same while no request is sent.
 unsigned long nextRequestOfTheApplication();
+bool numLocked();
+void setNumLocked(bool locked);
+// The core keyboard mapping, every keycode's keysyms, as text to compare.
+std::string keyboardMapping();
 
 }  // namespace xprobe
