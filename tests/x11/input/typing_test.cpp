@@ -218,6 +218,57 @@ TEST_F(TypingTest, CaptionsFollowTheSystemLayout) {
   }
 }
 
+TEST_F(TypingTest, TheKeypadTypesTheDigitsAndDecimalSignItShowsWithNumLockOff) {
+  Finestra1& w = keyboard();
+  // The keys of 1, 2, 3 and the decimal sign; X starts with Num Lock off.
+  const int keypad[] = {61, 62, 63, 76};
+  QString expected;
+  for (const int index : keypad) {
+    ASSERT_TRUE(w.Tasto(index)->isVisible());
+    expected += BevelButton::displayedText(w.Tasto(index)->Caption());
+  }
+  EXPECT_EQ(expected, QStringLiteral("123."));  // the decimal sign is the layout's
+  for (const int index : keypad) clickOn(w.Tasto(index));
+  EXPECT_TRUE(receives(expected));
+}
+
+TEST_F(TypingTest, OnAGermanLayoutTheKeyBesideShiftIsReachedByClicks) {
+  Finestra1& w = keyboard();
+  ASSERT_TRUE(setLayout("de"));
+  // The key left of 1 takes the German key beside Shift ("<", ">", "|").
+  ASSERT_TRUE(eventually([&] { return BevelButton::displayedText(w.Tasto(1)->Caption()) == "<"; }))
+      << w.Tasto(1)->Caption().toStdString();
+  clickOn(w.Tasto(1));
+  ASSERT_TRUE(receives(QStringLiteral("<")));
+  clickOn(w.TastoOpt1);  // AltGr
+  ASSERT_TRUE(eventually([&] { return BevelButton::displayedText(w.Tasto(1)->Caption()) == "|"; }));
+  clickOn(w.Tasto(1));
+  ASSERT_TRUE(receives(QStringLiteral("<|")));
+  typeByClicks(QStringLiteral(">"));
+  EXPECT_TRUE(receives(QStringLiteral("<|>")));
+  ASSERT_TRUE(setLayout("us"));
+}
+
+TEST_F(TypingTest, ModifierKeysAreNamedForWhatTheyPostOnEachLayout) {
+  struct Case {
+    const char* layout;
+    const char* option;  // what the Option keys post there
+  };
+  Finestra1& w = keyboard();
+  for (const Case& c : {Case{"us", "Alt"}, Case{"de", "AltGr"}, Case{"fr", "AltGr"}}) {
+    SCOPED_TRACE(c.layout);
+    ASSERT_TRUE(setLayout(c.layout));
+    EXPECT_TRUE(eventually([&] {
+      return w.TastoOpt1->Caption() == QLatin1String(c.option) &&
+             w.TastoOpt2->Caption() == QLatin1String(c.option);
+    })) << w.TastoOpt1->Caption().toStdString();
+    for (bottone* key : {w.TastoCom1, w.TastoCom2}) EXPECT_EQ(key->Caption(), "Super");
+    EXPECT_EQ(w.Tasto(67)->Caption(), "Insert");
+    EXPECT_EQ(w.TastoContr1->Caption(), "Ctrl");
+  }
+  ASSERT_TRUE(setLayout("us"));
+}
+
 TEST_F(TypingTest, WithTheNotesOpenTheKeysTypeIntoTheNotes) {
   notesTakeTheFocus_ = true;
   Finestra1& w = keyboard();
