@@ -19,10 +19,6 @@ constexpr int kPrimaryButton = 1;
 constexpr int kSecondaryButton = 3;
 constexpr int kVirtualKeyClear = 71;
 constexpr int kVirtualKeyLeftOf1 = 50;
-// How long a spare keycode keeps its keysym after the last press: the applications
-// read the changed mapping when they get to its notification, which may come after
-// the key events have been sent.
-constexpr int kSpareKeyRestoreMs = 1000;
 
 struct XkbStateDeleter {
   void operator()(xkb_state* state) const { xkb_state_unref(state); }
@@ -36,11 +32,7 @@ bool dependsOnGroup(int virtualKey) {
 }
 }  // namespace
 
-X11KeyPoster::X11KeyPoster(X11Keymap& keymap) : keymap_(keymap) {
-  restoreTimer_.setSingleShot(true);
-  restoreTimer_.setInterval(kSpareKeyRestoreMs);
-  QObject::connect(&restoreTimer_, &QTimer::timeout, [this] { restoreSpareKey(); });
-}
+X11KeyPoster::X11KeyPoster(X11Keymap& keymap) : keymap_(keymap) {}
 
 std::optional<uint32_t> X11KeyPoster::keycodeOf(int virtualKey, uint32_t group) const {
   return keymap_.keycodeFor(virtualKey, group);
@@ -71,11 +63,10 @@ bool X11KeyPoster::postKey(int virtualKey, bool down) {
     return true;
   }
   const std::optional<uint32_t> keysym = keymap_.fixedKeysymFor(virtualKey, group);
+  // A function key whose key gives another keysym (F13 is XF86Tools on most keymaps).
   if (keysym && X11Keymap::isFunctionKey(virtualKey) &&
-      !(keycode && keymap_.firstKeysym(*keycode, group) == *keysym)) {
-    keycode = keymap_.keyWithSymbol(*keysym, group);
-    if (!keycode) keycode = spareKeyFor(*keysym);
-  }
+      !(keycode && keymap_.firstKeysym(*keycode, group) == *keysym))
+    keycode = spareKeyFor(*keysym, group);
   if (!keycode) return false;
 
   const KeypadPlan plan = keysym && X11Keymap::isKeypadNumber(virtualKey)
@@ -117,37 +108,68 @@ X11KeyPoster::KeypadPlan X11KeyPoster::keypadPlan(uint32_t keycode, uint32_t key
   return {};
 }
 
-std::optional<uint32_t> X11KeyPoster::spareKeyFor(uint32_t keysym) {
-  const bool inUse = spareKey_ && std::any_of(held_.begin(), held_.end(), [&](const auto& held) {
-                       return held.second == *spareKey_;
-                     });
-  if (spareKey_ && spareKeysym_ != keysym && inUse) return std::nullopt;
-  if (!spareKey_) spareKey_ = keymap_.unusedKeycode();
-  if (!spareKey_) return std::nullopt;
-  if (spareKeysym_ != keysym) {
-    KeySym sym = keysym;
-    XChangeKeyboardMapping(keymap_.display(), static_cast<int>(*spareKey_), 1, &sym, 1);
-    // The server has the mapping before the key arrives.
-    XSync(keymap_.display(), False);
-    spareKeysym_ = keysym;
-  }
-  restoreTimer_.start();
-  return spareKey_;
+uint32_t X11KeyPoster::serverKeysym(uint32_t keycode) const {
+  int perKeycode = 0;
+  std::unique_ptr<KeySym, int (*)(void*)> syms(
+      XGetKeyboardMapping(keymap_.display(), static_cast<KeyCode>(keycode), 1, &perKeycode), XFree);
+  return syms && perKeycode > 0 ? static_cast<uint32_t>(syms.get()[0]) : 0;
 }
 
-void X11KeyPoster::restoreSpareKey() {
-  if (!spareKey_) return;
-  const bool inUse = std::any_of(held_.begin(), held_.end(),
-                                 [&](const auto& held) { return held.second == *spareKey_; });
-  if (inUse) {
-    restoreTimer_.start();
-    return;
+std::optional<uint32_t> X11KeyPoster::spareKeyFor(uint32_t keysym, uint32_t group) {
+  // A new keymap (setxkbmap) replaces the whole mapping, ours too.
+  std::erase_if(spareKeys_,
+                [&](const auto& spare) { return serverKeysym(spare.second) != spare.first; });
+  if (const auto spare = spareKeys_.find(keysym); spare != spareKeys_.end()) return spare->second;
+  // Every function key the keymap lacks is mapped at once: an application that reads the
+  // mapping when the first of them arrives then has them all.
+  bool changed = false;
+  for (const int virtualKey : X11Keymap::functionKeys()) {
+    const uint32_t wanted = *keymap_.fixedKeysymFor(virtualKey, group);
+    const auto own = keycodeOf(virtualKey, group);
+    if ((own && keymap_.firstKeysym(*own, group) == wanted) || spareKeys_.count(wanted)) continue;
+    const std::optional<uint32_t> keycode = freeKeycode();
+    if (!keycode) break;
+    KeySym sym = wanted;
+    XChangeKeyboardMapping(keymap_.display(), static_cast<int>(*keycode), 1, &sym, 1);
+    spareKeys_[wanted] = *keycode;
+    changed = true;
   }
-  KeySym none = NoSymbol;
-  XChangeKeyboardMapping(keymap_.display(), static_cast<int>(*spareKey_), 1, &none, 1);
-  XFlush(keymap_.display());
-  spareKey_.reset();
-  spareKeysym_ = 0;
+  // The server has the mapping before the key arrives.
+  if (changed) XSync(keymap_.display(), False);
+  if (const auto spare = spareKeys_.find(keysym); spare != spareKeys_.end()) return spare->second;
+  return std::nullopt;
+}
+
+std::optional<uint32_t> X11KeyPoster::freeKeycode() const {
+  // Asked of the server: our own copy of the keymap may not have caught up yet.
+  Display* display = keymap_.display();
+  int minKeycode = 0, maxKeycode = 0, perKeycode = 0;
+  XDisplayKeycodes(display, &minKeycode, &maxKeycode);
+  const int count = maxKeycode - minKeycode + 1;
+  std::unique_ptr<KeySym, int (*)(void*)> syms(
+      XGetKeyboardMapping(display, static_cast<KeyCode>(minKeycode), count, &perKeycode), XFree);
+  if (!syms) return std::nullopt;
+  // From the top: the low keycodes are the ones keyboards have.
+  for (int i = count - 1; i > 0; --i) {
+    const uint32_t keycode = static_cast<uint32_t>(minKeycode + i);
+    const KeySym* row = syms.get() + static_cast<ptrdiff_t>(i) * perKeycode;
+    const bool unused = std::all_of(row, row + perKeycode, [](KeySym s) { return s == NoSymbol; });
+    const bool ours = std::any_of(spareKeys_.begin(), spareKeys_.end(),
+                                  [&](const auto& spare) { return spare.second == keycode; });
+    if (unused && !ours) return keycode;
+  }
+  return std::nullopt;
+}
+
+void X11KeyPoster::restoreSpareKeys() {
+  for (const auto& [keysym, keycode] : spareKeys_) {
+    // Only a mapping that is still ours: a new keymap may have given the keycode a key.
+    if (serverKeysym(keycode) != keysym) continue;
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(keymap_.display(), static_cast<int>(keycode), 1, &none, 1);
+  }
+  if (!spareKeys_.empty()) XSync(keymap_.display(), False);
+  spareKeys_.clear();
 }
 
 bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey) {
@@ -215,8 +237,7 @@ void X11KeyPoster::releaseAll() {
   for (const auto& [virtualKey, keycode] : held_)
     XTestFakeKeyEvent(display, keycode, False, CurrentTime);
   held_.clear();
-  restoreTimer_.stop();
-  restoreSpareKey();
+  restoreSpareKeys();
   if (button1Down_) XTestFakeButtonEvent(display, kPrimaryButton, False, CurrentTime);
   if (button3Down_) XTestFakeButtonEvent(display, kSecondaryButton, False, CurrentTime);
   button1Down_ = button3Down_ = false;

@@ -4,10 +4,9 @@
 // and decimal key type their characters whatever Num Lock's state (Num Lock's modifier
 // is latched for the one key where needed; the lock itself is never touched), and a function key
 // whose keysym the keymap lacks (F13 to F15 are launcher keys on most keymaps) is typed
-// through an unused keycode, mapped to the keysym for the press and restored a moment
-// after, once the applications have read the new mapping.
-#include <QTimer>
-
+// through an unused keycode mapped to the keysym. The keycode keeps it until releaseAll()
+// (the program's quit) gives it back: applications read a changed mapping only when they
+// get to its notification, which may come after a key sent at once.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -46,9 +45,13 @@ class X11KeyPoster final : public KeyPoster {
     uint32_t latchMask = 0;
   };
   KeypadPlan keypadPlan(uint32_t keycode, uint32_t keysym, uint32_t group) const;
-  // The unused keycode mapped to `keysym`; nothing when the server has none free.
-  std::optional<uint32_t> spareKeyFor(uint32_t keysym);
-  void restoreSpareKey();
+  // The unused keycode mapped to `keysym` (one for each keysym, never remapped while in
+  // use); nothing when none is free.
+  std::optional<uint32_t> spareKeyFor(uint32_t keysym, uint32_t group);
+  std::optional<uint32_t> freeKeycode() const;
+  uint32_t serverKeysym(uint32_t keycode) const;  // its first keysym in the server's mapping
+  // Gives the spare keycodes back.
+  void restoreSpareKeys();
   bool capsLocked() const;
   bool setCapsLock(bool locked);
 
@@ -57,10 +60,8 @@ class X11KeyPoster final : public KeyPoster {
   // goes to the same key even when the layout changed meanwhile (Option can move).
   std::map<int, uint32_t> held_;
   bool capsLockedByUs_ = false;  // we turned Caps Lock on and have not turned it off
-  // The unused keycode we mapped to a keysym, until restoreTimer_ gives it back.
-  std::optional<uint32_t> spareKey_;
-  uint32_t spareKeysym_ = 0;
-  QTimer restoreTimer_;
+  // keysym -> the unused keycode we mapped to it.
+  std::map<uint32_t, uint32_t> spareKeys_;
   bool button1Down_ = false;  // the button states we last posted
   bool button3Down_ = false;
 };

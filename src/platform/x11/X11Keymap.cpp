@@ -144,6 +144,8 @@ bool X11Keymap::isKeypadNumber(int virtualKey) {
          virtualKey == 92;
 }
 
+std::span<const int> X11Keymap::functionKeys() { return kFunctionKeys; }
+
 bool X11Keymap::isFunctionKey(int virtualKey) {
   return std::find(std::begin(kFunctionKeys), std::end(kFunctionKeys), virtualKey) !=
          std::end(kFunctionKeys);
@@ -176,17 +178,6 @@ uint32_t X11Keymap::firstKeysym(uint32_t keycode, uint32_t group) const {
   const int count = xkb_keymap_key_get_syms_by_level(
       keymap_.get(), keycode, layoutOfKey(keymap_.get(), keycode, group), 0, &syms);
   return count == 1 ? syms[0] : 0;
-}
-
-std::optional<uint32_t> X11Keymap::unusedKeycode() const {
-  if (!keymap_) return std::nullopt;
-  xkb_keymap* keymap = keymap_.get();
-  // From the top: the low keycodes are the ones keyboards have.
-  for (xkb_keycode_t key = xkb_keymap_max_keycode(keymap); key > xkb_keymap_min_keycode(keymap);
-       --key) {
-    if (xkb_keymap_num_layouts_for_key(keymap, key) == 0) return key;
-  }
-  return std::nullopt;
 }
 
 std::optional<uint32_t> X11Keymap::keyWithSymbol(uint32_t keysym, uint32_t group,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/x11/X11Util.h"
 
@@ -63,14 +64,11 @@ class X11Keymap {
   std::optional<uint32_t> fixedKeysymFor(int virtualKey, uint32_t group) const;
   static bool isKeypadNumber(int virtualKey);
   static bool isFunctionKey(int virtualKey);
+  // F1 ... F15, by virtual key code.
+  static std::span<const int> functionKeys();
 
   // The keysym of the key's first level in `group`, or 0.
   uint32_t firstKeysym(uint32_t keycode, uint32_t group) const;
-  // A key whose first level in `group` gives exactly `keysym`, preferring `preferredName`.
-  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
-                                        const char* preferredName = nullptr) const;
-  // A keycode of the server that no key uses: the place for a keysym the keymap lacks.
-  std::optional<uint32_t> unusedKeycode() const;
 
   const Modifiers& modifiers(uint32_t group) const;
   // Whether the group needs LSGT reached (see keycodeFor).
@@ -78,6 +76,9 @@ class X11Keymap {
 
  private:
   X11Keymap(X11Connection connection, int32_t deviceId, int xkbEventBase);
+  // A key whose first level in `group` gives exactly `keysym`, preferring `preferredName`.
+  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
+                                        const char* preferredName) const;
   bool groupHasThirdLevel(uint32_t group) const;
   bool computeNeedsIsoKey(uint32_t group) const;
   Modifiers computeModifiers(uint32_t group) const;

@@ -181,8 +181,11 @@ TEST_F(X11PlatformTest, FunctionKeysTheKeymapLacksArriveAndTheKeymapIsRestored) 
     EXPECT_TRUE(keys().pressKey(0, virtualKey)) << virtualKey;
     EXPECT_EQ(receiver_->nextKey().toStdString(), expected) << virtualKey;
   }
-  // The spare keycode is given back a moment later.
-  ORVANTA_WAIT_UNTIL(xprobe::keyboardMapping() == before, kTimeoutMs);
+  // The keycodes that took them are given back when the program lets go of its keys,
+  // as it does when it quits.
+  EXPECT_NE(xprobe::keyboardMapping(), before);
+  keys().releaseAll();
+  EXPECT_EQ(xprobe::keyboardMapping(), before);
   keys().pressKey(0, 122);
   EXPECT_EQ(receiver_->nextKey().toStdString(), "F1 ");
 }
@@ -216,14 +219,17 @@ TEST_F(X11PlatformTest, OnIsoLayoutsTheKeyLeftOfOneReachesTheKeyBesideShift) {
 }
 
 TEST_F(X11PlatformTest, EveryKeyOfTheKeyboardHasAKeyWithASymbol) {
-  // The keys of the on-screen keyboard but Caps Lock, which locks rather than types.
-  const int codes[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   11,  12,  13,  14,
-                       15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,
-                       29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,
-                       43,  44,  45,  46,  47,  48,  49,  50,  51,  53,  55,  56,  58,  59,
-                       65,  67,  69,  75,  76,  78,  81,  82,  83,  84,  85,  86,  87,  88,
-                       89,  91,  92,  96,  97,  98,  99,  100, 101, 103, 105, 107, 109, 111,
-                       113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126};
+  // The keys of the on-screen keyboard but Caps Lock, which locks rather than types,
+  // posted in one burst. F13 to F15 (105, 107, 113) are left to the test above: they go
+  // through keycodes mapped for them, which a client that has read the mapping before
+  // can miss when the key comes right after, as with any X client that types unmapped
+  // keysyms.
+  const int codes[] = {
+      0,  1,   2,   3,   4,   5,   6,   7,   8,   9,   11,  12,  13,  14,  15,  16,  17,  18,  19,
+      20, 21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,
+      39, 40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,  53,  55,  56,  58,  59,  65,
+      67, 69,  75,  76,  78,  81,  82,  83,  84,  85,  86,  87,  88,  89,  91,  92,  96,  97,  98,
+      99, 100, 101, 103, 109, 111, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126};
   for (const int code : codes) EXPECT_TRUE(keys().pressKey(0, code)) << code;
   for (const int code : codes) {
     const auto line = receiver_->nextInputLine();
