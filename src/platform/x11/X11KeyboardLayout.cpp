@@ -83,7 +83,7 @@ QString textOfKeysym(xkb_keysym_t keysym) {
 }  // namespace
 
 X11KeyboardLayout::X11KeyboardLayout(X11Keymap& keymap, QObject* parent)
-    : KeyboardLayout(parent), keymap_(keymap), group_(keymap.currentGroup()) {
+    : KeyboardLayout(parent), keymap_(keymap) {
   // A new keymap (setxkbmap), a changed map or changed names, or a switch of the layout
   // group: these keep the keymap and the group current without asking the server.
   Display* display = keymap_.display();
@@ -119,7 +119,7 @@ bool X11KeyboardLayout::nativeEventFilter(const QByteArray& eventType, void* mes
       break;
     case XkbStateNotify:
       if (state->changed & XkbGroupStateMask) {
-        group_ = state->group;
+        keymap_.setGroup(state->group);
         scheduleUpdate(false);
       }
       break;
@@ -138,7 +138,6 @@ void X11KeyboardLayout::scheduleUpdate(bool reloadKeymap) {
     updatePending_ = false;
     if (std::exchange(reloadPending_, false)) {
       keymap_.reload();
-      group_ = keymap_.currentGroup();
     }
     emit layoutChanged();
   });
@@ -147,7 +146,7 @@ void X11KeyboardLayout::scheduleUpdate(bool reloadKeymap) {
 QString X11KeyboardLayout::layoutName() const {
   xkb_keymap* keymap = keymap_.keymap();
   if (!keymap) return {};
-  const uint32_t group = group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap));
+  const uint32_t group = keymap_.currentGroup();
   const char* name = xkb_keymap_layout_get_name(keymap, group);
   return name ? QString::fromUtf8(name) : QString();
 }
@@ -156,7 +155,7 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
                                           int modifierState) const {
   xkb_keymap* keymap = keymap_.keymap();
   if (!keymap) return {};
-  const uint32_t group = group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap));
+  const uint32_t group = keymap_.currentGroup();
   const auto key = keymap_.keycodeFor(virtualKey, group);
   if (!key) return {};
   if (X11Keymap::isKeypadNumber(virtualKey)) {
@@ -181,8 +180,7 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
 bool X11KeyboardLayout::optionChoosesThirdLevel() const {
   xkb_keymap* keymap = keymap_.keymap();
   if (!keymap) return false;
-  return keymap_.modifiers(group_ % std::max<uint32_t>(1, xkb_keymap_num_layouts(keymap)))
-      .optionIsThirdLevel;
+  return keymap_.modifiers(keymap_.currentGroup()).optionIsThirdLevel;
 }
 
 }  // namespace platform::x11

@@ -30,9 +30,6 @@ class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEv
   void scheduleUpdate(bool reloadKeymap);
 
   X11Keymap& keymap_;
-  // The effective layout group, followed from the server's state events; captions and
-  // the layout name use it without a round trip.
-  uint32_t group_ = 0;
   bool updatePending_ = false;
   bool reloadPending_ = false;
 };

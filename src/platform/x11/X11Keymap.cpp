@@ -35,10 +35,6 @@ struct XkbStateDeleter {
 };
 using StatePtr = std::unique_ptr<xkb_state, XkbStateDeleter>;
 
-struct XkbDescDeleter {
-  void operator()(XkbDescPtr desc) const { XkbFreeKeyboard(desc, 0, True); }
-};
-
 std::optional<uint32_t> keyByName(xkb_keymap* keymap, const char* name) {
   const xkb_keycode_t key = xkb_keymap_key_by_name(keymap, name);
   if (key == XKB_KEYCODE_INVALID) return std::nullopt;
@@ -95,29 +91,15 @@ void X11Keymap::reload() {
       context_.get(), connection_.connection, deviceId_, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!fresh) return;
   keymap_ = std::move(fresh);
-  symbolsName_ = serverSymbolsName();
   modifiers_.fill(std::nullopt);
   needsIsoKey_.fill(std::nullopt);
-}
-
-void X11Keymap::reloadIfChanged() {
-  if (serverSymbolsName() != symbolsName_) reload();
-}
-
-unsigned long X11Keymap::serverSymbolsName() const {
-  std::unique_ptr<XkbDescRec, XkbDescDeleter> desc(XkbAllocKeyboard());
-  if (!desc) return 0;
-  desc->device_spec = XkbUseCoreKbd;
-  if (XkbGetNames(connection_.display, XkbSymbolsNameMask, desc.get()) != Success || !desc->names)
-    return 0;
-  return desc->names->symbols;
+  XkbStateRec state{};
+  if (XkbGetState(connection_.display, XkbUseCoreKbd, &state) == Success) group_ = state.group;
 }
 
 uint32_t X11Keymap::currentGroup() const {
-  XkbStateRec state{};
-  if (XkbGetState(connection_.display, XkbUseCoreKbd, &state) != Success) return 0;
   const xkb_layout_index_t layouts = keymap_ ? xkb_keymap_num_layouts(keymap_.get()) : 1;
-  return layouts == 0 ? 0 : static_cast<uint32_t>(state.group) % layouts;
+  return layouts == 0 ? 0 : group_ % layouts;
 }
 
 std::optional<uint32_t> X11Keymap::keycodeFor(int virtualKey, uint32_t group) const {

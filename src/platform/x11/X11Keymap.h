@@ -43,13 +43,14 @@ class X11Keymap {
 
   xkb_keymap* keymap() const { return keymap_.get(); }
 
-  // Reads the keymap from the server again; keeps the old one when that fails.
+  // Reads the keymap and the layout group from the server again; keeps the old keymap
+  // when that fails.
   void reload();
-  // Reloads when the server's symbols changed since the last read (one round trip).
-  void reloadIfChanged();
 
-  // The effective layout group of the core keyboard now (one round trip).
+  // The effective layout group of the core keyboard, as the server's state events last
+  // reported it (setGroup): no round trip.
   uint32_t currentGroup() const;
+  void setGroup(uint32_t group) { group_ = group; }
 
   // The X keycode of macOS virtual key `virtualKey` in `group`; nothing for a key code
   // without a PC key or a key that this keymap lacks. Where the group's key beside the
@@ -82,14 +83,13 @@ class X11Keymap {
   bool groupHasThirdLevel(uint32_t group) const;
   bool computeNeedsIsoKey(uint32_t group) const;
   Modifiers computeModifiers(uint32_t group) const;
-  unsigned long serverSymbolsName() const;
 
   X11Connection connection_;
   int32_t deviceId_ = -1;
   int xkbEventBase_ = 0;
   std::unique_ptr<xkb_context, XkbContextDeleter> context_;
   std::unique_ptr<xkb_keymap, XkbKeymapDeleter> keymap_;
-  unsigned long symbolsName_ = 0;
+  uint32_t group_ = 0;  // as the server reports it; may exceed the number of layouts
   // Per group, computed on first use after each reload.
   mutable std::array<std::optional<Modifiers>, 4> modifiers_;
   mutable std::array<std::optional<bool>, 4> needsIsoKey_;

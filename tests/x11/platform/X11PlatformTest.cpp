@@ -239,6 +239,34 @@ TEST_F(X11PlatformTest, EveryKeyOfTheKeyboardHasAKeyWithASymbol) {
   }
 }
 
+TEST_F(X11PlatformTest, PostingAKeyIsItsEventsAloneWithNoRoundTrip) {
+  // A click must reach the application at once: posting a key sends its key events
+  // (one request each) and asks the server nothing, whatever the modifiers around it.
+  struct Case {
+    const char* name;
+    int virtualKey;
+    bool shifted;
+    int events;
+  };
+  const Case cases[] = {
+      {"a letter", 0, false, 2},
+      {"a shifted digit", 18, true, 4},
+      {"Return", 36, false, 2},
+      {"an arrow", 123, false, 2},
+      {"the key left of 1, whose key depends on the layout group", 50, false, 2},
+      {"a function key", 122, false, 2},
+  };
+  for (const Case& c : cases) {
+    const unsigned long before = xprobe::nextRequestOfTheApplication();
+    if (c.shifted) keys().pressShiftKey(true);
+    EXPECT_TRUE(keys().pressKey(0, c.virtualKey)) << c.name;
+    if (c.shifted) keys().pressShiftKey(false);
+    EXPECT_EQ(xprobe::nextRequestOfTheApplication() - before, static_cast<unsigned long>(c.events))
+        << c.name;
+    receiver_->nextKey();
+  }
+}
+
 TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
   struct Case {
     const char* name;
