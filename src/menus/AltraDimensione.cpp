@@ -14,6 +14,7 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "menus/KeyboardWidth.h"
 #include "menus/MenuItems.h"
 #include "menus/NotesFormat.h"
 
@@ -135,7 +136,7 @@ void AltraDimensione::PushButtonOK_Action() {
       if (MenuItem* mark = item()) mark->setChecked(false);
     }
   } else {
-    const std::optional<int> width = keyboardWidthFrom(text, keyboard.MaxWidth());
+    const std::optional<int> width = keyboardWidthFrom(text, appmenu::widestKeyboard(keyboard));
     if (!width) {
       refuse();
       return;

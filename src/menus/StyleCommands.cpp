@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "app/WindowKit.h"
@@ -15,7 +17,9 @@
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/layout/LayoutSupport.h"
 #include "menus/AltraDimensione.h"
+#include "menus/KeyboardWidth.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuItems.h"
 
@@ -63,7 +67,7 @@ void keypadStyle(Finestra1& window) {
   checkOnly(Style::Keypad);
   window.FaiTastierinoNumerico();
   // The resize that the width change raises lays the keys out.
-  window.setWidth(toPixels(width / 3.0));
+  window.setWidth(boundedWidth(toPixels(width / 3.0), spec.minWidth, widestKeyboard(window)));
 }
 
 void keyboardStyle(Finestra1& window, Style style, From from) {
@@ -73,7 +77,7 @@ void keyboardStyle(Finestra1& window, Style style, From from) {
   window.setMinWidth(spec.minWidth);
   window.setMinHeight(spec.minHeight);
   if (isChecked(KeyboardNumericKeypad())) {
-    window.setWidth(width * 3);
+    window.setWidth(boundedWidth(width * 3, spec.minWidth, widestKeyboard(window)));
     if (window.FrecciaAppunti) {
       window.FrecciaAppunti->setVisible(true);
       // The status-bar menu's extended layout also shows the notes as closed.
@@ -81,6 +85,10 @@ void keyboardStyle(Finestra1& window, Style style, From from) {
         window.FrecciaAppunti->setValue(false);
     }
   }
+  // Never narrower than the style's own minimum, nor wider than the screen.
+  if (const int bounded = boundedWidth(window.Width(), spec.minWidth, widestKeyboard(window));
+      bounded != window.Width())
+    window.setWidth(bounded);
   checkOnly(style);
   if (style == Style::Extended && from == From::MenuBar) {
     window.RidimensionaTastiera();
@@ -96,9 +104,20 @@ void keyboardStyle(Finestra1& window, Style style, From from) {
 // The preset widths: the wider one with the extended style.
 void sizePreset(MenuItem* (*chosen)(), int extendedWidth, int otherWidth) {
   Finestra1& window = keyboard();
-  window.setWidth(isChecked(AspettoTastieraestesa()) ? extendedWidth : otherWidth);
+  const int wanted = isChecked(AspettoTastieraestesa()) ? extendedWidth : otherWidth;
+  window.setWidth(std::min(wanted, widestKeyboard(window)));
   for (MenuItem* (*item)() : {KeyboardSmallSize, KeyboardMidSize, KeyboardLargeSize})
     if (MenuItem* size = item()) size->setChecked(item == chosen);
+}
+
+// The layout trims a width down to the style's grid, which can take it below the
+// style's minimum: then the keyboard takes the smallest grid width at or above it.
+void holdStyleMinimum(Finestra1& window, Style style) {
+  const int minWidth = specOf(style).minWidth;
+  const int units = layout::unitCount();
+  if (units <= 0 || window.Width() >= minWidth) return;
+  const int onGrid = (minWidth + units - 1) / units * units;
+  window.setWidth(std::min(onGrid, widestKeyboard(window)));
 }
 
 }  // namespace
@@ -110,6 +129,7 @@ void applyStyle(Style style, From from) {
   } else {
     keyboardStyle(window, style, from);
   }
+  if (isChecked(specOf(style).item())) holdStyleMinimum(window, style);
 }
 
 void showOnScreen(int index) {

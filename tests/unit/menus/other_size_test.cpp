@@ -1,9 +1,11 @@
 // The other-size dialog: what it accepts as a font size and as a keyboard width, and
 // that refused input beeps, keeps the dialog open and changes nothing.
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -38,10 +40,11 @@ const Case kCases[] = {
     {kFont, "1e300", std::nullopt},
     {kFont, "inf", std::nullopt},
     {kFont, "nan", std::nullopt},
-    {kWidth, "900", 900},
+    {kWidth, "780", 780},
     {kWidth, "350", 350},
     {kWidth, "700.9", 700},
-    {kWidth, "4400", 4400},
+    // Wider than the screen (800 px and more in these tests) the keyboard would leave it.
+    {kWidth, "4400", std::nullopt},
     {kWidth, "", std::nullopt},
     {kWidth, "349", std::nullopt},
     {kWidth, "349.99", std::nullopt},
@@ -121,13 +124,13 @@ TEST_F(OtherSize, AcceptsSensibleNumbersAndRefusesTheRest) {
 TEST_F(OtherSize, OneDialogServesBothAndTheLastCommandDecides) {
   AltraDimensione* d = open(kFont);
   ASSERT_NE(d, nullptr);
-  d->EditFieldDimFont->setText("900");
+  d->EditFieldDimFont->setText("780");
   EXPECT_EQ(open(kWidth), d);
   EXPECT_EQ(d->StaticText1->text(), "Keyboard width:");
-  EXPECT_EQ(d->EditFieldDimFont->text(), "900");
+  EXPECT_EQ(d->EditFieldDimFont->text(), "780");
   // Return in the field presses OK.
   QTest::keyClick(d->EditFieldDimFont, Qt::Key_Return);
-  EXPECT_EQ(keyboard().Width(), 880);
+  EXPECT_EQ(keyboard().Width(), 748);
   EXPECT_EQ(dialog(), nullptr);
 
   // A new dialog starts empty; Cancel changes nothing.
@@ -137,7 +140,27 @@ TEST_F(OtherSize, OneDialogServesBothAndTheLastCommandDecides) {
   d->EditFieldDimFont->setText("400");
   d->PushButtonAnnulla->click();
   EXPECT_EQ(dialog(), nullptr);
-  EXPECT_EQ(keyboard().Width(), 880);
+  EXPECT_EQ(keyboard().Width(), 748);
+}
+
+TEST_F(OtherSize, AWidthIsBoundedByTheAvailableWidthOfTheKeyboardsScreen) {
+  const QScreen* screen = QGuiApplication::screenAt(
+      QPoint(keyboard().Left() + keyboard().Width() / 2, keyboard().Top() + 1));
+  ASSERT_NE(screen, nullptr);
+  const int available = screen->availableGeometry().width();
+  for (const int typed : {available, available + 1}) {
+    SCOPED_TRACE(typed);
+    keyboard().setWidth(616);
+    beeps = 0;
+    AltraDimensione* d = open(kWidth);
+    ASSERT_NE(d, nullptr);
+    d->EditFieldDimFont->setText(QString::number(typed));
+    d->PushButtonOK->click();
+    const bool fits = typed <= available;
+    EXPECT_EQ(beeps, fits ? 0 : 1);
+    EXPECT_LE(keyboard().Width(), available);
+    if (!fits) d->PushButtonAnnulla->click();
+  }
 }
 
 }  // namespace

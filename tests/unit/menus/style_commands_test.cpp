@@ -123,6 +123,36 @@ TEST_F(StyleCommands, LeaveTheWidthsAndMarksOfTheirStyle) {
   }
 }
 
+// Whatever width the keypad had, the style it leaves for keeps its own minimum width and
+// stays within the screen's available width.
+TEST_F(StyleCommands, AStyleSwitchEndsWithinTheStylesMinimumAndTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    int keypadWidth;
+    const char* to;
+    int minWidth;
+  } cases[] = {
+      {132, kExtended, 500}, {132, kStandard, 375}, {100, kReduced, 290},
+      {700, kExtended, 500}, {700, kMinimal, 290},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keypadWidth) + " -> " + c.to);
+    choose(kExtended);
+    keyboard().setLeft(area.left());
+    choose(kKeypad);
+    keyboard().setWidth(c.keypadWidth);
+    choose(c.to);
+    EXPECT_GE(keyboard().Width(), c.minWidth);
+    EXPECT_LE(keyboard().Width(), area.width());
+    // And back through the keypad: never below the keypad's minimum either.
+    choose(kKeypad);
+    EXPECT_GE(keyboard().Width(), 150);
+    choose(c.to);
+    EXPECT_GE(keyboard().Width(), c.minWidth);
+    EXPECT_LE(keyboard().Width(), area.width());
+  }
+}
+
 TEST_F(StyleCommands, KeypadHidesTheToolbarAndNotesLeavingItBringsBackTheTriangleOnly) {
   struct Row {
     const char* item;
