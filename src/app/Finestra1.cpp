@@ -30,6 +30,7 @@ void Finestra1::Event_Open() {
 
   windowkit::setHasToolbarButton(*this, true);
   if (WindowsEvents) WindowsEvents->Listen(this);
+  seguiFocus();
   CollegaBoxChiusura();
 
   VersioneMacOSX = platform::Platform::instance().system().systemVersion();

@@ -589,6 +589,13 @@ class Finestra1 : public Window {
   std::function<int(class QDialog& dialog)> MostraModale;
   std::function<void()> RichiestaUscita;
 
+  // The one rule for the focus: the keyboard window takes the focus exactly while its
+  // notes area shows and no dialog of ours that takes typing is open; when it stops, the
+  // focus goes back to the other program's window that had it. Runs by itself whenever
+  // the notes area, the keyboard or such a dialog shows or hides (see FocusRule.cpp).
+  void AggiornaFocus();
+  bool PrendeFocus() const { return prendeFocus_; }
+
  protected:
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
@@ -604,6 +611,9 @@ class Finestra1 : public Window {
   void NascondiInFinestra2();
   int mostraModale(class QDialog& dialog);
   void richiediUscita();
+  void seguiFocus();
+  bool prendeFocus_ = false;
+  class QObject* osservatoreFocus_ = nullptr;
 
  public:
   // ==== END window behaviour (keyboard/behaviour) ====

@@ -104,8 +104,12 @@ class WindowEffects {
   // A no-focus window is never activated by a click: the application being typed into
   // keeps the keyboard focus. Switching it off lets the window take the focus.
   virtual void setNoFocus(QWidget* window, bool noFocus) = 0;
-  // Brings the window (and so this program) to the front and gives it the focus.
+  // Brings the window (and so this program) to the front and gives it the focus. The
+  // window of another program that had the focus is remembered for giveFocusBack().
   virtual void activate(QWidget* window) = 0;
+  // Makes the window a no-focus window again and hands the focus back to the window of
+  // another program that had it before the last activate().
+  virtual void giveFocusBack(QWidget* window) = 0;
 };
 
 // A loaded sound, decoded once; plays from memory. Silent without an audio device.

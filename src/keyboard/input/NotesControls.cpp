@@ -3,8 +3,7 @@
 //
 // The keyboard window never takes the focus, so that its keys type into the
 // application being used; while the notes area is open it must, so that they type into
-// the notes. Opening lets the window take the focus and activates it; closing makes it
-// a no-focus window again.
+// the notes. The focus rule (keyboard/behaviour/FocusRule.cpp) decides it.
 
 #include <QTextEdit>
 
@@ -25,22 +24,20 @@ void checkNotesItem(bool checked) {
 }  // namespace
 
 void Finestra1::FrecciaAppunti_Action() {
-  platform::WindowEffects& effects = platform::Platform::instance().effects();
   if (FrecciaAppunti->Value()) {
     checkNotesItem(true);
     Suona();
-    // The resize lays the keyboard out, which shows the notes area and focuses it.
+    // The resize lays the keyboard out, which shows the notes area; the focus rule
+    // lets the window take the focus while it shows.
     setHeight(AltezzaFinAppunti == 0 ? 200 : AltezzaFinAppunti);
-    effects.setNoFocus(this, false);
-    effects.activate(this);
   } else {
     checkNotesItem(false);
     Suona();
     AltezzaFinAppunti = Height();
     CancAppunti();
     setHeight(toPixels(Ltasto * 6 + 16));
-    effects.setNoFocus(this, true);
   }
+  AggiornaFocus();
 }
 
 void Finestra1::CampoTesto_TextChange() {

@@ -201,6 +201,10 @@ void FakeWindowEffects::setNoFocus(QWidget* window, bool noFocus) {
 
 void FakeWindowEffects::activate(QWidget* window) { calls_.push_back({Kind::Activate, window, 1}); }
 
+void FakeWindowEffects::giveFocusBack(QWidget* window) {
+  calls_.push_back({Kind::GiveFocusBack, window, 1});
+}
+
 int FakeWindowEffects::last(Kind kind, const QWidget* window) const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
     if (call->kind == kind && call->window == window) return call->value;

@@ -123,7 +123,7 @@ class FakeKeyboardLayout : public KeyboardLayout {
 
 class FakeWindowEffects : public WindowEffects {
  public:
-  enum class Kind { Transparency, Floating, AllWorkspaces, NoFocus, Activate };
+  enum class Kind { Transparency, Floating, AllWorkspaces, NoFocus, Activate, GiveFocusBack };
   struct Call {
     Kind kind = Kind::Transparency;
     QPointer<QWidget> window;
@@ -137,6 +137,7 @@ class FakeWindowEffects : public WindowEffects {
   void setAllWorkspaces(QWidget* window, bool all) override;
   void setNoFocus(QWidget* window, bool noFocus) override;
   void activate(QWidget* window) override;
+  void giveFocusBack(QWidget* window) override;
 
   const std::vector<Call>& calls() const { return calls_; }
   // The value of the latest call of that kind for the window, or -1 when none.

@@ -1,5 +1,6 @@
 #include "platform/x11/X11WindowEffects.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/x11/X11Util.h"
@@ -128,6 +130,25 @@ void X11WindowEffects::setNoFocus(QWidget* window, bool noFocus) {
   XFlush(display_);
 }
 
+unsigned long X11WindowEffects::focusedWindow() const {
+  if (windowManagerRunning(display_)) {
+    const auto active = property32(display_, rootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? 0 : active.front();
+  }
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus > PointerRoot ? focus : 0;
+}
+
+// Whether the X window belongs to one of this program's top-level windows.
+static bool isOurs(unsigned long id) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->internalWinId() == id) return true;
+  }
+  return false;
+}
+
 void X11WindowEffects::activate(QWidget* window) {
   if (!window) return;
   window = window->window();  // the effects belong to the top-level window
@@ -144,6 +165,7 @@ void X11WindowEffects::activate(QWidget* window) {
     XGetInputFocus(display_, &focus, &revert);
     previous = focus == PointerRoot ? 0 : focus;
   }
+  if (previous && !isOurs(previous)) focusBefore_ = previous;
   setNoFocus(window, false);
   window->raise();
   window->activateWindow();
@@ -188,6 +210,21 @@ void X11WindowEffects::giveFocusBackOnHide(QWidget* window, unsigned long previo
     }
     XFlush(display);
   });
+}
+
+void X11WindowEffects::giveFocusBack(QWidget* window) {
+  if (!window) return;
+  window = window->window();
+  setNoFocus(window, true);
+  const unsigned long target = std::exchange(focusBefore_, 0);
+  if (!target || !isViewable(display_, target)) return;
+  if (windowManagerRunning(display_)) {
+    // Asked as a pager would: the window manager gives the focus back unconditionally.
+    sendRootMessage(display_, target, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
+  } else {
+    XSetInputFocus(display_, target, RevertToParent, CurrentTime);
+  }
+  XFlush(display_);
 }
 
 }  // namespace platform::x11

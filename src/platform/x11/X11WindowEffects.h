@@ -16,8 +16,12 @@ class X11WindowEffects final : public WindowEffects {
   void setAllWorkspaces(QWidget* window, bool all) override;
   void setNoFocus(QWidget* window, bool noFocus) override;
   void activate(QWidget* window) override;
+  void giveFocusBack(QWidget* window) override;
 
  private:
+  // The window with the focus now: the window manager's active window, else the
+  // server's input focus.
+  unsigned long focusedWindow() const;
   void setNetWmState(QWidget* window, const char* state, bool on);
   void setInputHint(unsigned long window, bool acceptsFocus);
   void setTakeFocusProtocol(unsigned long window, bool present);
@@ -25,6 +29,7 @@ class X11WindowEffects final : public WindowEffects {
   void giveFocusBackOnHide(QWidget* window, unsigned long previous);
 
   _XDisplay* display_;
+  unsigned long focusBefore_ = 0;  // another program's window, for giveFocusBack()
 };
 
 }  // namespace platform::x11

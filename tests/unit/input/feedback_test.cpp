@@ -202,7 +202,8 @@ TEST_F(InputTest, OpeningTheNotesTakesTheFocusAndClosingGivesItUp) {
   EXPECT_EQ(w().AltezzaFinAppunti, 400);
   EXPECT_FALSE(w().CampoTesto->isVisible());
   EXPECT_LT(w().Height(), 400);
-  EXPECT_EQ(fake().effects().last(Effect::NoFocus, &w()), 1);
+  // The window stops taking the focus and hands it back to the application it came from.
+  EXPECT_EQ(fake().effects().last(Effect::GiveFocusBack, &w()), 1);
 
   // Opening again comes back at the remembered height.
   w().FrecciaAppunti->click();
