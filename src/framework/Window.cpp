@@ -211,6 +211,12 @@ void Window::setHasTitleStrip(bool on) {
   }
 }
 
+QRect Window::outerRect() const {
+  const int strip = strip_ && strip_->isVisible() ? TitleStrip::kHeight : 0;
+  return QRect(knownPos_.x(), knownPos_.y() - strip, knownSize_.width(),
+               knownSize_.height() + strip);
+}
+
 void Window::placeStrip() {
   if (!strip_) return;
   const QRect g(knownPos_, knownSize_);

@@ -74,6 +74,8 @@ class Window : public QWidget {
   // The self-drawn title strip, 16 px above Top; the content geometry keeps its numbers.
   void setHasTitleStrip(bool on);
   bool hasTitleStrip() const { return strip_ != nullptr; }
+  // What the window covers on screen: the content and the title strip above it.
+  QRect outerRect() const;
   TitleStrip* titleStrip() const { return strip_; }
 
   // No window-system frame.

@@ -58,8 +58,10 @@ void AltraDimensione::Layout() {
   setMaxHeight(32000);
   setSize(194, 114);
   setResizable(false);
-  // Centred on the main screen.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Beside the keyboard, whose keys type into it, else centred on the main screen.
+  if (const Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
+    placeBesideKeyboard(*this, *keyboard);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.left() + (area.width() - 194) / 2);
     setTop(area.top() + (area.height() - 114) / 2);

@@ -119,10 +119,9 @@ bool _ArchivioRegistra_Action() {
 bool _ArchivioRegistracome_Action() {
   Finestra1& window = keyboard();
   window.Documento.clear();  // so that the save asks for a file
-  window.Hide();
-  mini().Hide();
+  // The keyboard stays on screen: without a physical keyboard, its keys are the only way
+  // to type the file's name.
   window.RegistraFile();
-  bringKeyboardBack(window);
   return false;
 }
 

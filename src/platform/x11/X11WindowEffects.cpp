@@ -130,17 +130,6 @@ void X11WindowEffects::setNoFocus(QWidget* window, bool noFocus) {
   XFlush(display_);
 }
 
-unsigned long X11WindowEffects::focusedWindow() const {
-  if (windowManagerRunning(display_)) {
-    const auto active = property32(display_, rootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    return active.empty() ? 0 : active.front();
-  }
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(display_, &focus, &revert);
-  return focus > PointerRoot ? focus : 0;
-}
-
 // Whether the X window belongs to one of this program's top-level windows.
 static bool isOurs(unsigned long id) {
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -19,9 +19,6 @@ class X11WindowEffects final : public WindowEffects {
   void giveFocusBack(QWidget* window) override;
 
  private:
-  // The window with the focus now: the window manager's active window, else the
-  // server's input focus.
-  unsigned long focusedWindow() const;
   void setNetWmState(QWidget* window, const char* state, bool on);
   void setInputHint(unsigned long window, bool acceptsFocus);
   void setTakeFocusProtocol(unsigned long window, bool present);

@@ -164,13 +164,14 @@ TEST_F(NotesCommands, AFailedSaveIsToldAndTheNotesStayChanged) {
 TEST_F(NotesCommands, SaveAsAlwaysAsksAndACancelLeavesNoDocument) {
   keyboard().Documento = path("earlier");
   type("text");
-  bool hiddenMeanwhile = false;
-  keyboard().SaveDialog = [this, &hiddenMeanwhile](QWidget*, const QString&) {
-    hiddenMeanwhile = !keyboard().Visible() && !mini().Visible();
+  // The keyboard stays shown while the dialog asks, so that its keys type the name.
+  bool shownMeanwhile = false;
+  keyboard().SaveDialog = [this, &shownMeanwhile](QWidget*, const QString&) {
+    shownMeanwhile = keyboard().Visible();
     return QString();
   };
   choose("ArchivioRegistracome");
-  EXPECT_TRUE(hiddenMeanwhile);
+  EXPECT_TRUE(shownMeanwhile);
   EXPECT_TRUE(keyboard().Documento.isEmpty());
   EXPECT_TRUE(keyboard().TestoCambiato);
   EXPECT_TRUE(keyboard().Visible());

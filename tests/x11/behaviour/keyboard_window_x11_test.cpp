@@ -1,0 +1,80 @@
+// The keyboard as the user handles it on a real X server: a drag of its title strip
+// moves the whole keyboard, keys and strip, by the pointer's travel.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/Finestra1.h"
+#include "framework/Files.h"
+#include "framework/SingleInstance.h"
+#include "framework/TitleStrip.h"
+#include "support/Placement.h"
+#include "support/Wait.h"
+#include "support/X11Program.h"
+
+namespace {
+
+int xdotool(const QStringList& arguments) {
+  return QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+QString number(int n) { return QString::number(n); }
+
+// Where the X server shows a window of ours.
+QRect onScreen(const QWidget& window) {
+  return testsupport::windowInfo(QString::number(window.winId())).rect;
+}
+
+class KeyboardWindowX11 : public ::testing::Test {
+ public:
+  void SetUp() override {
+    QDir(preferencesFolder()).removeRecursively();
+    program = std::make_unique<app>();
+    program->start();
+    program->Event_Open();
+    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
+  }
+  void TearDown() override {
+    xdotool({"mousemove", "1270", "1010"});
+    program->teardown();
+    program.reset();
+  }
+  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
+
+  std::unique_ptr<app> program;
+};
+
+TEST_F(KeyboardWindowX11, AStripDragMovesKeysAndStripByThePointersTravel) {
+  Finestra1& k = keyboard();
+  k.setLeft(200);
+  k.setTop(200);
+  k.Show();
+  ASSERT_TRUE(testsupport::waitPlaced(k));
+  TitleStrip* strip = k.titleStrip();
+  ASSERT_NE(strip, nullptr);
+  const QRect keysBefore = onScreen(k);
+  ASSERT_EQ(keysBefore.topLeft(), QPoint(200, 200));
+
+  // Pressed on the strip's title, away from its boxes, then dragged in steps.
+  const QPoint start(keysBefore.left() + keysBefore.width() / 2, keysBefore.top() - 8);
+  xdotool({"mousemove", number(start.x()), number(start.y())});
+  xdotool({"mousedown", "1"});
+  for (int step = 1; step <= 10; ++step) {
+    xdotool({"mousemove", number(start.x() + 15 * step), number(start.y() + 8 * step)});
+    QTest::qWait(20);
+  }
+  xdotool({"mouseup", "1"});
+  ORVANTA_WAIT_UNTIL(onScreen(k).topLeft() == QPoint(350, 280), 5000);
+  ASSERT_TRUE(testsupport::waitPlaced(k));
+  EXPECT_EQ(onScreen(k).topLeft(), QPoint(350, 280));
+  EXPECT_EQ(QPoint(k.Left(), k.Top()), QPoint(350, 280)) << "the place the program keeps";
+  ORVANTA_WAIT_UNTIL(onScreen(*strip).topLeft() == QPoint(350, 264), 5000)
+      << "the strip stays attached above the keys";
+}
+
+}  // namespace
