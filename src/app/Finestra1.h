@@ -480,7 +480,7 @@ class Finestra1 : public Window {
 
  private:
   // The latches in the order a typed key releases them; Caps Lock last, never released.
-  enum class Modificatore { Shift, Option, Control, Command, Lock };
+  using Modificatore = platform::LatchModifier;
   bool& Latch(Modificatore m);
   bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
   void ShowLatch(Modificatore m, bool pressed);

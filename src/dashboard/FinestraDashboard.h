@@ -13,6 +13,7 @@
 
 #include "framework/Window.h"
 #include "keyboard/layout/bottone.h"
+#include "platform/Platform.h"
 
 class FinestraDashboard : public Window {
   Q_OBJECT
@@ -104,7 +105,7 @@ class FinestraDashboard : public Window {
   void Event_MouseExit() override {}
 
  private:
-  enum class Modificatore { Shift, Option, Control, Command, Lock };
+  using Modificatore = platform::LatchModifier;
   // The modifiers that go down before a key, in the order they go and are released.
   static constexpr Modificatore kModifiers[] = {Modificatore::Shift, Modificatore::Option,
                                                 Modificatore::Control, Modificatore::Command};

@@ -71,25 +71,7 @@ void FinestraDashboard::ShowLatch(Modificatore m, bool pressed) {
   }
 }
 
-void FinestraDashboard::PostModifier(Modificatore m, bool down) {
-  switch (m) {
-    case Modificatore::Shift:
-      keys().pressShiftKey(down);
-      break;
-    case Modificatore::Option:
-      keys().pressOptionKey(down);
-      break;
-    case Modificatore::Control:
-      keys().pressControlKey(down);
-      break;
-    case Modificatore::Command:
-      keys().pressCommandKey(down);
-      break;
-    case Modificatore::Lock:
-      keys().pressKey(0, platform::VkCapsLock, down);
-      break;
-  }
-}
+void FinestraDashboard::PostModifier(Modificatore m, bool down) { keys().pressModifier(m, down); }
 
 void FinestraDashboard::PostLatched(bool down) {
   for (Modificatore m : kModifiers)

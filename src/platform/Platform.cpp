@@ -27,6 +27,22 @@ std::unique_ptr<Platform> Platform::create() {
   return std::make_unique<FakePlatform>();
 }
 
+bool KeyPoster::pressModifier(LatchModifier modifier, bool down) {
+  switch (modifier) {
+    case LatchModifier::Shift:
+      return pressShiftKey(down);
+    case LatchModifier::Option:
+      return pressOptionKey(down);
+    case LatchModifier::Control:
+      return pressControlKey(down);
+    case LatchModifier::Command:
+      return pressCommandKey(down);
+    case LatchModifier::Lock:
+      break;
+  }
+  return pressKey(0, VkCapsLock, down);
+}
+
 Platform& Platform::instance() {
   if (!installedPlatform) qFatal("orvanta: no platform services installed");
   return *installedPlatform;

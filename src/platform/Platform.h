@@ -32,6 +32,9 @@ enum ModifierKey : int {
   VkControl = 59,
 };
 
+// The modifiers a keyboard window latches.
+enum class LatchModifier { Shift, Option, Control, Command, Lock };
+
 // Posts keyboard and mouse events into the system's event stream; they reach the
 // application that has the keyboard focus. Every call returns false (and posts nothing)
 // when the key code has no key on this keyboard or the events could not be posted.
@@ -58,6 +61,9 @@ class KeyPoster {
   // The modifier that ordinary applications use for their cut/copy/paste/select-all
   // shortcuts (Control on Linux desktops): one key-down or key-up.
   virtual bool pressShortcutKey(bool down) = 0;
+
+  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock).
+  bool pressModifier(LatchModifier modifier, bool down);
 
   // One mouse event at global screen position `pos`: the pointer moves there when
   // `movePointer`, and the primary and secondary buttons take the given states

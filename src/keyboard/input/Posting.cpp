@@ -66,25 +66,7 @@ void Finestra1::ShowLatch(Modificatore m, bool pressed) {
     if (bottone* key = ModifierKey(m, which)) key->setValue(pressed);
 }
 
-void Finestra1::PostModifier(Modificatore m, bool down) {
-  switch (m) {
-    case Modificatore::Shift:
-      keys().pressShiftKey(down);
-      break;
-    case Modificatore::Option:
-      keys().pressOptionKey(down);
-      break;
-    case Modificatore::Control:
-      keys().pressControlKey(down);
-      break;
-    case Modificatore::Command:
-      keys().pressCommandKey(down);
-      break;
-    case Modificatore::Lock:
-      keys().pressKey(0, platform::VkCapsLock, down);
-      break;
-  }
-}
+void Finestra1::PostModifier(Modificatore m, bool down) { keys().pressModifier(m, down); }
 
 void Finestra1::PostKeyWithLatches(int keyChar, int virtualKey) {
   // Pressed in the reverse of the release order, so that the presses nest.
