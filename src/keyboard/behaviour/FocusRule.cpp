@@ -14,29 +14,37 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {
 
-// A shown window of ours other than the keyboard with a field the user types into (a
-// dialog, the "Other size" window, a file dialog).
-bool typingDialogShown(const Finestra1& keyboard) {
+// The shown window of ours other than the keyboard with a field the user types into (a
+// dialog, the "Other size" window, a file dialog), or nullptr.
+QWidget* typingDialog(const Finestra1& keyboard) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top == &keyboard || !top->isVisible() || !top->isWindow()) continue;
     if (top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) continue;
-    if (top->findChild<QLineEdit*>() || top->findChild<QTextEdit*>()) return true;
+    if (top->findChild<QLineEdit*>() || top->findChild<QTextEdit*>()) return top;
   }
-  return false;
+  return nullptr;
 }
 
 // Runs the rule once the events that changed the state have passed (a dialog shows, then
-// activates; a layout shows several controls at once).
+// activates; a layout shows several controls at once), and remembers which dialog the
+// rule gave the focus to.
 class FocusWatcher : public QObject {
  public:
   explicit FocusWatcher(Finestra1& keyboard) : QObject(&keyboard), keyboard_(keyboard) {
     qApp->installEventFilter(this);
   }
+
+  // The dialog that got the focus from the rule; nullptr when none holds it.
+  QPointer<QWidget> dialog;
+  // Whether a dialog took the focus since the keyboard last held or gave it back.
+  bool takenForDialog = false;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -67,11 +75,29 @@ void Finestra1::seguiFocus() {
 
 void Finestra1::AggiornaFocus() {
   seguiFocus();
+  auto& watcher = *static_cast<FocusWatcher*>(osservatoreFocus_);
   const bool notesShown = isVisible() && CampoTesto && CampoTesto->isVisible();
-  const bool dialog = typingDialogShown(*this);
-  const bool take = notesShown && !dialog;
+  QWidget* dialog = typingDialog(*this);
   platform::WindowEffects& effects = platform::Platform::instance().effects();
-  if (take) {
+  if (dialog) {
+    // The keyboard stops taking the focus, so that a click on its keys leaves it with the
+    // dialog.
+    if (prendeFocus_) {
+      prendeFocus_ = false;
+      effects.setNoFocus(this, true);
+    }
+    watcher.takenForDialog = true;
+    // A window shown is not focused by itself: without a window manager nobody gives it
+    // the focus, which stays on the keyboard and so on the notes behind the dialog.
+    if (watcher.dialog != dialog) {
+      watcher.dialog = dialog;
+      effects.activate(dialog);
+    }
+    return;
+  }
+  watcher.dialog = nullptr;
+  if (notesShown) {
+    watcher.takenForDialog = false;
     if (!prendeFocus_) {
       prendeFocus_ = true;
       effects.setNoFocus(this, false);
@@ -80,12 +106,7 @@ void Finestra1::AggiornaFocus() {
     CampoTesto->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (!prendeFocus_) return;
+  if (!prendeFocus_ && !std::exchange(watcher.takenForDialog, false)) return;
   prendeFocus_ = false;
-  if (dialog) {
-    // The dialog has the focus now; the keyboard only stops taking it.
-    effects.setNoFocus(this, true);
-  } else {
-    effects.giveFocusBack(this);
-  }
+  effects.giveFocusBack(this);
 }

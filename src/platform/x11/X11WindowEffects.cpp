@@ -164,7 +164,8 @@ void X11WindowEffects::activate(QWidget* window) {
     XSetInputFocus(display_, id, RevertToParent, CurrentTime);
     XFlush(display_);
   }
-  if (previous != 0 && previous != rootWindow(display_) && previous != id)
+  // Between our own windows the keyboard's focus rule hands the focus on.
+  if (previous != 0 && previous != rootWindow(display_) && previous != id && !isOurs(previous))
     giveFocusBackOnHide(window, previous);
 }
 
