@@ -8,6 +8,7 @@
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
 #include "framework/TitleStrip.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void FinestraDashboard::Layout() {
 
 void FinestraDashboard::CreateControls() {
   for (const dashboard::KeyDesign& d : dashboard::keyTable()) {
-    auto* key = new bottone(this);
+    auto* key = new bottone(content());
     key->setObjectName(QString::fromLatin1(d.name));
     key->setFocusPolicy(Qt::NoFocus);
     const bool character = d.kind == dashboard::KeyKind::Character;
@@ -94,4 +95,8 @@ void FinestraDashboard::CreateControls() {
 bottone* FinestraDashboard::Tasto(int index) const {
   if (index < 0 || index >= kTastoSlots) return nullptr;
   return tasti_[index];
+}
+
+bool FinestraDashboard::handOverMove(const QPoint& globalPointer) {
+  return platform::Platform::instance().effects().startMove(this, globalPointer);
 }

@@ -99,6 +99,7 @@ class FinestraDashboard : public Window {
 
  protected:
   void Event_Open() override;
+  bool handOverMove(const QPoint& globalPointer) override;
   bool Event_CancelClose(bool appQuitting) override;
   void Event_Resized() override;
   void Event_MouseEnter() override {}

@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
-#include <QWindow>
 
 #include "framework/Window.h"
 
@@ -18,11 +16,7 @@ constexpr int kMenuW = 14;  // the menu button
 constexpr int kGripW = 12;  // the size grip at the far right
 }  // namespace
 
-TitleStrip::TitleStrip(Window* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                         (owner->windowFlags() & Qt::WindowStaysOnTopHint)),
-      owner_(owner) {
-  setAttribute(Qt::WA_ShowWithoutActivating);
+TitleStrip::TitleStrip(Window* owner) : QWidget(owner), owner_(owner) {
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(false);
   resize(owner->width(), kHeight);
@@ -202,9 +196,12 @@ void TitleStrip::mouseMoveEvent(QMouseEvent* event) {
   if (!manualMove_) {
     if (delta.manhattanLength() < QApplication::startDragDistance()) return;
     // Let the window manager move the window when there is one; without one,
-    // follow the pointer ourselves.
-    QWindow* handle = owner_->windowHandle();
-    if (handle && handle->startSystemMove()) {
+    // follow the pointer ourselves. The strip is part of the window it moves, so the
+    // window manager sees the press where the pointer is.
+    // The window first follows the travel so far: the window manager moves it on from
+    // where the pointer is when it takes over.
+    owner_->userMoveTo(ownerStart_ + delta);
+    if (owner_->handOverMove(event->globalPosition().toPoint())) {
       owner_->userSystemMoveStarted();
       pressed_ = Part::None;
       return;
@@ -245,14 +242,6 @@ void TitleStrip::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (pressed == Part::Title && !manualMove_) emit mouseReleased(local, clicks);
   manualMove_ = false;
-}
-
-void TitleStrip::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // A window manager may place the strip by itself as it maps it; the strip belongs
-  // above the keyboard.
-  if (event->spontaneous())
-    QTimer::singleShot(0, owner_, [owner = owner_] { owner->placeStrip(); });
 }
 
 void TitleStrip::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
-// The 16-pixel title strip the keyboard windows draw above their content: title,
-// close, collapse and zoom boxes, the toolbar button, a menu button and a size grip.
-// It only reports clicks; what they mean is the window's business.
+// The 16-pixel title strip the keyboard windows draw above their content, a child
+// across the top of the window: title, close, collapse and zoom boxes, the toolbar
+// button, a menu button and a size grip. It only reports clicks and drags; what they
+// mean is the window's business.
 
 #include <QPoint>
 #include <QWidget>
@@ -52,7 +53,6 @@ class TitleStrip : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   Window* owner_;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -32,6 +34,22 @@ Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 Window::~Window() = default;
 
+int Window::stripHeight() const { return strip_ ? TitleStrip::kHeight : 0; }
+
+QRect Window::outerOf(const QRect& content) const {
+  return content.adjusted(0, -stripHeight(), 0, 0);
+}
+
+QPoint Window::contentPos() const { return geometry().topLeft() + QPoint(0, stripHeight()); }
+
+QSize Window::contentSize() const { return QSize(width(), std::max(0, height() - stripHeight())); }
+
+// Sets the top-level geometry that puts the content at `content`.
+void Window::setOuterGeometry(const QRect& content) {
+  setGeometry(outerOf(content));
+  placeStrip();
+}
+
 // The window's place is the one the program set or the user chose; a late report of
 // the window system about an older request does not change it.
 int Window::Left() const { return knownPos_.x(); }
@@ -57,12 +75,11 @@ void Window::applyGeometry(const QRect& rect) {
   // Qt would clamp the size to its minimum; a size set by code lowers that minimum
   // first (the limits bound only the user's drags).
   updateSizeLimits(rect.size());
-  setGeometry(rect);
+  setOuterGeometry(rect);
   applying_ = wasApplying;
-  knownSize_ = size();
-  knownPos_ = geometry().topLeft();
+  knownSize_ = contentSize();
+  knownPos_ = contentPos();
   rememberRequestedSize(knownSize_);
-  placeStrip();
 
   const bool moved = knownPos_ != oldPos;
   const bool resized = knownSize_ != oldSize;
@@ -75,7 +92,7 @@ void Window::applyGeometry(const QRect& rect) {
   }
 }
 
-void Window::updateSizeLimits() { updateSizeLimits(size()); }
+void Window::updateSizeLimits() { updateSizeLimits(contentSize()); }
 
 void Window::updateSizeLimits(const QSize& target) {
   int minW = std::min(minWidth_, target.width());
@@ -86,10 +103,12 @@ void Window::updateSizeLimits(const QSize& target) {
     minW = maxW = std::clamp(target.width(), 0, QWIDGETSIZE_MAX);
     minH = maxH = std::clamp(target.height(), 0, QWIDGETSIZE_MAX);
   }
+  // The limits are the content's; the top-level window adds the strip.
+  const int strip = stripHeight();
   const bool wasApplying = applying_;
   applying_ = true;
-  setMinimumSize(std::max(minW, 0), std::max(minH, 0));
-  setMaximumSize(maxW, maxH);
+  setMinimumSize(std::max(minW, 0), std::max(minH, 0) + strip);
+  setMaximumSize(maxW, std::min(maxH, QWIDGETSIZE_MAX - strip) + strip);
   applying_ = wasApplying;
 }
 
@@ -199,28 +218,46 @@ void Window::runOpen() {
 
 void Window::setHasTitleStrip(bool on) {
   if (on == (strip_ != nullptr)) return;
+  if (on && !content_) {
+    // The controls move below the strip once, and stay there with or without it.
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setGeometry(rect());
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (!widget || widget == content_ || widget->isWindow()) continue;
+      const bool shown = !widget->isHidden();
+      const QRect g = widget->geometry();
+      widget->setParent(content_);
+      widget->setGeometry(g);
+      widget->setVisible(shown);
+    }
+    content_->show();
+  }
   if (on) {
     strip_ = new TitleStrip(this);
     strip_->setTitle(windowTitle());
     strip_->setResizable(resizable_);
-    placeStrip();
-    if (isVisible() && !isMinimized()) strip_->show();
+    strip_->show();
   } else {
     delete strip_;
     strip_ = nullptr;
   }
+  // The content stays where it is; the window grows or shrinks above it.
+  const bool wasApplying = applying_;
+  applying_ = true;
+  updateSizeLimits(knownSize_);
+  setOuterGeometry(QRect(knownPos_, knownSize_));
+  applying_ = wasApplying;
 }
 
-QRect Window::outerRect() const {
-  const int strip = strip_ && strip_->isVisible() ? TitleStrip::kHeight : 0;
-  return QRect(knownPos_.x(), knownPos_.y() - strip, knownSize_.width(),
-               knownSize_.height() + strip);
-}
+QRect Window::outerRect() const { return outerOf(QRect(knownPos_, knownSize_)); }
 
 void Window::placeStrip() {
-  if (!strip_) return;
-  const QRect g(knownPos_, knownSize_);
-  strip_->setGeometry(g.x(), g.y() - TitleStrip::kHeight, g.width(), TitleStrip::kHeight);
+  const int strip = stripHeight();
+  if (strip_) strip_->setGeometry(0, 0, width(), strip);
+  if (content_) content_->setGeometry(0, strip, width(), std::max(0, height() - strip));
 }
 
 void Window::setFrameless(bool on) {
@@ -242,7 +279,7 @@ void Window::setNoFocusWindow(bool on) {
 void Window::setResizable(bool on) {
   resizable_ = on;
   if (strip_) strip_->setResizable(on);
-  updateSizeLimits(size());
+  updateSizeLimits(contentSize());
 }
 
 void Window::applyFlags(Qt::WindowFlags flags) {
@@ -253,21 +290,11 @@ void Window::applyFlags(Qt::WindowFlags flags) {
   const bool wasApplying = applying_;
   applying_ = true;
   setWindowFlags(flags);
-  setGeometry(g);
+  setOuterGeometry(g);
   if (wasVisible) show();
   applying_ = wasApplying;
-  knownSize_ = size();
-  knownPos_ = geometry().topLeft();
-  if (strip_) {
-    Qt::WindowFlags stripFlags = strip_->windowFlags();
-    stripFlags.setFlag(Qt::WindowStaysOnTopHint, flags.testFlag(Qt::WindowStaysOnTopHint));
-    if (stripFlags != strip_->windowFlags()) {
-      const bool stripVisible = strip_->isVisible();
-      strip_->setWindowFlags(stripFlags);
-      if (stripVisible) strip_->show();
-    }
-    placeStrip();
-  }
+  knownSize_ = contentSize();
+  knownPos_ = contentPos();
 }
 
 void Window::rememberRequestedSize(const QSize& size) {
@@ -279,16 +306,17 @@ void Window::rememberRequestedSize(const QSize& size) {
 void Window::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeStrip();
+  const QSize size = contentSize();
   // Every size we pass through (limits change on the way) goes to the window system too.
-  if (applying_) rememberRequestedSize(size());
-  if (applying_ || size() == knownSize_) return;
-  if (event->spontaneous() && requestedSizes_.contains(size())) {
+  if (applying_) rememberRequestedSize(size);
+  if (applying_ || size == knownSize_) return;
+  if (event->spontaneous() && requestedSizes_.contains(size)) {
     // The window system reports a size we asked for before the last one: our own
     // resize arriving late, not a drag. The last size holds.
     QTimer::singleShot(0, this, &Window::restoreKnownGeometry);
     return;
   }
-  knownSize_ = size();
+  knownSize_ = size;
   if (!isVisible()) {
     pendingResized_ = true;
     return;
@@ -299,8 +327,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  placeStrip();
-  const QPoint pos = geometry().topLeft();
+  const QPoint pos = contentPos();
   if (applying_ || pos == knownPos_) return;
   if (event->spontaneous() && !systemMove_ &&
       (!isVisible() || (mappedAt_.isValid() && mappedAt_.elapsed() < kPlacementMs))) {
@@ -319,12 +346,11 @@ void Window::moveEvent(QMoveEvent* event) {
 
 void Window::restoreKnownGeometry() {
   const QRect known(knownPos_, knownSize_);
-  if (geometry() == known) return;
+  if (geometry() == outerOf(known)) return;
   const bool wasApplying = applying_;
   applying_ = true;
-  setGeometry(known);
+  setOuterGeometry(known);
   applying_ = wasApplying;
-  placeStrip();
 }
 
 void Window::showEvent(QShowEvent* event) {
@@ -332,7 +358,7 @@ void Window::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     mappedAt_.start();
     systemMove_ = false;
-    if (geometry().topLeft() != knownPos_ || size() != knownSize_) restoreKnownGeometry();
+    if (contentPos() != knownPos_ || contentSize() != knownSize_) restoreKnownGeometry();
   }
   if (pendingMoved_) {
     pendingMoved_ = false;
@@ -342,15 +368,6 @@ void Window::showEvent(QShowEvent* event) {
     pendingResized_ = false;
     runResized();
   }
-  if (strip_ && isVisible() && !isMinimized()) {
-    placeStrip();
-    strip_->show();
-  }
-}
-
-void Window::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (strip_ && !event->spontaneous()) strip_->hide();
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -367,7 +384,32 @@ void Window::enterEvent(QEnterEvent* event) {
 
 void Window::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
+  // A menu of ours opened from the window takes the pointer with it: the user is still
+  // using the window. Whether the pointer left is decided when the menu closes.
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != this) {
+    if (popupInside_ != popup) {
+      if (popupInside_) popupInside_->removeEventFilter(this);
+      popupInside_ = popup;
+      popup->installEventFilter(this);
+    }
+    return;
+  }
   Event_MouseExit();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == popupInside_ && event->type() == QEvent::Hide) {
+    watched->removeEventFilter(this);
+    popupInside_ = nullptr;
+    // Once the menu is gone the pointer may be back over the window, or elsewhere.
+    QTimer::singleShot(0, this, &Window::reportExitUnlessInside);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Window::reportExitUnlessInside() {
+  if (!isVisible() || QApplication::activePopupWidget()) return;
+  if (!outerRect().contains(QCursor::pos()) && !underMouse()) Event_MouseExit();
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -379,12 +421,14 @@ void Window::changeEvent(QEvent* event) {
       else
         Event_Deactivate();
       break;
-    case QEvent::WindowStateChange:
-      if (strip_) strip_->setVisible(isVisible() && !isMinimized());
-      break;
     default:
       break;
   }
+}
+
+bool Window::handOverMove(const QPoint&) {
+  QWindow* handle = windowHandle();
+  return handle && handle->startSystemMove();
 }
 
 void Window::userMoveTo(const QPoint& topLeft) { applyGeometry(QRect(topLeft, knownSize_)); }
@@ -394,13 +438,13 @@ void Window::userResizeTo(const QSize& wanted) {
   const int minH = std::max(minHeight_, 1);
   const QSize size(std::clamp(wanted.width(), minW, std::max(maxWidth_, minW)),
                    std::clamp(wanted.height(), minH, std::max(maxHeight_, minH)));
-  if (size == this->size()) return;
+  if (size == contentSize()) return;
   const bool wasApplying = applying_;
   applying_ = true;
   updateSizeLimits(size);
-  resize(size);
-  applying_ = wasApplying;
-  knownSize_ = this->size();
+  resize(size + QSize(0, stripHeight()));
   placeStrip();
+  applying_ = wasApplying;
+  knownSize_ = contentSize();
   if (isVisible()) userResizeTimer_.start();
 }

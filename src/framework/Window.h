@@ -2,6 +2,10 @@
 // A top-level window with the program's window model: Left/Top/Width/Height are
 // the content area in global coordinates, and the window events run in a fixed,
 // predictable order (see the comments on the setters).
+//
+// A window with a title strip is still one top-level window: the strip is a child
+// across its top, and the controls live on content() below it, so the window manager
+// moves, stacks, fades and shows both together.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -72,11 +76,16 @@ class Window : public QWidget {
   bool isOpened() const { return opened_; }
 
   // The self-drawn title strip, 16 px above Top; the content geometry keeps its numbers.
+  // Switching it on moves the window's controls onto content(), where they stay.
   void setHasTitleStrip(bool on);
   bool hasTitleStrip() const { return strip_ != nullptr; }
   // What the window covers on screen: the content and the title strip above it.
   QRect outerRect() const;
   TitleStrip* titleStrip() const { return strip_; }
+  // The widget that holds the controls, at Left/Top: the window itself until it has had
+  // a title strip.
+  QWidget* content() { return content_ ? content_ : this; }
+  const QWidget* content() const { return content_ ? content_ : this; }
 
   // No window-system frame.
   void setFrameless(bool on);
@@ -107,14 +116,22 @@ class Window : public QWidget {
   virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
 
+  // Hands the move the user started on the title strip to the window manager, the
+  // pointer at `globalPointer`; false when there is none to take it, and the strip moves
+  // the window itself. The window already stands where the pointer's travel put it. The
+  // default asks Qt, which measures the travel from the last pointer event the window
+  // had, so the travel before the hand-over is lost; windows on the platform's services
+  // hand it over exactly.
+  virtual bool handOverMove(const QPoint& globalPointer);
+
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class TitleStrip;
@@ -126,7 +143,15 @@ class Window : public QWidget {
   void updateSizeLimits();
   void updateSizeLimits(const QSize& target);
   void applyLimitsNow();
+  // Height of the strip above the content, 0 without one.
+  int stripHeight() const;
+  // The top-level geometry for a content rect, and the content rect the window has now.
+  QRect outerOf(const QRect& content) const;
+  QPoint contentPos() const;
+  QSize contentSize() const;
+  void setOuterGeometry(const QRect& content);
   void placeStrip();
+  void reportExitUnlessInside();
   // The user's drags from the title strip.
   void userMoveTo(const QPoint& topLeft);
   // The window manager moves the window for the user (a strip drag it took over).
@@ -158,5 +183,8 @@ class Window : public QWidget {
   QElapsedTimer mappedAt_;
   bool systemMove_ = false;
   QTimer userResizeTimer_;
-  TitleStrip* strip_ = nullptr;  // child window, owned by this window
+  TitleStrip* strip_ = nullptr;  // child across the top, owned by this window
+  QWidget* content_ = nullptr;   // child below the strip, owned by this window
+  // A menu of ours that opened while the pointer was inside: leaving for it is no exit.
+  QPointer<QWidget> popupInside_;
 };

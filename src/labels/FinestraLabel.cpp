@@ -85,7 +85,7 @@ void placeClearOfKeyboard(QWidget& window, const QWidget* over) {
   const Finestra1* keyboard = SingleInstance<Finestra1>::existing();
   if (keyboard && keyboard->isVisible()) {
     // The keyboard with its title strip above the content area.
-    const QRect keys = keyboard->frameGeometry().adjusted(0, -16, 0, 0);
+    const QRect keys = keyboard->outerRect();
     if (wanted.intersects(keys)) {
       const int above = keys.top() - area.top();
       const int below = area.bottom() - keys.bottom();

@@ -116,6 +116,10 @@ class WindowEffects {
   // Makes the window a no-focus window again and hands the focus back to the window of
   // another program that had it before the last activate().
   virtual void giveFocusBack(QWidget* window) = 0;
+  // Hands a move of the window by the pointer to the window manager, as a drag of a title
+  // bar with button 1 held at `globalPointer` does. False when no window manager moves
+  // windows this way; the caller then follows the pointer itself.
+  virtual bool startMove(QWidget* window, QPoint globalPointer) = 0;
 };
 
 // A loaded sound, decoded once; plays from memory. Silent without an audio device.

@@ -42,7 +42,7 @@ WindowInfo windowInfo(const QString& id) {
 
 QRect mappedWindow(const QString& namePattern) {
   for (const QString& id : mappedWindowIds(namePattern)) {
-    // A window's content area, not a 16-pixel title strip of its own.
+    // A whole window, not a window manager's or tool's 16-pixel strip of that name.
     if (const QRect rect = windowInfo(id).rect; rect.height() > 16) return rect;
   }
   return {};

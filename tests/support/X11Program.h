@@ -29,7 +29,7 @@ struct WindowInfo {
 WindowInfo windowInfo(const QString& id);
 
 // The first mapped window of that name taller than a title strip (16 px), with its
-// place on screen; empty when there is none.
+// place on screen (a keyboard window's strip included); empty when there is none.
 QRect mappedWindow(const QString& namePattern);
 
 // mappedWindow(), asked again every 100 ms for up to 10 s, then until the window manager

@@ -121,3 +121,7 @@ void Finestra1::SrotolaFinestra() {
   }
   setHeight(notesOpen() ? AltezzaFinAppunti : toPixels(Ltasto * 6 + 16));
 }
+
+bool Finestra1::handOverMove(const QPoint& globalPointer) {
+  return platform::Platform::instance().effects().startMove(this, globalPointer);
+}

@@ -387,7 +387,7 @@ struct WindowControlFactory {
   void createOne(const ControlDesign& d) {
     switch (d.kind) {
       case Kind::ArrayKey: {
-        auto* key = new bottone(&w);
+        auto* key = new bottone(w.content());
         key->setIndex(d.index);
         add(key, d.name);
         w.tasti_[d.index] = key;
@@ -401,7 +401,7 @@ struct WindowControlFactory {
         break;
       }
       case Kind::NamedKey: {
-        auto* key = new bottone(&w);
+        auto* key = new bottone(w.content());
         add(key, d.name);
         w.*d.key = key;
         applyButtonDesign(*key, d);
@@ -409,7 +409,7 @@ struct WindowControlFactory {
         break;
       }
       case Kind::PlainButton: {
-        auto* button = new BevelButton(&w);
+        auto* button = new BevelButton(w.content());
         add(button, d.name);
         w.*d.button = button;
         applyButtonDesign(*button, d);
@@ -420,7 +420,7 @@ struct WindowControlFactory {
         createNotesArea(d.name);
         break;
       case Kind::NotesTriangle: {
-        auto* triangle = new DisclosureTriangle(&w);
+        auto* triangle = new DisclosureTriangle(w.content());
         add(triangle, d.name);
         w.FrecciaAppunti = triangle;
         triangle->setValue(false);
@@ -431,7 +431,7 @@ struct WindowControlFactory {
         break;
       }
       case Kind::Separator: {
-        auto* line = new ::Separator(&w);
+        auto* line = new ::Separator(w.content());
         add(line, d.name);
         w.Separator1 = line;
         line->setGeometry(0, 16, 440, 4);
@@ -439,7 +439,7 @@ struct WindowControlFactory {
         break;
       }
       case Kind::ProgressBar: {
-        auto* bar = new QProgressBar(&w);
+        auto* bar = new QProgressBar(w.content());
         add(bar, d.name);
         w.ProgressBar1 = bar;
         bar->setRange(0, 100);
@@ -493,7 +493,7 @@ struct WindowControlFactory {
   }
 
   void createNotesArea(const char* name) {
-    auto* notes = new QTextEdit(&w);
+    auto* notes = new QTextEdit(w.content());
     add(notes, name);
     w.CampoTesto = notes;
     QFont font = notes->font();

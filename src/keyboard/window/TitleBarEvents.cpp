@@ -45,13 +45,18 @@ void TitleBarEvents::Listen(Window* window) {
   window_ = window;
   if (!window) return;
   window->installEventFilter(this);
+  // Clicks in the content region come from the content, below the title strip.
+  content_ = window->content();
+  if (content_ != window) content_->installEventFilter(this);
   connectStrip();
 }
 
 void TitleBarEvents::stopListening() {
   disconnectStrip();
   if (window_) window_->removeEventFilter(this);
+  if (content_) content_->removeEventFilter(this);
   window_ = nullptr;
+  content_ = nullptr;
   ownMinimise_ = ownMaximise_ = false;
 }
 
@@ -126,6 +131,9 @@ void TitleBarEvents::onStateChange(Qt::WindowStates oldState) {
 }
 
 bool TitleBarEvents::eventFilter(QObject* watched, QEvent* event) {
+  if (!window_ || (watched != window_ && watched != content_)) return false;
+  if (watched == content_ && event->type() == QEvent::MouseButtonPress)
+    return contentPressed(static_cast<QMouseEvent*>(event));
   if (watched != window_) return false;
   switch (event->type()) {
     case QEvent::WindowStateChange:
@@ -137,18 +145,22 @@ bool TitleBarEvents::eventFilter(QObject* watched, QEvent* event) {
       QMetaObject::invokeMethod(
           this, [this] { connectStrip(); }, Qt::QueuedConnection);
       break;
-    case QEvent::MouseButtonPress: {
-      if (!WindowClickContentRgn) break;
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const int handle = static_cast<int>(window_->internalWinId());
-      const QPointF global = mouse->globalPosition();
-      const QPointF local = mouse->position();
-      return WindowClickContentRgn(
-          handle, handle, float(global.x()), float(global.y()), float(local.x()), float(local.y()),
-          modifierBits(mouse->modifiers()), buttonNumber(mouse->button()), 1, 0);
-    }
+    case QEvent::MouseButtonPress:
+      // Without a strip the content is the window itself.
+      if (content_ == window_) return contentPressed(static_cast<QMouseEvent*>(event));
+      break;
     default:
       break;
   }
   return false;
+}
+
+bool TitleBarEvents::contentPressed(const QMouseEvent* mouse) {
+  if (!WindowClickContentRgn) return false;
+  const int handle = static_cast<int>(window_->internalWinId());
+  const QPointF global = mouse->globalPosition();
+  const QPointF local = mouse->position();
+  return WindowClickContentRgn(handle, handle, float(global.x()), float(global.y()),
+                               float(local.x()), float(local.y()), modifierBits(mouse->modifiers()),
+                               buttonNumber(mouse->button()), 1, 0);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QEvent;
+class QMouseEvent;
 class TitleStrip;
 class Window;
 
@@ -46,6 +47,7 @@ class TitleBarEvents : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool contentPressed(const QMouseEvent* mouse);
   void stopListening();
   void connectStrip();
   void disconnectStrip();
@@ -55,6 +57,7 @@ class TitleBarEvents : public QObject {
   void onStateChange(Qt::WindowStates oldState);
 
   QPointer<Window> window_;
+  QPointer<QWidget> content_;
   QPointer<TitleStrip> strip_;
   QList<QMetaObject::Connection> connections_;
   // State changes this object asked for itself, already reported to the handlers.

@@ -205,6 +205,11 @@ void FakeWindowEffects::giveFocusBack(QWidget* window) {
   calls_.push_back({Kind::GiveFocusBack, window, 1});
 }
 
+bool FakeWindowEffects::startMove(QWidget* window, QPoint) {
+  calls_.push_back({Kind::StartMove, window, 0});
+  return false;
+}
+
 int FakeWindowEffects::last(Kind kind, const QWidget* window) const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
     if (call->kind == kind && call->window == window) return call->value;

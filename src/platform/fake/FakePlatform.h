@@ -123,7 +123,15 @@ class FakeKeyboardLayout : public KeyboardLayout {
 
 class FakeWindowEffects : public WindowEffects {
  public:
-  enum class Kind { Transparency, Floating, AllWorkspaces, NoFocus, Activate, GiveFocusBack };
+  enum class Kind {
+    Transparency,
+    Floating,
+    AllWorkspaces,
+    NoFocus,
+    Activate,
+    GiveFocusBack,
+    StartMove
+  };
   struct Call {
     Kind kind = Kind::Transparency;
     QPointer<QWidget> window;
@@ -138,6 +146,8 @@ class FakeWindowEffects : public WindowEffects {
   void setNoFocus(QWidget* window, bool noFocus) override;
   void activate(QWidget* window) override;
   void giveFocusBack(QWidget* window) override;
+  // Recorded; there is no window manager to take the move.
+  bool startMove(QWidget* window, QPoint globalPointer) override;
 
   const std::vector<Call>& calls() const { return calls_; }
   // The value of the latest call of that kind for the window, or -1 when none.

@@ -202,6 +202,24 @@ void X11WindowEffects::giveFocusBackOnHide(QWidget* window, unsigned long previo
   });
 }
 
+bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
+  constexpr long kMoveByPointer = 8;
+  if (!window || !windowManagerRunning(display_)) return false;
+  const auto supported = property32(display_, rootWindow(display_), "_NET_SUPPORTED", XA_ATOM);
+  if (std::ranges::find(supported, internAtom(display_, "_NET_WM_MOVERESIZE")) == supported.end())
+    return false;
+  window = window->window();
+  // The window manager can only follow the pointer once the press's own grab is gone.
+  // The message carries where the pointer really is: the window manager moves the window
+  // on by the pointer's travel from there.
+  XUngrabPointer(display_, CurrentTime);
+  sendRootMessage(
+      display_, window->winId(), "_NET_WM_MOVERESIZE",
+      {globalPointer.x(), globalPointer.y(), kMoveByPointer, Button1, kSourceApplication});
+  XFlush(display_);
+  return true;
+}
+
 void X11WindowEffects::giveFocusBack(QWidget* window) {
   if (!window) return;
   window = window->window();

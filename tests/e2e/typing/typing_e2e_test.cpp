@@ -15,6 +15,7 @@
 
 #include "app/Finestra1.h"
 #include "framework/SingleInstance.h"
+#include "framework/TitleStrip.h"
 #include "support/TextFieldReceiver.h"
 #include "support/X11Program.h"
 
@@ -48,12 +49,13 @@ class ProgramTyping : public ::testing::Test {
 
     ASSERT_TRUE(
         testsupport::startProgram(program_, QStringLiteral(ORVANTA_PROGRAM), config_.path()));
-    const QSize content(model_->Width(), model_->Height());
+    // The keyboard's window: its keys below a title strip.
+    const QSize whole(model_->Width(), model_->Height() + TitleStrip::kHeight);
     ASSERT_TRUE(eventually([&] {
-      origin_ = windowOf(program_.processId(), content);
+      origin_ = windowOf(program_.processId(), whole) + QPoint(0, TitleStrip::kHeight);
       return origin_.x() >= 0;
     })) << "no program window of "
-        << content.width() << "x" << content.height();
+        << whole.width() << "x" << whole.height();
 
     receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
     ASSERT_TRUE(receiver_->ready());

@@ -53,7 +53,8 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
   for (const Case& c :
        {Case{300, 120, true, true}, Case{0, 120, false, true}, Case{-5, 0, false, false}}) {
     SCOPED_TRACE(testing::Message() << c.top << ", " << c.left);
-    const QPoint design = FinestraDashboard().geometry().topLeft();
+    FinestraDashboard fresh;
+    const QPoint design(fresh.Left(), fresh.Top());
     Finestra1& k = keyboard();
     k.DashTop = c.top;
     k.DashLeft = c.left;

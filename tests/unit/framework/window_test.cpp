@@ -10,6 +10,11 @@
 
 namespace {
 
+// Where a widget of a window shows, in global coordinates.
+QRect onScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
 // Records the events it receives, and can react inside them as program windows do.
 class RecordingWindow : public Window {
  public:
@@ -130,8 +135,8 @@ TEST(WindowGeometry, UserResizesRunResizedOnceWhenTheDragPauses) {
   w.setHasTitleStrip(true);
   w.Show();
   w.events.clear();
-  // The window system resizes the window several times during one drag.
-  for (int width : {310, 320, 330}) w.resize(width, 120);
+  // The window system resizes the window, strip included, several times during one drag.
+  for (int width : {310, 320, 330}) w.resize(width, 120 + TitleStrip::kHeight);
   EXPECT_TRUE(w.events.isEmpty());
   EXPECT_TRUE(w.userResizePending());
   w.finishUserResize();
@@ -180,17 +185,38 @@ TEST(WindowGeometry, TitleStripSitsAboveTheContentWhichKeepsItsNumbers) {
   w.setTop(80);
   w.setSize(300, 120);
   w.setFrameless(true);
+  auto* control = new QWidget(&w);
+  control->setGeometry(10, 20, 30, 40);
+  auto* hiddenControl = new QWidget(&w);
+  hiddenControl->hide();
   w.setHasTitleStrip(true);
   w.Show();
   ASSERT_NE(w.titleStrip(), nullptr);
+  // A control made before the strip keeps its place in the content, and its visibility.
+  EXPECT_EQ(control->parentWidget(), w.content());
+  EXPECT_EQ(onScreen(*control), QRect(60, 100, 30, 40));
+  EXPECT_TRUE(control->isVisible());
+  EXPECT_FALSE(hiddenControl->isVisible());
   EXPECT_EQ(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(50, 80, 300, 120));
+  // One top-level window: the strip is a child across its top, the content below it.
   EXPECT_TRUE(w.titleStrip()->isVisible());
-  EXPECT_EQ(w.titleStrip()->geometry(), QRect(50, 64, 300, 16));
+  EXPECT_FALSE(w.titleStrip()->isWindow());
+  EXPECT_EQ(w.geometry(), QRect(50, 64, 300, 136));
+  EXPECT_EQ(onScreen(*w.titleStrip()), QRect(50, 64, 300, 16));
+  EXPECT_EQ(onScreen(*w.content()), QRect(50, 80, 300, 120));
   w.setWidth(280);
   w.setTop(100);
-  EXPECT_EQ(w.titleStrip()->geometry(), QRect(50, 84, 280, 16));
+  EXPECT_EQ(onScreen(*w.titleStrip()), QRect(50, 84, 280, 16));
+  EXPECT_EQ(onScreen(*w.content()), QRect(50, 100, 280, 120));
   w.Hide();
   EXPECT_FALSE(w.titleStrip()->isVisible());
+
+  // Switched off, the window shrinks to its content, which stays in place.
+  w.Show();
+  w.setHasTitleStrip(false);
+  EXPECT_EQ(w.geometry(), QRect(50, 100, 280, 120));
+  EXPECT_EQ(onScreen(*w.content()), QRect(50, 100, 280, 120));
+  EXPECT_EQ(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(50, 100, 280, 120));
 }
 
 TEST(WindowFlags, FlagChangesKeepAShownWindowShownWhereItWas) {
@@ -413,7 +439,7 @@ TEST(TitleStripDrag, DraggingTheTitleMovesTheWindowWithoutAWindowManager) {
   QTest::mouseRelease(strip, Qt::LeftButton, {}, start + QPoint(40, 25));
   EXPECT_EQ(QPoint(w.Left(), w.Top()), QPoint(140, 125));
   EXPECT_TRUE(w.events.contains("moved"));
-  EXPECT_EQ(strip->geometry().topLeft(), QPoint(140, 109));
+  EXPECT_EQ(strip->mapToGlobal(QPoint(0, 0)), QPoint(140, 109));
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ TEST(Startup, TheKeypadCommandFromTheDefaultWindowGives200By266) {
   Finestra1& window = SingleInstance<Finestra1>::get();
   window.Show();
   QApplication::processEvents();
-  ASSERT_EQ(window.size(), QSize(616, 212));
+  ASSERT_EQ(window.content()->size(), QSize(616, 212));
   ASSERT_TRUE(App().menuBar().dispatch(item("KeyboardNumericKeypad")));
   QApplication::processEvents();
-  EXPECT_EQ(window.size(), QSize(200, 266));
+  EXPECT_EQ(window.content()->size(), QSize(200, 266));
   EXPECT_EQ(window.Ltasto, 50);
   EXPECT_EQ(window.TastoEnt->geometry(), QRect(150, 150, 50, 100));
   EXPECT_TRUE(window.TastoLabel->isHidden());

@@ -121,7 +121,7 @@ TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
     layOut(Style::Extended, 616, QLatin1String(toolbar) == QLatin1String("acceso"));
     window->ToolbarAttiva = QString::fromLatin1(toolbar);
     window->FrecciaAppunti->setValue(true);
-    const QSize before = window->size();
+    const QSize before = window->content()->size();
 
     tickStyle(Style::Keypad);
     window->FaiTastierinoNumerico();
@@ -133,21 +133,21 @@ TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
     EXPECT_TRUE(window->CampoTesto->isHidden());
     EXPECT_TRUE(window->tastoLeggi->isHidden());
     for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
-    EXPECT_EQ(window->size(), before);
+    EXPECT_EQ(window->content()->size(), before);
     EXPECT_EQ(window->AltezzaFinAppunti, 333);
   }
 }
 
 TEST_F(Styles, KeypadOnlyFromTheDefaultWindowIs200By266) {
   layOut(Style::Extended, 650, true);
-  ASSERT_EQ(window->size(), QSize(616, 212));
+  ASSERT_EQ(window->content()->size(), QSize(616, 212));
   // The "Numeric Keypad" command: tick, the style procedure, a third of the width; the
   // resize that follows sizes the window.
   tickStyle(Style::Keypad);
   window->FaiTastierinoNumerico();
   window->setWidth(window->Width() / 3);
   window->RidimensionaTastiera();
-  EXPECT_EQ(window->size(), QSize(200, 266));
+  EXPECT_EQ(window->content()->size(), QSize(200, 266));
   EXPECT_EQ(window->Ltasto, 50);
   EXPECT_EQ(rect(&F1::TastoEnt), QRect(150, 150, 50, 100));
 }

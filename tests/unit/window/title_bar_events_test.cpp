@@ -152,9 +152,11 @@ TEST_F(TitleBarEventsTest, WindowStateChangesAreReported) {
 
 TEST_F(TitleBarEventsTest, ClickInTheContentIsReported) {
   events.Listen(window.get());
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), window->mapToGlobal(QPointF(30, 40)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window.get(), &press);
+  QWidget* content = window->content();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40),
+                    content->mapToGlobal(QPointF(30, 40)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(content, &press);
   EXPECT_EQ(calls, QStringList({"content 30,40 button 1"}));
 }
 

@@ -113,9 +113,13 @@ TEST_F(KeyboardWindow, CreatesItsControlsInDesignOrder) {
   for (const QObject* c : window->Controls()) created << label(c);
   EXPECT_EQ(created, expected);
 
-  // Each one is a child of the window, so it goes with it.
-  for (const QObject* c : window->Controls())
-    EXPECT_EQ(c->parent(), window.get()) << label(c).toStdString();
+  // Each one goes with the window: the widgets on its content, below the title strip,
+  // the rest on the window itself.
+  for (const QObject* c : window->Controls()) {
+    const QObject* owner = c->isWidgetType() ? static_cast<QObject*>(window->content())
+                                             : static_cast<QObject*>(window.get());
+    EXPECT_EQ(c->parent(), owner) << label(c).toStdString();
+  }
 }
 
 TEST_F(KeyboardWindow, KeyArrayHoldsEightyFourKeysByIndex) {

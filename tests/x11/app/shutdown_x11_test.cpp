@@ -69,7 +69,7 @@ TEST(Shutdown, SigtermWithTheQuitConfirmationOpenEndsWithinASecondAndWritesTheSe
   ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path()));
   const QRect keyboard = waitForWindow(kKeyboard);
   ASSERT_FALSE(keyboard.isEmpty());
-  clickAt(QPoint(keyboard.left() + 9, keyboard.top() - 8));  // the close box
+  clickAt(QPoint(keyboard.left() + 9, keyboard.top() + 8));  // the close box, on the strip
   ASSERT_FALSE(waitForWindow(QStringLiteral("^Warning!$")).isEmpty()) << "no confirmation";
   ASSERT_FALSE(QFile::exists(prefsFile));
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -20,10 +21,13 @@
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "framework/TitleStrip.h"
+#include "menus/KeyboardMenu.h"
 #include "platform/Platform.h"
 #include "support/Placement.h"
 #include "support/ReceiverProcess.h"
 #include "support/Wait.h"
+#include "support/X11Program.h"
 
 namespace {
 
@@ -124,6 +128,48 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
   EXPECT_FALSE(mini.isVisible());
   EXPECT_FALSE(k.FinestraMINI);
   EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
+  // Where the X server shows it: the strip on top of the keys, the keys at their place.
+  const QRect shown = testsupport::windowInfo(QString::number(k.winId())).rect;
+  EXPECT_EQ(shown.topLeft(), place - QPoint(0, TitleStrip::kHeight));
+  EXPECT_EQ(shown.size(), QSize(k.Width(), k.Height() + TitleStrip::kHeight));
+}
+
+TEST_F(BehaviourX11, TheStripAndAnOpenMenuCountAsInsideTheKeyboard) {
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
+  k.setLeft(200);
+  k.setTop(150);
+  k.Show();
+  ASSERT_TRUE(testsupport::waitPlaced(k));
+  moveTo(centreOf(k));
+  ORVANTA_ASSERT_UNTIL(k.underMouse(), 5000);
+
+  // Resting on the strip is resting on the keyboard.
+  TitleStrip* strip = k.titleStrip();
+  ASSERT_NE(strip, nullptr);
+  moveTo(strip->mapToGlobal(strip->partRect(TitleStrip::Part::Title).center()));
+  ORVANTA_ASSERT_UNTIL(strip->underMouse(), 5000);
+  QTest::qWait(200);
+  EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 0);
+
+  // So is using the keyboard's menu, opened from the strip's menu button.
+  QMenu* menu = keyboardMenuOf(k);
+  ASSERT_NE(menu, nullptr);
+  moveTo(strip->mapToGlobal(strip->partRect(TitleStrip::Part::Menu).center()));
+  xdotool({"click", "1"});
+  ORVANTA_ASSERT_UNTIL(menu->isVisible(), 5000);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_FALSE(actions.isEmpty());
+  moveTo(menu->mapToGlobal(menu->actionGeometry(actions.first()).center()));
+  QTest::qWait(200);
+  EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 0) << "the open menu counted as leaving";
+
+  // The menu closed with the pointer away from the keyboard: now it has left.
+  moveTo({1200, 900});
+  menu->hide();
+  ORVANTA_ASSERT_UNTIL(k.TimerChiusuraKeyboard->Mode() == 1, 5000);
+  EXPECT_TRUE(k.isVisible());
 }
 
 TEST_F(BehaviourX11, LongPressGivesTheWindowUnderThePointerASecondaryClick) {

@@ -26,8 +26,8 @@ TEST(CloseBoxProgram, CancelKeepsRunningAndWritesNothingQuitEndsAndWrites) {
 
   const QRect keyboard = waitForWindow(QStringLiteral("^Orvanta$"));
   ASSERT_FALSE(keyboard.isEmpty());
-  // The close box sits at the strip's left, 16 px above the content.
-  const QPoint closeBox(keyboard.left() + 9, keyboard.top() - 8);
+  // The close box sits at the left of the title strip, along the window's top.
+  const QPoint closeBox(keyboard.left() + 9, keyboard.top() + 8);
 
   struct Step {
     const char* button;

@@ -25,9 +25,21 @@ int xdotool(const QStringList& arguments) {
 
 QString number(int n) { return QString::number(n); }
 
-// Where the X server shows a window of ours.
+// Where the X server shows a top-level window of ours.
 QRect onScreen(const QWidget& window) {
   return testsupport::windowInfo(QString::number(window.winId())).rect;
+}
+
+// The keyboard's keys and strip as the X server shows them: one top-level window, the
+// strip across its top.
+struct Shown {
+  QRect keys, strip;
+};
+Shown shownParts(Finestra1& k) {
+  const QRect whole = onScreen(k);
+  const QPoint contentOffset = k.content()->mapTo(&k, QPoint(0, 0));
+  return {QRect(whole.topLeft() + contentOffset, k.content()->size()),
+          QRect(whole.topLeft(), QSize(whole.width(), contentOffset.y()))};
 }
 
 class KeyboardWindowX11 : public ::testing::Test {
@@ -57,8 +69,10 @@ TEST_F(KeyboardWindowX11, AStripDragMovesKeysAndStripByThePointersTravel) {
   ASSERT_TRUE(testsupport::waitPlaced(k));
   TitleStrip* strip = k.titleStrip();
   ASSERT_NE(strip, nullptr);
-  const QRect keysBefore = onScreen(k);
+  ASSERT_FALSE(strip->isWindow()) << "the strip is part of the keyboard's window";
+  const QRect keysBefore = shownParts(k).keys;
   ASSERT_EQ(keysBefore.topLeft(), QPoint(200, 200));
+  ASSERT_EQ(shownParts(k).strip, QRect(200, 184, k.Width(), TitleStrip::kHeight));
 
   // Pressed on the strip's title, away from its boxes, then dragged in steps.
   const QPoint start(keysBefore.left() + keysBefore.width() / 2, keysBefore.top() - 8);
@@ -69,12 +83,11 @@ TEST_F(KeyboardWindowX11, AStripDragMovesKeysAndStripByThePointersTravel) {
     QTest::qWait(20);
   }
   xdotool({"mouseup", "1"});
-  ORVANTA_WAIT_UNTIL(onScreen(k).topLeft() == QPoint(350, 280), 5000);
+  ORVANTA_WAIT_UNTIL(shownParts(k).keys.topLeft() == QPoint(350, 280), 5000);
   ASSERT_TRUE(testsupport::waitPlaced(k));
-  EXPECT_EQ(onScreen(k).topLeft(), QPoint(350, 280));
+  EXPECT_EQ(shownParts(k).keys.topLeft(), QPoint(350, 280));
+  EXPECT_EQ(shownParts(k).strip.topLeft(), QPoint(350, 264));
   EXPECT_EQ(QPoint(k.Left(), k.Top()), QPoint(350, 280)) << "the place the program keeps";
-  ORVANTA_WAIT_UNTIL(onScreen(*strip).topLeft() == QPoint(350, 264), 5000)
-      << "the strip stays attached above the keys";
 }
 
 }  // namespace

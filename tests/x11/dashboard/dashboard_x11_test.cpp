@@ -169,7 +169,7 @@ TEST_F(DashboardX11, ClosingWithShiftLatchedLeavesTheNextKeyUnshifted) {
   clickOn(d->TastoShift1);
   ORVANTA_ASSERT_UNTIL(d->TastoShift2->Value(), 5000);
   // Where the X server shows the dashboard's content area.
-  const QPoint shownAt = placedCentre(d) - d->rect().center();
+  const QPoint shownAt = placedCentre(d->content()) - d->content()->rect().center();
   clickCloseBox(*d);
   ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
   // The next opening finds it there.

@@ -67,9 +67,9 @@ TEST(AboutWindow, TakesTheKeyboardsPlaceUntilOk) {
   TitleStrip* strip = keyboard.titleStrip();
   ASSERT_NE(strip, nullptr);
   // The strip's menu button, placed from where the server shows the keyboard: the strip
-  // runs along the top of the content area, above it.
+  // runs along the top of its window, above the content area.
   const QRect part = strip->partRect(TitleStrip::Part::Menu);
-  clickAt(before.topLeft() + QPoint(part.center().x(), part.center().y() - strip->height()));
+  clickAt(before.topLeft() + part.center());
   ORVANTA_ASSERT_UNTIL(menu->isVisible(), 10000);
   QAction* about = actionNamed(*menu, QStringLiteral("About Orvanta..."));
   ASSERT_NE(about, nullptr);

@@ -15,6 +15,7 @@
 
 #include "app/Finestra1.h"
 #include "framework/SingleInstance.h"
+#include "framework/TitleStrip.h"
 #include "support/ReceiverProcess.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
@@ -46,7 +47,8 @@ class LatchesProgram : public ::testing::Test {
         },
         kTimeoutMs))
         << "no settled keyboard window";
-    keyboard_ = previous;
+    // The keys' area: the window below its title strip.
+    keyboard_ = previous.adjusted(0, TitleStrip::kHeight, 0, 0);
     ASSERT_EQ(keyboard_.size(), QSize(model_->Width(), model_->Height()));
   }
 

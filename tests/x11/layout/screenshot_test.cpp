@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "framework/Menu.h"
+#include "framework/TitleStrip.h"
 #include "support/Wait.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct StyleCase {
   QSize expected;
 };
 
-// The window's size as the X server has it.
+// The size of the window's keys as the X server has it: the window below its title strip.
 QSize serverSize(const QWidget& window) {
   QProcess info;
   info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
@@ -33,7 +34,7 @@ QSize serverSize(const QWidget& window) {
   const auto width = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(out);
   const auto height = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(out);
   if (!width.hasMatch() || !height.hasMatch()) return {};
-  return {width.captured(1).toInt(), height.captured(1).toInt()};
+  return {width.captured(1).toInt(), height.captured(1).toInt() - TitleStrip::kHeight};
 }
 
 void settle() {
@@ -76,9 +77,9 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
     window->RidimensionaTastiera();
     settle();
 
-    EXPECT_EQ(window->size(), c.expected);
+    EXPECT_EQ(window->content()->size(), c.expected);
     EXPECT_EQ(serverSize(*window), c.expected);
-    const QPixmap shot = window->grab();
+    const QPixmap shot = window->content()->grab();
     EXPECT_EQ(shot.size(), c.expected);
     EXPECT_TRUE(shot.save(QStringLiteral(LAYOUT_SHOT_DIR "/layout-%1.png").arg(style)));
     window->Hide();
@@ -112,7 +113,7 @@ TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
   EXPECT_EQ(window->TastoEnt->geometry(), QRect(630, 150, 30, 60));
   // It stays there: the snap's own resize does not come back as a new drag.
   settle();
-  EXPECT_EQ(window->size(), QSize(660, 226));
+  EXPECT_EQ(window->content()->size(), QSize(660, 226));
   EXPECT_EQ(serverSize(*window), QSize(660, 226));
   window->Hide();
 }
