@@ -32,7 +32,14 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The keyboard's windows are small and repaint a key at a time: plain image uploads
+  // cost less than shared-memory ones, whose buffer Qt must see released by the server
+  // (a round trip) before it paints again, which would hold up the next click's keystroke.
+  const bool chooseUploads = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (chooseUploads) qputenv("QT_XCB_NO_MITSHM", "1");
   Application application(argc, argv);
+  // Read once, when the connection opens; programs we start choose for themselves.
+  if (chooseUploads) qunsetenv("QT_XCB_NO_MITSHM");
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   // The keyboard window is often hidden (in the mini window); only the quit path ends the run.
   QApplication::setQuitOnLastWindowClosed(false);

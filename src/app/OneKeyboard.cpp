@@ -4,18 +4,25 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr char kShow[] = "show\n";
+// A start sends one short line; anything longer is not ours.
+constexpr int kLineLimit = 16;
 
 // The user's own runtime folder: $XDG_RUNTIME_DIR, else a private folder in /tmp.
 // Empty when neither is a folder that only this user can enter.
@@ -32,22 +39,63 @@ QString runtimeFolder() {
   return privateFolder(own) ? own : QString();
 }
 
-// Asks the keyboard listening at `name` to show itself; false when none answers.
-bool askToShow(const QString& name) {
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(500)) return false;
-  socket.write(kShow);
-  if (!socket.waitForBytesWritten(500)) return false;
-  socket.disconnectFromServer();
-  return true;
+// The socket address of `path`; nothing when the path is too long for one.
+std::optional<sockaddr_un> addressOf(const QString& path) {
+  const QByteArray encoded = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (encoded.isEmpty() || size_t(encoded.size()) >= sizeof address.sun_path) return std::nullopt;
+  std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+  return address;
+}
+
+OneKeyboard::Socket newSocket(int flags = 0) {
+  return OneKeyboard::Socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
+}
+
+// Asks the keyboard listening at `path` to show itself; false when none answers.
+bool askToShow(const QString& path) {
+  const auto address = addressOf(path);
+  if (!address) return false;
+  const OneKeyboard::Socket socket = newSocket();
+  if (!socket.valid()) return false;
+  // A listening Unix socket takes the connection at once, even before it accepts it.
+  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    return false;
+  const ssize_t length = sizeof kShow - 1;
+  return ::send(socket.get(), kShow, length, MSG_NOSIGNAL) == length;
 }
 
 }  // namespace
 
+OneKeyboard::Socket::~Socket() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OneKeyboard::Socket& OneKeyboard::Socket::operator=(Socket&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+// A later start that connected, until it has said its line or gone.
+struct OneKeyboard::Caller {
+  Socket socket;
+  std::unique_ptr<QSocketNotifier> notifier;
+  QByteArray line;
+};
+
 OneKeyboard::OneKeyboard() = default;
+
 OneKeyboard::~OneKeyboard() {
-  if (server_) server_->close();
+  callers_.clear();
+  serverNotifier_.reset();
+  if (server_.valid()) {
+    server_ = Socket();
+    ::unlink(QFile::encodeName(socketPath_).constData());
+  }
 }
 
 bool OneKeyboard::claim() {
@@ -76,25 +124,68 @@ bool OneKeyboard::claim() {
     lock_.reset();
     return true;
   }
+  if (!listen(name))
+    qWarning("Orvanta: a second start will not find this keyboard: %s", std::strerror(errno));
+  return true;
+}
 
-  QLocalServer::removeServer(name);  // left by a keyboard that ended without cleaning up
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_.get(), &QLocalServer::newConnection, this, &OneKeyboard::onConnection);
-  if (!server_->listen(name))
-    qWarning("Orvanta: a second start will not find this keyboard: %s",
-             qPrintable(server_->errorString()));
+bool OneKeyboard::listen(const QString& name) {
+  const auto address = addressOf(name);
+  if (!address) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  Socket socket = newSocket(SOCK_NONBLOCK);
+  if (!socket.valid()) return false;
+  // Left by a keyboard that ended without cleaning up; we hold the lock, so it is not live.
+  ::unlink(address->sun_path);
+  if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    return false;
+  ::chmod(address->sun_path, 0600);  // only this user may ask
+  if (::listen(socket.get(), 4) != 0) {
+    const int error = errno;
+    ::unlink(address->sun_path);
+    errno = error;
+    return false;
+  }
+  socketPath_ = name;
+  server_ = std::move(socket);
+  serverNotifier_ = std::make_unique<QSocketNotifier>(server_.get(), QSocketNotifier::Read);
+  connect(serverNotifier_.get(), &QSocketNotifier::activated, this, &OneKeyboard::onConnection);
   return true;
 }
 
 void OneKeyboard::onConnection() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      // One short line is all a start sends; anything longer is not ours.
-      const QByteArray line = socket->read(16);
-      if (line.startsWith("show") && showRequested) showRequested();
-      socket->disconnectFromServer();
-    });
+  for (;;) {
+    Socket socket(::accept4(server_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (!socket.valid()) return;  // none left (or a failed one: the next start tries again)
+    auto caller = std::make_unique<Caller>();
+    caller->socket = std::move(socket);
+    caller->notifier =
+        std::make_unique<QSocketNotifier>(caller->socket.get(), QSocketNotifier::Read);
+    Caller* const raw = caller.get();
+    connect(caller->notifier.get(), &QSocketNotifier::activated, this,
+            [this, raw] { onCallerReadable(raw); });
+    callers_.push_back(std::move(caller));
   }
+}
+
+void OneKeyboard::onCallerReadable(Caller* caller) {
+  char bytes[kLineLimit];
+  const ssize_t got = ::recv(caller->socket.get(), bytes, sizeof bytes, 0);
+  if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  if (got > 0) caller->line.append(bytes, qsizetype(got));
+  const bool ended = got <= 0 || caller->line.contains('\n') || caller->line.size() >= kLineLimit;
+  if (!ended) return;
+  const bool show = caller->line.startsWith("show");
+  // Done with this caller; its notifier is inside its own signal, so it goes later.
+  caller->notifier->setEnabled(false);
+  const auto it = std::find_if(callers_.begin(), callers_.end(),
+                               [caller](const auto& c) { return c.get() == caller; });
+  if (it != callers_.end()) {
+    std::unique_ptr<Caller> done = std::move(*it);
+    callers_.erase(it);
+    done->notifier.release()->deleteLater();
+  }
+  if (show && showRequested) showRequested();
 }

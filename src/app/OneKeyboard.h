@@ -1,22 +1,27 @@
 #pragma once
 // One keyboard per user session. Two keyboards would lie exactly on top of each other,
 // and the last to quit would overwrite the other's settings. The first start holds a
-// lock file and listens on a local socket in the user's runtime folder; a second start
-// finds the lock taken, asks the running keyboard over the socket to show itself, and
-// ends without touching the preferences file. The lock is QLockFile's, which tells a
+// lock file and listens on a Unix-domain socket in the user's runtime folder; a second
+// start finds the lock taken, asks the running keyboard over the socket to show itself,
+// and ends without touching the preferences file. The lock is QLockFile's, which tells a
 // stale lock (its process gone) from a live one, so a crash never blocks the next start.
 //
 // The session is the user and the X display: keyboards on other displays (other
 // sessions, test servers) do not see each other.
+//
+// The socket is a plain one of our own rather than Qt's local server, so that the
+// network library and what it loads (Kerberos, proxy lookup) stay out of the process.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 class OneKeyboard : public QObject {
   Q_OBJECT
@@ -31,10 +36,32 @@ class OneKeyboard : public QObject {
   // Called when a later start asks this keyboard to show itself.
   std::function<void()> showRequested;
 
+  // A socket descriptor that closes itself.
+  class Socket {
+   public:
+    explicit Socket(int fd = -1) : fd_(fd) {}
+    ~Socket();
+    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Socket& operator=(Socket&& other) noexcept;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+   private:
+    int fd_;
+  };
+
  private:
+  struct Caller;
+  bool listen(const QString& name);
   void onConnection();
+  void onCallerReadable(Caller* caller);
 
   QString base_;  // runtime folder and session name, without suffix
+  QString socketPath_;
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  Socket server_;
+  std::unique_ptr<QSocketNotifier> serverNotifier_;
+  std::vector<std::unique_ptr<Caller>> callers_;
 };

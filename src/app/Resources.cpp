@@ -1,5 +1,7 @@
 #include "app/Resources.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QString>
 
 #include <map>
@@ -32,11 +34,20 @@ QString resourceFile(const QString& fileName) {
   return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
 }
 
+// The format is the one the name gives, and no other: guessing it asks every image plugin
+// about the file, which loads them all and their libraries at start, for PNGs that Qt
+// reads by itself.
+QImage readPicture(const QString& path) {
+  QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QImage picture(const QString& fileName) {
   QImage& slot = kept().pictures[fileName];
   if (slot.isNull()) {
     const QString path = resourceFile(fileName);
-    if (!path.isEmpty()) slot.load(path);
+    if (!path.isEmpty()) slot = readPicture(path);
   }
   return slot;
 }

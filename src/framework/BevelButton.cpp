@@ -198,7 +198,12 @@ void BevelButton::mousePressEvent(QMouseEvent* event) {
     setDown(true);
     return;
   }
+  // The pressed face is drawn in the next paint rather than at once, as Qt's own press
+  // does: painting now waits for the window system and holds up the release that may be
+  // waiting already, and the key's keystroke follows that release.
+  setUpdatesEnabled(false);
   QAbstractButton::mousePressEvent(event);
+  setUpdatesEnabled(true);  // schedules the paint
 }
 
 void BevelButton::mouseReleaseEvent(QMouseEvent* event) {

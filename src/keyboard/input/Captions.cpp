@@ -6,6 +6,7 @@
 // Option keys post: AltGr where the layout has a third level, else Alt.
 
 #include "app/Finestra1.h"
+#include "framework/Timer.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -57,9 +58,20 @@ void Finestra1::LayoutTastiera() {
 }
 
 void Finestra1::TimerLayout_Action() {
-  const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
+  platform::KeyboardLayout& layout = platform::Platform::instance().layout();
   // Layout names, like every name the program compares, match without regard to case.
-  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) return;
+  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) {
+    // Nothing changed. The name can change only when the system reports a change of
+    // layout or keymap, so the count rests until then and an idle keyboard does not wake
+    // every second; the report starts the count again, and the next tick, one period
+    // later, finds the change.
+    Timer* poll = TimerLayout;
+    poll->setEnabled(false);
+    QObject::connect(
+        &layout, &platform::KeyboardLayout::layoutChanged, poll, [poll] { poll->setEnabled(true); },
+        Qt::SingleShotConnection);
+    return;
+  }
   LayoutTastiera();
   LinguaTastiera = layout.layoutName();
 }

@@ -479,8 +479,9 @@ struct WindowControlFactory {
     b.setBold(d.bold);
     b.setEnabled(d.enabled);
     b.setHelpTag(QString::fromUtf8(d.helpTag));
-    b.setVisible(d.visible);
+    // Placed before it is shown, so that showing it does not size it from its caption.
     b.setGeometry(d.box.left, d.box.top, d.box.width, d.box.height);
+    b.setVisible(d.visible);
   }
 
   void bindHandlers(BevelButton& b, const Handlers& h) {
