@@ -59,7 +59,10 @@ class KeyPoster {
   virtual bool pressCommandKey(bool down) = 0;
 
   // The modifier that ordinary applications use for their cut/copy/paste/select-all
-  // shortcuts (Control on Linux desktops): one key-down or key-up.
+  // shortcuts (Control on Linux desktops): one key-down or key-up. While it is held, a
+  // pressKey() of a letter `keyChar` goes to the key that types that letter in the
+  // current layout (applications match these shortcuts by the letter, so Paste is
+  // Control+V on Dvorak too); where no key types it, to the key at `virtualKey`.
   virtual bool pressShortcutKey(bool down) = 0;
 
   // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock).

@@ -172,10 +172,21 @@ void X11KeyPoster::restoreSpareKeys() {
   spareKeys_.clear();
 }
 
-bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey) {
+bool X11KeyPoster::pressKey(int keyChar, int virtualKey) {
   if (virtualKey == VkCapsLock) {
     // A full press of Caps Lock toggles the lock, as the physical key does.
     return setCapsLock(!capsLocked());
+  }
+  if (shortcutHeld_ && keyChar >= 'a' && keyChar <= 'z') {
+    // Latin letters' keysyms are their lower-case codes.
+    const auto key =
+        keymap_.keyWithSymbol(static_cast<uint32_t>(keyChar), keymap_.currentGroup(), nullptr);
+    if (key && !held_.count(virtualKey)) {
+      fakeKey(*key, true);
+      fakeKey(*key, false);
+      XFlush(keymap_.display());
+      return true;
+    }
   }
   if (!postKey(virtualKey, true)) return false;
   postKey(virtualKey, false);
@@ -194,7 +205,10 @@ bool X11KeyPoster::pressShiftKey(bool down) { return pressKey(0, VkShift, down);
 bool X11KeyPoster::pressOptionKey(bool down) { return pressKey(0, VkOption, down); }
 bool X11KeyPoster::pressControlKey(bool down) { return pressKey(0, VkControl, down); }
 bool X11KeyPoster::pressCommandKey(bool down) { return pressKey(0, VkCommand, down); }
-bool X11KeyPoster::pressShortcutKey(bool down) { return pressKey(0, VkControl, down); }
+bool X11KeyPoster::pressShortcutKey(bool down) {
+  shortcutHeld_ = down;
+  return pressKey(0, VkControl, down);
+}
 
 bool X11KeyPoster::capsLocked() const {
   XkbStateRec state{};
@@ -237,6 +251,7 @@ void X11KeyPoster::releaseAll() {
   for (const auto& [virtualKey, keycode] : held_)
     XTestFakeKeyEvent(display, keycode, False, CurrentTime);
   held_.clear();
+  shortcutHeld_ = false;
   restoreSpareKeys();
   if (button1Down_) XTestFakeButtonEvent(display, kPrimaryButton, False, CurrentTime);
   if (button3Down_) XTestFakeButtonEvent(display, kSecondaryButton, False, CurrentTime);

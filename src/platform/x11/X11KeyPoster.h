@@ -59,6 +59,8 @@ class X11KeyPoster final : public KeyPoster {
   // The keycode of each key whose key-down we posted and not yet the key-up: the key-up
   // goes to the same key even when the layout changed meanwhile (Option can move).
   std::map<int, uint32_t> held_;
+  // The shortcut modifier is down: letters go to the keys that type them.
+  bool shortcutHeld_ = false;
   bool capsLockedByUs_ = false;  // we turned Caps Lock on and have not turned it off
   // keysym -> the unused keycode we mapped to it.
   std::map<uint32_t, uint32_t> spareKeys_;

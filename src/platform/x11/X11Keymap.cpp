@@ -165,6 +165,7 @@ uint32_t X11Keymap::firstKeysym(uint32_t keycode, uint32_t group) const {
 std::optional<uint32_t> X11Keymap::keyWithSymbol(uint32_t keysym, uint32_t group,
                                                  const char* preferredName) const {
   xkb_keymap* keymap = keymap_.get();
+  if (!keymap) return std::nullopt;
   const auto givesSymbol = [&](xkb_keycode_t key) {
     const xkb_keysym_t* syms = nullptr;
     const int count =

@@ -71,15 +71,17 @@ class X11Keymap {
   // The keysym of the key's first level in `group`, or 0.
   uint32_t firstKeysym(uint32_t keycode, uint32_t group) const;
 
+  // A key whose first level in `group` types exactly `keysym`, preferring the key named
+  // `preferredName` (an XKB key name) when it does; nothing when no key does.
+  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
+                                        const char* preferredName) const;
+
   const Modifiers& modifiers(uint32_t group) const;
   // Whether the group needs LSGT reached (see keycodeFor).
   bool needsIsoKey(uint32_t group) const;
 
  private:
   X11Keymap(X11Connection connection, int32_t deviceId, int xkbEventBase);
-  // A key whose first level in `group` gives exactly `keysym`, preferring `preferredName`.
-  std::optional<uint32_t> keyWithSymbol(uint32_t keysym, uint32_t group,
-                                        const char* preferredName) const;
   bool groupHasThirdLevel(uint32_t group) const;
   bool computeNeedsIsoKey(uint32_t group) const;
   Modifiers computeModifiers(uint32_t group) const;

@@ -90,9 +90,11 @@ class X11PlatformTest : public ::testing::Test {
   platform::SystemInfo& system() { return services_->system(); }
 
   // Switches the server's keymap and waits until the backend has noticed.
-  void setLayout(const QString& name) {
+  void setLayout(const QString& name, const QString& variant = QString()) {
     QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
-    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), name}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), name,
+                                                              QStringLiteral("-variant"), variant}),
+              0);
     ASSERT_TRUE(changed.wait(kTimeoutMs)) << "no layout change seen for " << name.toStdString();
   }
 
@@ -291,6 +293,36 @@ TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
     EXPECT_TRUE(keys().pressKey(0, 0));
     EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "a a") << c.name << " released";
     EXPECT_EQ(state, 0u) << c.name << " released";
+  }
+}
+
+// Applications take Cut, Copy and Paste by the letter: the shortcut goes to the key that
+// types it, wherever the layout puts that key.
+TEST_F(X11PlatformTest, ShortcutLettersGoToTheKeyThatTypesThem) {
+  struct Case {
+    const char* layout;
+    const char* variant;
+    const char* expected;  // keysym the receiver sees, with Control
+  };
+  const Case cases[] = {
+      {"us", "dvorak", "v"},      // the V place of the US layout types "k" here
+      {"ru", "", "Cyrillic_em"},  // no key types v: the key at the V place
+      {"us", "", "v"},
+  };
+  for (const Case& c : cases) {
+    setLayout(QString::fromLatin1(c.layout), QString::fromLatin1(c.variant));
+    EXPECT_TRUE(keys().pressShortcutKey(true));
+    EXPECT_TRUE(keys().pressKey('v', 9));
+    EXPECT_TRUE(keys().pressShortcutKey(false));
+    unsigned state = 0;
+    EXPECT_EQ(receiver_->nextKey(&state).section(' ', 0, 0).toStdString(), c.expected)
+        << c.layout << " " << c.variant;
+    EXPECT_TRUE(state & 0x4) << c.layout << " " << c.variant << " state " << state;
+    // Without the shortcut modifier the key at the V place types what it shows.
+    EXPECT_TRUE(keys().pressKey('v', 9));
+    EXPECT_EQ(receiver_->nextKey().section(' ', 0, 0).toStdString(),
+              std::string(c.variant) == "dvorak" ? "k" : c.expected)
+        << c.layout << " " << c.variant;
   }
 }
 
