@@ -34,6 +34,12 @@ namespace {
 QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
 void moveAway() { QProcess::execute("xdotool", {"mousemove", "1270", "1010"}); }
 
+// Gives the focus rule, which runs once the loop turns, the time to hand the focus on:
+// until the window is active or not. What the test asserts is where the typing lands.
+void settle(const QWidget& window, bool active) {
+  testsupport::waitUntil([&] { return window.isActiveWindow() == active; }, 2000);
+}
+
 class NotesFocusX11 : public ::testing::Test {
  public:
   void SetUp() override {
@@ -164,6 +170,7 @@ TEST_P(NotesPaths, OpenedTheyTakeOurKeysClosedTheApplicationGetsThemBack) {
     SCOPED_TRACE(round);
     if (round > 1 || path.open != Open::StartUp) open(path.open);
     ORVANTA_ASSERT_UNTIL(k.CampoTesto->isVisible(), 5000);
+    settle(k, true);
     k.CampoTesto->clear();
     click("ab");
     ORVANTA_WAIT_UNTIL(k.CampoTesto->toPlainText() == "ab", 3000)
@@ -172,6 +179,7 @@ TEST_P(NotesPaths, OpenedTheyTakeOurKeysClosedTheApplicationGetsThemBack) {
 
     close(path.close);
     ORVANTA_ASSERT_UNTIL(!k.CampoTesto->isVisible(), 5000);
+    settle(k, false);
     click("1");
     typed += "1";
     ORVANTA_WAIT_UNTIL(receiver.text() == typed, 3000)
@@ -199,6 +207,7 @@ class NotesDialogs : public NotesFocusX11 {
     ASSERT_TRUE(testsupport::waitPlaced(k));
     testsupport::clickAt(centreOf(*k.FrecciaAppunti));
     ORVANTA_ASSERT_UNTIL(k.CampoTesto->isVisible(), 5000);
+    settle(k, true);
     k.CampoTesto->clear();
     click("ab");
     ORVANTA_ASSERT_UNTIL(k.CampoTesto->toPlainText() == "ab", 3000);
@@ -229,6 +238,7 @@ TEST_F(NotesDialogs, TheNameTypedWithOurKeysNamesTheSavedNotes) {
     if (!appeared) return;
     dialog->setDirectory(folder.path());
     testsupport::waitPlaced(*dialog);
+    settle(*dialog, true);
     click("dog");
     typed = testsupport::waitUntil(
         [&] { return dialog->findChild<QLineEdit*>("fileNameEdit")->text() == "dog"; }, 3000);
@@ -237,6 +247,7 @@ TEST_F(NotesDialogs, TheNameTypedWithOurKeysNamesTheSavedNotes) {
     if (!testsupport::waitUntil([&] { return !dialog->isVisible(); }, 3000)) dialog->reject();
   });
   dispatch("ArchivioRegistracome");
+  settle(k, true);
   EXPECT_TRUE(typed) << "the notes hold \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
   QFile saved(folder.filePath("dog"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "no file dog";
@@ -255,6 +266,7 @@ TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
   AltraDimensione* dialog = shown<AltraDimensione>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(testsupport::waitPlaced(*dialog));
+  settle(*dialog, true);
   dialog->EditFieldDimFont->selectAll();
   click("1");
   click("4");
@@ -264,6 +276,7 @@ TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
   dialog->PushButtonAnnulla_Action();
   // Back to the notes once the dialog went.
   ORVANTA_ASSERT_UNTIL(!dialog->isVisible(), 3000);
+  settle(k, true);
   click("c");
   ORVANTA_WAIT_UNTIL(k.CampoTesto->toPlainText() == "abc", 3000)
       << "the notes hold \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
