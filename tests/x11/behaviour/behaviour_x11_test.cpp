@@ -96,18 +96,22 @@ class BehaviourX11 : public ::testing::Test {
   }
   static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
   static platform::Platform& services() { return platform::Platform::instance(); }
+  // Shows the keyboard at 200,150 with self-hiding on, its delay fired only by the test.
+  static bool showSelfHiding(Finestra1& k) {
+    k.EffettoScomparsa = QStringLiteral("acceso");
+    k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
+    k.setLeft(200);
+    k.setTop(150);
+    k.Show();
+    return testsupport::waitPlaced(k);
+  }
 
   std::unique_ptr<app> program;
 };
 
 TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
-  k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
-  k.setLeft(200);
-  k.setTop(150);
-  k.Show();
-  ASSERT_TRUE(testsupport::waitPlaced(k));
+  ASSERT_TRUE(showSelfHiding(k));
   const QPoint place(k.Left(), k.Top());
 
   moveTo(centreOf(k));
@@ -136,12 +140,7 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
 
 TEST_F(BehaviourX11, TheStripAndAnOpenMenuCountAsInsideTheKeyboard) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
-  k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
-  k.setLeft(200);
-  k.setTop(150);
-  k.Show();
-  ASSERT_TRUE(testsupport::waitPlaced(k));
+  ASSERT_TRUE(showSelfHiding(k));
   moveTo(centreOf(k));
   ORVANTA_ASSERT_UNTIL(k.underMouse(), 5000);
 
