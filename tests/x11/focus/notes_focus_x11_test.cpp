@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -263,7 +265,7 @@ TEST_F(NotesDialogs, TheNameTypedWithOurKeysNamesTheSavedNotes) {
 TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
   Finestra1& k = keyboard();
   dispatch("DimensioneAltra");
-  AltraDimensione* dialog = shown<AltraDimensione>();
+  const QPointer<AltraDimensione> dialog = shown<AltraDimensione>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(testsupport::waitPlaced(*dialog));
   settle(*dialog, true);
@@ -273,14 +275,40 @@ TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
   ORVANTA_WAIT_UNTIL(dialog->EditFieldDimFont->text() == "14", 3000)
       << "the field holds \"" << dialog->EditFieldDimFont->text().toStdString() << "\"";
   EXPECT_EQ(k.CampoTesto->toPlainText(), "ab");
-  dialog->PushButtonAnnulla_Action();
+  testsupport::clickAt(centreOf(*dialog->PushButtonAnnulla));
   // Back to the notes once the dialog went.
-  ORVANTA_ASSERT_UNTIL(!dialog->isVisible(), 3000);
+  ORVANTA_ASSERT_UNTIL(!dialog || !dialog->isVisible(), 3000);
   settle(k, true);
   click("c");
   ORVANTA_WAIT_UNTIL(k.CampoTesto->toPlainText() == "abc", 3000)
       << "the notes hold \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
   EXPECT_EQ(receiver->text(), "");
+}
+
+TEST_F(NotesFocusX11, WithTheNotesClosedTheOtherSizeFieldGetsOurKeysThenTheApplication) {
+  testsupport::TextFieldReceiver receiver;
+  ASSERT_TRUE(receiver.ready());
+  start();
+  Finestra1& k = keyboard();
+  k.setLeft(40);
+  k.setTop(120);
+  ASSERT_TRUE(testsupport::waitPlaced(k));
+  dispatch("KeyboardOther");
+  const QPointer<AltraDimensione> dialog = shown<AltraDimensione>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(testsupport::waitPlaced(*dialog));
+  settle(*dialog, true);
+  dialog->EditFieldDimFont->selectAll();
+  click("12");
+  ORVANTA_WAIT_UNTIL(dialog->EditFieldDimFont->text() == "12", 3000)
+      << "the field holds \"" << dialog->EditFieldDimFont->text().toStdString() << "\"";
+  EXPECT_EQ(receiver.text(), "");
+  testsupport::clickAt(centreOf(*dialog->PushButtonAnnulla));
+  // The dialog closes and goes; no window of ours stays active.
+  testsupport::waitUntil([] { return QApplication::activeWindow() == nullptr; }, 3000);
+  click("1");
+  ORVANTA_WAIT_UNTIL(receiver.text() == "1", 3000)
+      << "the application holds \"" << receiver.text().toStdString() << "\"";
 }
 
 }  // namespace
