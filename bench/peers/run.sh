@@ -18,4 +18,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
-exec "$compare" "${1:-build/stage/bin/orvanta}" "${2:-build/peerbench}"
+# The same three runs as `compare`, from the harness beside it, except where our 'a' key is:
+# the title strip is part of the keyboard's window, so the key sits 16 px lower than the
+# offset that `compare` clicks (which would hit 'q').
+harness=$(cd "$(dirname "$compare")" && pwd)/peerbench.py
+bin=$(readlink -f "${1:-build/stage/bin/orvanta}")
+out=${2:-build/peerbench}
+mkdir -p "$out"
+pb() { python3 "$harness" run --out "$out" "$@"; }
+pb --name orvanta --class orvanta --key 56,142 --phases startup,keys -- "$bin"
+pb --name xvkbd --class xvkbd --key 78,112 --phases startup,keys -- xvkbd
+pb --name matchbox-keyboard --wm-name Keyboard --key 116,162 --phases startup,keys -- matchbox-keyboard
+python3 "$harness" table "$out"/orvanta.json "$out"/xvkbd.json "$out"/matchbox-keyboard.json
