@@ -87,6 +87,33 @@ TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {
   }
 }
 
+TEST_F(InputTest, TheLayoutPollRestsWhileTheLayoutStaysAndTheSystemsReportWakesIt) {
+  // A tick that finds the same layout stops the count: an idle keyboard does not wake
+  // every second. The poll keeps its period and mode.
+  Timer& poll = *w().TimerLayout;
+  poll.fire();
+  EXPECT_FALSE(poll.isCounting());
+  EXPECT_EQ(poll.Mode(), 2);
+  EXPECT_EQ(poll.Period(), 1000);
+
+  // The system reports a new layout: the count runs again, and its next tick recaptions.
+  fake().layout().setLayout(QStringLiteral("French"), {{{12, 0}, QStringLiteral("a")}});
+  EXPECT_TRUE(poll.isCounting());
+  poll.fire();
+  EXPECT_EQ(w().Tasto(14)->Caption(), "a");
+  EXPECT_EQ(w().LinguaTastiera, "French");
+  EXPECT_TRUE(poll.isCounting());  // the tick after a change looks once more
+  poll.fire();
+  EXPECT_FALSE(poll.isCounting());
+
+  // A report that changes nothing wakes it for one tick, which finds nothing and rests.
+  fake().layout().setLayoutName(QStringLiteral("French"));
+  EXPECT_TRUE(poll.isCounting());
+  poll.fire();
+  EXPECT_FALSE(poll.isCounting());
+  EXPECT_EQ(w().Tasto(14)->Caption(), "a");
+}
+
 TEST_F(InputTest, AnUnreadableLayoutNameNeverRecaptionsAFreshWindow) {
   fake().layout().setLayoutName(QString());
   SingleInstance<Finestra1>::destroy();
