@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -103,8 +102,14 @@ bool OneKeyboard::claim() {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
   const QString folder = runtimeFolder();
   if (folder.isEmpty()) return true;  // nowhere safe to meet: run rather than leave no keyboard
+  // The display's name as a file name: letters, digits and dots; "_" for anything else.
   QString display = qEnvironmentVariable("DISPLAY");
-  display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]")), QStringLiteral("_"));
+  for (QChar& c : display) {
+    const char16_t u = c.unicode();
+    if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+          u == u'.'))
+      c = QLatin1Char('_');
+  }
   base_ = folder + QStringLiteral("/orvanta-display") + display;
 
   lock_ = std::make_unique<QLockFile>(base_ + QStringLiteral(".lock"));

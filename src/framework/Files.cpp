@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -229,13 +228,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 void removeStaleTemporaries(const QString& folder, const QStringList& names) {
   if (folder.isEmpty()) return;
   const QDir dir(folder);
+  // "<name>." and six letters or digits. Compared by hand: this runs at every start, where a
+  // pattern would compile a regular expression for each name.
+  const auto isTemporaryOf = [](const QString& candidate, const QString& name) {
+    constexpr qsizetype kSuffix = 6;
+    if (candidate.size() != name.size() + 1 + kSuffix || !candidate.startsWith(name) ||
+        candidate[name.size()] != QLatin1Char('.'))
+      return false;
+    for (qsizetype i = name.size() + 1; i < candidate.size(); ++i) {
+      const char16_t c = candidate[i].unicode();
+      if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+        return false;
+    }
+    return true;
+  };
+  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& name : names) {
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QStringList candidates = dir.entryList({name + QStringLiteral(".??????")},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& candidate : candidates) {
-      if (!pattern.match(candidate).hasMatch()) continue;
+    for (const QString& candidate : entries) {
+      if (!isTemporaryOf(candidate, name)) continue;
       const QByteArray path = QFile::encodeName(dir.filePath(candidate));
       struct stat st {};
       if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
