@@ -4,10 +4,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+
+namespace {
+// One frame at 60 Hz: later than a quick click's release, sooner than the eye notices.
+constexpr int kPressedFaceDelayMs = 16;
+}  // namespace
 
 BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -198,12 +204,16 @@ void BevelButton::mousePressEvent(QMouseEvent* event) {
     setDown(true);
     return;
   }
-  // The pressed face is drawn in the next paint rather than at once, as Qt's own press
-  // does: painting now waits for the window system and holds up the release that may be
-  // waiting already, and the key's keystroke follows that release.
+  // The pressed face is drawn a frame later rather than at once, as Qt's own press does:
+  // a paint now holds up the release that follows at once on a quick click, and the key's
+  // keystroke follows that release. A press held longer shows the face a frame late.
   setUpdatesEnabled(false);
   QAbstractButton::mousePressEvent(event);
-  setUpdatesEnabled(true);  // schedules the paint
+  QTimer::singleShot(kPressedFaceDelayMs, this, [this] { showFace(); });
+}
+
+void BevelButton::showFace() {
+  if (!updatesEnabled()) setUpdatesEnabled(true);  // schedules the paint
 }
 
 void BevelButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -229,9 +239,11 @@ void BevelButton::mouseReleaseEvent(QMouseEvent* event) {
   // wait for that. The released face is drawn in the next paint.
   if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint())) {
     event->accept();
-    setDown(false);  // schedules the repaint
+    setDown(false);
     emit released();
+    const QPointer<BevelButton> alive(this);  // the action may close the button's window
     emit clicked(false);
+    if (alive) showFace();  // the released face, in the next paint
     return;
   }
   QAbstractButton::mouseReleaseEvent(event);

@@ -93,6 +93,8 @@ class BevelButton : public QAbstractButton {
 
  private:
   void onClicked();
+  // Lets the face be drawn again after a press held it back (see mousePressEvent).
+  void showFace();
   void showRows();
   static void grabPointerFor(class QMenu* menu);
 

@@ -100,6 +100,20 @@ TEST_F(ButtonFixture, AClickRunsTheActionBeforeTheButtonIsDrawnReleased) {
   EXPECT_FALSE(button->isDown());
 }
 
+TEST_F(ButtonFixture, AQuickClickPaintsNothingBetweenThePressAndTheAction) {
+  PaintCounter counter;
+  button->installEventFilter(&counter);
+  int paintsBeforeAction = -1;
+  button->Action = [&] { paintsBeforeAction = counter.paints; };
+  // The loop turns between the press and the release: still no paint holds up the action.
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 6));
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_EQ(paintsBeforeAction, 0);
+  QCoreApplication::processEvents();
+  EXPECT_GE(counter.paints, 1) << "the released face is drawn afterwards";
+}
+
 TEST_F(ButtonFixture, ToggleTypeFlipsValueBeforeActionAndPushTypeLeavesIt) {
   bool valueInAction = false;
   button->Action = [&] { valueInAction = button->Value(); };
