@@ -590,9 +590,10 @@ class Finestra1 : public Window {
   std::function<void()> RichiestaUscita;
 
   // The one rule for the focus: the keyboard window takes the focus exactly while its
-  // notes area shows and no dialog of ours that takes typing is open; when it stops, the
-  // focus goes back to the other program's window that had it. Runs by itself whenever
-  // the notes area, the keyboard or such a dialog shows or hides (see FocusRule.cpp).
+  // notes area shows and no dialog of ours that takes typing is open; such a dialog gets
+  // the focus while it is open; when neither holds, the focus goes back to the other
+  // program's window that had it. Runs by itself whenever the notes area, the keyboard
+  // or such a dialog shows or hides (see FocusRule.cpp).
   void AggiornaFocus();
   bool PrendeFocus() const { return prendeFocus_; }
 
