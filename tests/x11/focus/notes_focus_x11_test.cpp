@@ -26,6 +26,7 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "menus/AltraDimensione.h"
+#include "support/KeyCaptions.h"
 #include "support/Placement.h"
 #include "support/TextFieldReceiver.h"
 #include "support/Wait.h"
@@ -62,6 +63,13 @@ class NotesFocusX11 : public ::testing::Test {
     k.MultiClick = "spento";
     k.SuonoTasto = "spento";
   }
+  // Starts the program with the keyboard at 40,120, once the window system has placed it.
+  bool startPlaced() {
+    start();
+    keyboard().setLeft(40);
+    keyboard().setTop(120);
+    return testsupport::waitPlaced(keyboard());
+  }
   void stop() {
     if (!program) return;
     program->teardown();
@@ -69,14 +77,7 @@ class NotesFocusX11 : public ::testing::Test {
   }
   static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
-  static bottone* keyShowing(QChar c) {
-    for (int i = 0; i <= 92; ++i) {
-      bottone* key = keyboard().Tasto(i);
-      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
-        return key;
-    }
-    return nullptr;
-  }
+  static bottone* keyShowing(QChar c) { return testsupport::keyShowing(keyboard(), c); }
   // Clicks the key that shows each letter, one after the other.
   static void click(const QString& letters) {
     for (const QChar c : letters) {
@@ -161,11 +162,8 @@ TEST_P(NotesPaths, OpenedTheyTakeOurKeysClosedTheApplicationGetsThemBack) {
   }
   testsupport::TextFieldReceiver receiver;
   ASSERT_TRUE(receiver.ready());
-  start();
+  ASSERT_TRUE(startPlaced());
   Finestra1& k = keyboard();
-  k.setLeft(40);
-  k.setTop(120);
-  ASSERT_TRUE(testsupport::waitPlaced(k));
   QString typed;
   // Twice: the second opening follows a focus handed back to the application.
   for (int round = 1; round <= 2; ++round) {
@@ -202,11 +200,8 @@ class NotesDialogs : public NotesFocusX11 {
     NotesFocusX11::SetUp();
     receiver = std::make_unique<testsupport::TextFieldReceiver>();
     ASSERT_TRUE(receiver->ready());
-    start();
+    ASSERT_TRUE(startPlaced());
     Finestra1& k = keyboard();
-    k.setLeft(40);
-    k.setTop(120);
-    ASSERT_TRUE(testsupport::waitPlaced(k));
     testsupport::clickAt(centreOf(*k.FrecciaAppunti));
     ORVANTA_ASSERT_UNTIL(k.CampoTesto->isVisible(), 5000);
     settle(k, true);
@@ -288,11 +283,8 @@ TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
 TEST_F(NotesFocusX11, WithTheNotesClosedTheOtherSizeFieldGetsOurKeysThenTheApplication) {
   testsupport::TextFieldReceiver receiver;
   ASSERT_TRUE(receiver.ready());
-  start();
+  ASSERT_TRUE(startPlaced());
   Finestra1& k = keyboard();
-  k.setLeft(40);
-  k.setTop(120);
-  ASSERT_TRUE(testsupport::waitPlaced(k));
   dispatch("KeyboardOther");
   const QPointer<AltraDimensione> dialog = shown<AltraDimensione>();
   ASSERT_NE(dialog, nullptr);

@@ -16,6 +16,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/Platform.h"
+#include "support/KeyCaptions.h"
 #include "support/TextFieldReceiver.h"
 #include "support/X11Program.h"
 
@@ -82,15 +83,7 @@ class TypingTest : public ::testing::Test {
 
   static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
-  // The key of the array whose caption shows `c` now, or nullptr.
-  static bottone* keyShowing(QChar c) {
-    for (int i = 0; i <= 92; ++i) {
-      bottone* key = keyboard().Tasto(i);
-      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
-        return key;
-    }
-    return nullptr;
-  }
+  static bottone* keyShowing(QChar c) { return testsupport::keyShowing(keyboard(), c); }
 
   // Types `text` by clicking the keys as a user would: a character the keys do not show
   // is looked for again with Shift latched.

@@ -29,6 +29,7 @@
 #include "labels/FinestraLabel.h"
 #include "labels/LabelDialogs.h"
 #include "platform/Platform.h"
+#include "support/KeyCaptions.h"
 #include "support/TextFieldReceiver.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
@@ -90,15 +91,7 @@ class LabelsX11Test : public ::testing::Test {
     moveAway();
   }
 
-  // The key of the array whose caption shows `c` now, or nullptr.
-  static bottone* keyShowing(QChar c) {
-    for (int i = 0; i <= 92; ++i) {
-      bottone* key = keyboard().Tasto(i);
-      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
-        return key;
-    }
-    return nullptr;
-  }
+  static bottone* keyShowing(QChar c) { return testsupport::keyShowing(keyboard(), c); }
 
   // Types lower-case text and spaces by clicking the keyboard's keys; each character is
   // awaited in `text()` before the next.
