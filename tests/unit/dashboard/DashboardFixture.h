@@ -8,6 +8,7 @@
 #include "dashboard/FinestraDashboard.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "support/PostedKeys.h"
 #include "support/ProgramFixture.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -42,35 +43,9 @@ class DashboardFixture : public ProgramFixture {
     return SingleInstance<FinestraDashboard>::existing();
   }
 
-  // One posted event as a short token: "key 97/0" (character/virtual key, down and up),
-  // "down 0/57", "up 0/57", "shift+" / "shift-" (likewise option, control, command).
-  static QString token(const platform::FakeKeyPoster::Call& call) {
-    using Kind = platform::FakeKeyPoster::Kind;
-    const QString codes = QStringLiteral("%1/%2").arg(call.keyChar).arg(call.virtualKey);
-    const QString sign = call.down ? QStringLiteral("+") : QStringLiteral("-");
-    switch (call.kind) {
-      case Kind::Key:
-        return QStringLiteral("key ") + codes;
-      case Kind::KeyDown:
-        return QStringLiteral("down ") + codes;
-      case Kind::KeyUp:
-        return QStringLiteral("up ") + codes;
-      case Kind::Shift:
-        return QStringLiteral("shift") + sign;
-      case Kind::Option:
-        return QStringLiteral("option") + sign;
-      case Kind::Control:
-        return QStringLiteral("control") + sign;
-      case Kind::Command:
-        return QStringLiteral("command") + sign;
-      default:
-        return QStringLiteral("other");
-    }
-  }
-
   static QStringList posted() {
     QStringList tokens;
-    for (const auto& call : fake().keys().calls()) tokens << token(call);
+    for (const auto& call : fake().keys().calls()) tokens << testsupport::postedToken(call);
     return tokens;
   }
   static QStringList played() { return fake().sounds().playedNames(); }

@@ -16,6 +16,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/PostedKeys.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -29,38 +30,6 @@ namespace input_test {
 
 using platform::FakeKeyPoster;
 using platform::FakePlatform;
-
-// One posted event as a short token: "key 97/0" (character/virtual key, down and up),
-// "down 0/57", "up 0/57", and "shift+" / "shift-" for one modifier event (likewise
-// "option", "control", "command" and "shortcut").
-inline QString token(const FakeKeyPoster::Call& call) {
-  using Kind = FakeKeyPoster::Kind;
-  const QString codes = QStringLiteral("%1/%2").arg(call.keyChar).arg(call.virtualKey);
-  const QString sign = call.down ? QStringLiteral("+") : QStringLiteral("-");
-  switch (call.kind) {
-    case Kind::Key:
-      return QStringLiteral("key ") + codes;
-    case Kind::KeyDown:
-      return QStringLiteral("down ") + codes;
-    case Kind::KeyUp:
-      return QStringLiteral("up ") + codes;
-    case Kind::Shift:
-      return QStringLiteral("shift") + sign;
-    case Kind::Option:
-      return QStringLiteral("option") + sign;
-    case Kind::Control:
-      return QStringLiteral("control") + sign;
-    case Kind::Command:
-      return QStringLiteral("command") + sign;
-    case Kind::Shortcut:
-      return QStringLiteral("shortcut") + sign;
-    case Kind::Mouse:
-      return QStringLiteral("mouse");
-    case Kind::ReleaseAll:
-      return QStringLiteral("release-all");
-  }
-  return {};
-}
 
 class InputTest : public ::testing::Test {
  protected:
@@ -99,7 +68,7 @@ class InputTest : public ::testing::Test {
   // Everything posted since the last clear, as tokens.
   static QStringList posted() {
     QStringList tokens;
-    for (const auto& call : fake().keys().calls()) tokens << token(call);
+    for (const auto& call : fake().keys().calls()) tokens << testsupport::postedToken(call);
     return tokens;
   }
   static QStringList played() { return fake().sounds().playedNames(); }
