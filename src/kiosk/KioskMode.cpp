@@ -1,7 +1,6 @@
 // Entering and leaving kiosk mode, and the keyboard window's side of the kiosk password
 // file.
 
-#include <QMenu>
 #include <QMessageBox>
 
 #include "app/App.h"
@@ -138,8 +137,7 @@ void Finestra1::DisattivaKioskMode() {
     if (TitleStrip* strip = titleStrip()) {
       strip->setHasMenuButton(true);
       strip->setResizable(true);
-      if (QMenu* menu = keyboardMenuOf(*this))
-        connect(strip, &TitleStrip::menuClicked, menu, [menu](QPoint at) { menu->popup(at); });
+      connectMenuButton(*strip, *this);
     }
     CollegaBoxChiusura();
     windowkit::setHasCollapseBox(*this, windowkit::hasCollapseBox(*this));

@@ -17,12 +17,40 @@
 namespace {
 
 constexpr char kMenuName[] = "OrvantaKeyboardMenu";
+constexpr char kHolderName[] = "OrvantaKeyboardMenuHolder";
 
 void addShortcuts(QWidget& window, const std::vector<MenuItem*>& items) {
   for (MenuItem* item : items) {
     if (!item->isSeparator() && !item->shortcut().isEmpty()) window.addAction(item->action());
     addShortcuts(window, item->items());
   }
+}
+
+// The keyboard menu of one window, built the first time it is asked for: the menus take
+// memory that a keyboard whose menu is never opened does not need. A child of the window.
+class KeyboardMenuHolder : public QObject {
+ public:
+  KeyboardMenuHolder(MenuBar& bar, QWidget& window) : QObject(&window), bar_(bar), window_(window) {
+    setObjectName(QString::fromLatin1(kHolderName));
+  }
+
+  QMenu* menu() {
+    if (!menu_) {
+      menu_ = buildKeyboardMenu(bar_, &window_);
+      menu_->setObjectName(QString::fromLatin1(kMenuName));
+    }
+    return menu_;
+  }
+
+ private:
+  MenuBar& bar_;
+  QWidget& window_;
+  QPointer<QMenu> menu_;  // owned by the window
+};
+
+KeyboardMenuHolder* holderOf(const QWidget& window) {
+  return dynamic_cast<KeyboardMenuHolder*>(
+      window.findChild<QObject*>(QString::fromLatin1(kHolderName), Qt::FindDirectChildrenOnly));
 }
 
 class KeyboardMenuWatch : public QObject {
@@ -49,12 +77,10 @@ class KeyboardMenuWatch : public QObject {
 
  private:
   void give(Finestra1& window) {
-    if (keyboardMenuOf(window)) return;
-    QMenu* menu = buildKeyboardMenu(bar_, &window);
-    menu->setObjectName(QString::fromLatin1(kMenuName));
-    if (TitleStrip* strip = window.titleStrip()) {
-      connect(strip, &TitleStrip::menuClicked, menu, [menu](QPoint at) { menu->popup(at); });
-    }
+    if (holderOf(window)) return;
+    new KeyboardMenuHolder(bar_, window);
+    if (TitleStrip* strip = window.titleStrip()) connectMenuButton(*strip, window);
+    // The shortcuts need the items' actions only, not the menus.
     for (MenuItem* title : bar_.menus()) addShortcuts(window, title->items());
   }
 
@@ -80,6 +106,13 @@ class KeyboardMenuWatch : public QObject {
 
 void installKeyboardMenu(MenuBar& bar) { new KeyboardMenuWatch(bar); }
 
-QMenu* keyboardMenuOf(const QWidget& window) {
-  return window.findChild<QMenu*>(QString::fromLatin1(kMenuName), Qt::FindDirectChildrenOnly);
+QMenu* keyboardMenuOf(QWidget& window) {
+  KeyboardMenuHolder* holder = holderOf(window);
+  return holder ? holder->menu() : nullptr;
+}
+
+void connectMenuButton(TitleStrip& strip, QWidget& window) {
+  QObject::connect(&strip, &TitleStrip::menuClicked, &window, [&window](QPoint at) {
+    if (QMenu* menu = keyboardMenuOf(window)) menu->popup(at);
+  });
 }

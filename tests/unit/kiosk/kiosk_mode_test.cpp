@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QPoint>
 
 #include "KioskFixture.h"
 #include "app/WindowKit.h"
 #include "framework/Timer.h"
+#include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 
 namespace {
@@ -196,9 +198,14 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
     EXPECT_EQ(seen(), back);
     EXPECT_EQ(keyboard().AltezzaFinAppunti, 0);
     EXPECT_EQ(kioskText(), "Enable Kiosk Mode");
-    // A strip given back carries the menu button again.
+    // A strip given back carries the menu button again, and it opens the keyboard's menu.
     ASSERT_NE(keyboard().titleStrip(), nullptr);
     EXPECT_TRUE(keyboard().titleStrip()->hasMenuButton());
+    emit keyboard().titleStrip()->menuClicked(QPoint(keyboard().Left() + 5, keyboard().Top() - 8));
+    QMenu* menu = keyboardMenuOf(keyboard());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
   }
 }
 
