@@ -1,22 +1,18 @@
 #include "kiosk/PasswordStore.h"
 
-#include <sodium.h>
+#include <string.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "framework/Files.h"
+#include "kiosk/Sodium.h"
 
 namespace kiosk {
 namespace {
 
 // A password file is one short line; anything larger is not one of ours.
 constexpr qint64 kMaxFileBytes = 4096;
-
-bool sodiumReady() {
-  static const bool ready = sodium_init() >= 0;
-  return ready;
-}
 
 // The bytes that are hashed and compared: the password folded to lower case, in UTF-8.
 QByteArray folded(const QString& password) { return password.toLower().toUtf8(); }
@@ -25,7 +21,7 @@ QByteArray folded(const QString& password) { return password.toLower().toUtf8();
 struct Wiped {
   QByteArray bytes;
   ~Wiped() {
-    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
+    if (!bytes.isEmpty()) explicit_bzero(bytes.data(), size_t(bytes.size()));
   }
 };
 
@@ -45,10 +41,14 @@ bool formaImpronta(const QString& stored) {
 }
 
 QString improntaPassword(const QString& password) {
-  if (password.isEmpty() || !sodiumReady()) return {};
+  return improntaPassword(password, Sodium::shared());
+}
+
+QString improntaPassword(const QString& password, const Sodium* sodium) {
+  if (password.isEmpty() || !sodium) return {};
   const Wiped secret{folded(password)};
   char out[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(
+  if (sodium->pwhashStr(
           out, secret.bytes.constData(), static_cast<unsigned long long>(secret.bytes.size()),
           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
     return {};
@@ -56,25 +56,29 @@ QString improntaPassword(const QString& password) {
 }
 
 bool verificaPassword(const QString& stored, const QString& typed) {
-  if (stored.isEmpty() || typed.isEmpty() || !sodiumReady()) return false;
+  return verificaPassword(stored, typed, Sodium::shared());
+}
+
+bool verificaPassword(const QString& stored, const QString& typed, const Sodium* sodium) {
+  if (stored.isEmpty() || typed.isEmpty() || !sodium) return false;
   const Wiped secret{folded(typed)};
   if (formaImpronta(stored)) {
     const QByteArray hash = stored.toLatin1();
-    return crypto_pwhash_str_verify(hash.constData(), secret.bytes.constData(),
-                                    static_cast<unsigned long long>(secret.bytes.size())) == 0;
+    return sodium->pwhashStrVerify(hash.constData(), secret.bytes.constData(),
+                                   static_cast<unsigned long long>(secret.bytes.size())) == 0;
   }
   // Kept in clear: compared through fixed-size digests, so the time does not tell how
   // much of it matched, nor its length.
   const Wiped clear{folded(stored)};
   unsigned char a[crypto_generichash_BYTES];
   unsigned char b[crypto_generichash_BYTES];
-  crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(clear.bytes.constData()),
-                     size_t(clear.bytes.size()), nullptr, 0);
-  crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(secret.bytes.constData()),
-                     size_t(secret.bytes.size()), nullptr, 0);
-  const bool same = sodium_memcmp(a, b, sizeof a) == 0;
-  sodium_memzero(a, sizeof a);
-  sodium_memzero(b, sizeof b);
+  sodium->generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(clear.bytes.constData()),
+                      size_t(clear.bytes.size()), nullptr, 0);
+  sodium->generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(secret.bytes.constData()),
+                      size_t(secret.bytes.size()), nullptr, 0);
+  const bool same = sodium->memcmp(a, b, sizeof a) == 0;
+  explicit_bzero(a, sizeof a);
+  explicit_bzero(b, sizeof b);
   return same;
 }
 

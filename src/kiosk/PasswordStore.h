@@ -11,6 +11,8 @@
 
 namespace kiosk {
 
+class Sodium;
+
 // The file "Password" in the preferences folder; empty when there is no such folder.
 QString passwordFilePath();
 
@@ -20,6 +22,11 @@ QString improntaPassword(const QString& password);
 bool formaImpronta(const QString& stored);
 // Whether the typed password matches the stored form.
 bool verificaPassword(const QString& stored, const QString& typed);
+
+// The same with the functions of `sodium` in place of the shared library (Sodium.h).
+// Without a library (nullptr) nothing is hashed and nothing matches.
+QString improntaPassword(const QString& password, const Sodium* sodium);
+bool verificaPassword(const QString& stored, const QString& typed, const Sodium* sodium);
 
 // The first line of the password file, when it holds a usable stored form. A missing,
 // unreadable, empty, binary or over-long file, or one that is not a regular file of

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "kiosk/PasswordStore.h"
+#include "kiosk/Sodium.h"
 
 namespace {
 
@@ -46,6 +47,23 @@ TEST(PasswordStore, TheHashFormChecksLetterCaseAsideWithAFreshSaltEachTime) {
     EXPECT_FALSE(verificaPassword(stored, ""));
   }
   EXPECT_TRUE(improntaPassword("").isEmpty());
+}
+
+// Without the library, nothing is hashed (so nothing gets stored) and no password, of
+// either form, is accepted.
+TEST(PasswordStore, WithoutTheLibraryNoPasswordIsHashedOrAccepted) {
+  EXPECT_EQ(kiosk::Sodium::load("libsodium-not-installed.so.0"), nullptr);
+  const std::unique_ptr<const kiosk::Sodium> loaded = kiosk::Sodium::load("libsodium.so.23");
+  ASSERT_NE(loaded, nullptr);
+  const QString hash = improntaPassword("Secret", loaded.get());
+  ASSERT_TRUE(formaImpronta(hash));
+  EXPECT_TRUE(verificaPassword(hash, "secret", loaded.get()));
+  EXPECT_TRUE(verificaPassword("Secret", "secret", loaded.get()));
+
+  EXPECT_TRUE(improntaPassword("Secret", nullptr).isEmpty());
+  EXPECT_FALSE(verificaPassword(hash, "secret", nullptr));
+  EXPECT_FALSE(verificaPassword("Secret", "secret", nullptr));
+  EXPECT_FALSE(verificaPassword("Secret", "Secret", nullptr));
 }
 
 TEST(PasswordStore, TheClearFormOfOlderVersionsStillMatches) {
