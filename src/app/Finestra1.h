@@ -139,11 +139,13 @@ class Finestra1 : public Window {
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
   // The window's controls. The window is their Qt parent and deletes them, so the
-  // members are plain pointers; each is set once by the creation steps and never changes.
+  // members are plain pointers; each is set once by the creation steps and never changes
+  // (the notes area once, when notesArea() first builds it).
   // Include the control's own header (framework/Timer.h, framework/Controls.h,
   // <QTextEdit>, <QProgressBar>, keyboard/window/TitleBarEvents.h) to use one.
 
-  // Construction: the window's own design values, then the 136 controls in five steps.
+  // Construction: the window's own design values, then the controls in five steps (all
+  // 136 but the notes area, which notesArea() builds on first use).
   void Layout();
   void CreateControls();
 
@@ -151,7 +153,7 @@ class Finestra1 : public Window {
   // nullptr for an index that holds no key (43, 44, 49, 68, 85-89 and out of range).
   bottone* Tasto(int index) const;
   // Every control in creation order, each named as the design names it ("Tasto" for
-  // the elements of the key array).
+  // the elements of the key array); the notes area takes its design place once built.
   const QList<QObject*>& Controls() const { return controls_; }
 
   // Gives every key its virtual key code (decimal text); run once by the open sequence.
@@ -168,7 +170,11 @@ class Finestra1 : public Window {
   bottone* TastoContr1 = nullptr;
   bottone* TastoOpt1 = nullptr;
   bottone* TastoCom1 = nullptr;
+  // The notes area: nullptr until notesArea() builds it (most sessions never open the
+  // notes); code that only reads or hides it checks for nullptr.
   class QTextEdit* CampoTesto = nullptr;
+  // The notes area, built hidden on the first call exactly as the design has it.
+  class QTextEdit& notesArea();
   bottone* TastoSU = nullptr;
   bottone* TastoGIU = nullptr;
   bottone* TastoDESTRA = nullptr;

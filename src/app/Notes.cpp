@@ -39,7 +39,8 @@ void tellSaveFailed(QWidget* parent, const QString& message) {
 }  // namespace
 
 bool Finestra1::RegistraFile() {
-  if (!CampoTesto) return false;  // no notes area built: nothing to save
+  // A notes area not built yet holds no text, as one opened and left empty does.
+  const QString text = CampoTesto ? CampoTesto->toPlainText() : QString();
 
   // With no document yet, the user picks one; it stays associated even when the
   // write below fails, so that the next save tries the same file without asking.
@@ -51,7 +52,7 @@ bool Finestra1::RegistraFile() {
 
   // The file holds exactly the notes text, so that opening it gives the same text back.
   QString error;
-  if (!writeFileAtomically(Documento, CampoTesto->toPlainText().toUtf8(), &error)) {
+  if (!writeFileAtomically(Documento, text.toUtf8(), &error)) {
     const QString message = tr("The notes could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(Documento), error);
     if (SaveFailedMessage) {
@@ -74,6 +75,8 @@ const QString kRecoveryList = QStringLiteral("Recovered notes.list");
 }  // namespace
 
 void Finestra1::SalvaAppuntiInUscita() {
+  // Notes never built were never typed into: nothing to keep, and their document (if
+  // any) is left as it is.
   if (!CampoTesto || !TestoCambiato) return;
   const QByteArray text = CampoTesto->toPlainText().toUtf8();
   QString error;

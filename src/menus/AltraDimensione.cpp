@@ -128,11 +128,11 @@ void AltraDimensione::PushButtonOK_Action() {
   const QString text = EditFieldDimFont->text();
   if (StaticText1->text() == QLatin1String(kFontSizeLabel)) {
     const std::optional<double> size = fontSizeFrom(text);
-    if (!size || !keyboard.CampoTesto) {
+    if (!size) {
       refuse();
       return;
     }
-    notesformat::setTextSize(*keyboard.CampoTesto, *size);
+    notesformat::setTextSize(keyboard.notesArea(), *size);
     for (MenuItem* (*item)() : {Dimensionepunti9, Dimensionepunti10, Dimensionepunti12,
                                 Dimensionepunti14, Dimensionepunti18, Dimensionepunti24}) {
       if (MenuItem* mark = item()) mark->setChecked(false);

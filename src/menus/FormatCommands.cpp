@@ -77,7 +77,9 @@ void setUnderline(QTextEdit& notes, bool on) {
 namespace appmenu {
 namespace {
 
-QTextEdit* notes() { return SingleInstance<Finestra1>::get().CampoTesto; }
+// The notes area, built if the notes never showed yet, so that a choice made before
+// they first open applies to what is typed in them.
+QTextEdit& notes() { return SingleInstance<Finestra1>::get().notesArea(); }
 
 MenuItem* (*const kSizeItems[])() = {Dimensionepunti9,  Dimensionepunti10, Dimensionepunti12,
                                      Dimensionepunti14, Dimensionepunti18, Dimensionepunti24};
@@ -92,7 +94,7 @@ void setChecked(MenuItem* item, bool on) {
 void sizeItem(MenuItem* (*chosen)(), double size) {
   if (isChecked(chosen())) return;
   for (MenuItem* (*item)() : kSizeItems) setChecked(item(), item == chosen);
-  if (QTextEdit* area = notes()) notesformat::setTextSize(*area, size);
+  notesformat::setTextSize(notes(), size);
 }
 
 // Bold, italic and underline: the last checked attribute stays checked (the way back
@@ -106,7 +108,7 @@ void styleAttribute(MenuItem* x, MenuItem* y, MenuItem* z, void (*apply)(QTextEd
     x->setChecked(true);
     setChecked(StileNormale(), false);
   }
-  if (QTextEdit* area = notes()) apply(*area, x->Checked());
+  apply(notes(), x->Checked());
 }
 
 }  // namespace
@@ -151,13 +153,13 @@ bool _DimensioneAltra_Action() {
 
 bool _StileNormale_Action() {
   setChecked(StileNormale(), true);
-  QTextEdit* area = notes();
+  QTextEdit& area = notes();
   setChecked(StileGrassetto(), false);
-  if (area) notesformat::setBold(*area, false);
+  notesformat::setBold(area, false);
   setChecked(StileCorsivo(), false);
-  if (area) notesformat::setItalic(*area, false);
+  notesformat::setItalic(area, false);
   setChecked(StileSottolineato(), false);
-  if (area) notesformat::setUnderline(*area, false);
+  notesformat::setUnderline(area, false);
   return false;
 }
 
@@ -184,7 +186,7 @@ bool _FontNomeFont_Action(int index) {
   if (index < 0 || index >= families.size()) return false;
   for (int i = 0; FontNomeFont(i); ++i) FontNomeFont(i)->setChecked(false);
   chosen->setChecked(true);
-  if (QTextEdit* area = notes()) notesformat::setFontFamily(*area, families[index]);
+  notesformat::setFontFamily(notes(), families[index]);
   return false;
 }
 

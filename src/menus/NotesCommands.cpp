@@ -88,7 +88,7 @@ bool _ArchivioApri_Action() {
   mini().Hide();
   const QString path = window.OpenDialog ? window.OpenDialog(nullptr) : askForFile(nullptr);
   bringKeyboardBack(window);
-  if (path.isEmpty() || !window.CampoTesto) return false;
+  if (path.isEmpty()) return false;
 
   QString text;
   QString error;
@@ -103,7 +103,7 @@ bool _ArchivioApri_Action() {
     }
     return false;
   }
-  window.CampoTesto->setPlainText(text);
+  window.notesArea().setPlainText(text);
   window.setTitle(QFileInfo(path).fileName());
   window.Documento = path;
   // After the text: replacing it marks the notes as changed.

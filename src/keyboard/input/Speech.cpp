@@ -41,8 +41,9 @@ void Finestra1::PronunciaUSA(const QString& text) {
 }
 
 void Finestra1::tastoLeggi_Action() {
-  const QTextCursor cursor = CampoTesto->textCursor();
-  QString text = cursor.hasSelection() ? cursor.selectedText() : CampoTesto->toPlainText();
+  const QTextEdit& notes = notesArea();
+  const QTextCursor cursor = notes.textCursor();
+  QString text = cursor.hasSelection() ? cursor.selectedText() : notes.toPlainText();
   // A selection separates its paragraphs with the Unicode separators.
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));

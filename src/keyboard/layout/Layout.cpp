@@ -186,17 +186,15 @@ void Finestra1::DisegnaTasti() {
   }
 
   // 3. Notes panel below the keys, reaching down to 15 pixels above the bottom edge.
+  // The notes area is built the first time the panel shows.
   if (layout::checked(layout::kNotes)) {
-    if (CampoTesto) {
-      CampoTesto->setVisible(true);
-      CampoTesto->setFocus();
-    }
+    QTextEdit& notes = notesArea();
+    notes.setVisible(true);
+    notes.setFocus();
     DTasto(tastoLeggi, 6, 2, toPixels(11.25 * l), toPixels((minimal ? 5.25 : 6.25) * l));
-    if (CampoTesto) {
-      const double top = minimal ? (toolbar ? 7.5 : 6.5) : (toolbar ? 8.5 : 7.5);
-      CampoTesto->move(CampoTesto->x(), toPixels(top * l));
-      CampoTesto->resize(CampoTesto->width(), Height() - (CampoTesto->y() + 15));
-    }
+    const double top = minimal ? (toolbar ? 7.5 : 6.5) : (toolbar ? 8.5 : 7.5);
+    notes.move(notes.x(), toPixels(top * l));
+    notes.resize(notes.width(), Height() - (notes.y() + 15));
   }
 
   // 4. Notes triangle and progress bar, one pixel below the keys.

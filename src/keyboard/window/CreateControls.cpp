@@ -1,4 +1,5 @@
-// The keyboard window's own design and the creation of its 136 controls.
+// The keyboard window's own design and the creation of its 136 controls (the notes
+// area on first use).
 //
 // Every control is created the same way: made with the window as parent and named,
 // given its text size, then its design values, then its handlers. The design tables
@@ -29,7 +30,6 @@ enum class Kind {
   ArrayKey,     // element of the key array Tasto
   NamedKey,     // a bottone of its own name
   PlainButton,  // a BevelButton of the toolbar or the notes panel
-  NotesArea,
   NotesTriangle,
   Separator,
   ProgressBar,
@@ -203,7 +203,8 @@ constexpr ControlDesign kStep1[] = {
 };
 
 // Step 2: the rest of the keypad, the space row, Q, the arrows, the key right of the
-// top letter row, the navigation cluster, the notes area and the Copy button.
+// top letter row, the navigation cluster and the Copy button. The notes area's place
+// is between Q and the up arrow: notesArea() builds it there on first use.
 constexpr ControlDesign kStep2[] = {
     arrayKey(76, ",", {380, 125, 20, 20}),
     arrayKey(63, "3", {400, 105, 20, 20}),
@@ -228,7 +229,6 @@ constexpr ControlDesign kStep2[] = {
     namedKey("TastoCom1", &F::TastoCom1, "Super", {60, 125, 30, 20},
              {&F::TastoCom1_MouseEnter, &F::TastoCom1_MouseExit, &F::TastoCom1_Action}, kToggle),
     arrayKey(14, "q", {30, 65, 20, 20}),
-    control(Kind::NotesArea, "CampoTesto"),
     namedKey("TastoSU", &F::TastoSU, "\u21e1", {320, 105, 20, 20},
              {&F::TastoSU_MouseEnter, &F::TastoSU_MouseExit, &F::TastoSU_Action,
               &F::TastoSU_MouseDown, &F::TastoSU_MouseUp},
@@ -416,9 +416,6 @@ struct WindowControlFactory {
         bindHandlers(*button, d.handlers);
         break;
       }
-      case Kind::NotesArea:
-        createNotesArea(d.name);
-        break;
       case Kind::NotesTriangle: {
         auto* triangle = new DisclosureTriangle(w.content());
         add(triangle, d.name);
@@ -493,9 +490,15 @@ struct WindowControlFactory {
     if (h.up) b.MouseUp = [window, f = h.up](int x, int y) { return (window->*f)(x, y); };
   }
 
-  void createNotesArea(const char* name) {
+  // Built after the other controls, the notes area still takes its design place: in the
+  // control list and in the stacking order just before the up arrow, and as wide as the
+  // window, as the right-edge lock would have kept it.
+  void createNotesArea() {
     auto* notes = new QTextEdit(w.content());
-    add(notes, name);
+    notes->setObjectName(QStringLiteral("CampoTesto"));
+    const qsizetype place = w.controls_.indexOf(w.TastoSU);
+    w.controls_.insert(place < 0 ? w.controls_.size() : place, notes);
+    if (w.TastoSU) notes->stackUnder(w.TastoSU);
     w.CampoTesto = notes;
     QFont font = notes->font();
     font.setPixelSize(14);
@@ -515,6 +518,8 @@ struct WindowControlFactory {
     notes->setPalette(palette);
     notes->setVisible(false);
     notes->setGeometry(0, 150, 440, 130);
+    notes->resize(w.width() - notes->x(), notes->height());
+    new RightEdgeLock(&w, {notes});
     attachSpellChecking(notes);
     Finestra1* window = &w;
     QObject::connect(notes, &QTextEdit::textChanged, window,
@@ -592,10 +597,15 @@ void Finestra1::_CreateControls2() { WindowControlFactory{*this}.create(kStep2);
 
 void Finestra1::_CreateControls3() {
   WindowControlFactory{*this}.create(kStep3);
-  new RightEdgeLock(this, {CampoTesto, Separator1});
+  new RightEdgeLock(this, {Separator1});
 }
 
 void Finestra1::_CreateControls4() { WindowControlFactory{*this}.create(kStep4); }
+
+QTextEdit& Finestra1::notesArea() {
+  if (!CampoTesto) WindowControlFactory{*this}.createNotesArea();
+  return *CampoTesto;
+}
 
 bottone* Finestra1::Tasto(int index) const {
   if (index < 0 || index >= kTastoSlots) return nullptr;

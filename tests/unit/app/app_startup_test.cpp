@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "AppFixture.h"
+#include "framework/Controls.h"
 
 namespace {
 
@@ -38,6 +39,33 @@ TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
     EXPECT_EQ(mini().Visible(), c.miniShown);
     EXPECT_TRUE(checked("StileNormale"));
     EXPECT_TRUE(checked("Dimensionepunti14"));
+  }
+}
+
+// A start builds the notes area only when the notes show: after a run that quit with
+// the notes open, at once, in the place the layout gives it under the keys.
+TEST_F(Startup, TheNotesAreaIsBuiltWhenTheNotesShow) {
+  for (const bool notesOpen : {false, true}) {
+    SCOPED_TRACE(notesOpen ? "notes open" : "notes closed");
+    TearDown();
+    SetUp();
+    writePrefs(roundTripWith({{1, "400"}, {2, notesOpen ? "appunti" : "diretta"}, {18, "spento"}}));
+    program->Event_Open();
+    Finestra1& k = keyboard();
+    ASSERT_TRUE(k.Visible());
+    if (!notesOpen) {
+      EXPECT_EQ(k.CampoTesto, nullptr);
+      continue;
+    }
+    ASSERT_NE(k.CampoTesto, nullptr);
+    const QTextEdit& notes = *k.CampoTesto;
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_EQ(k.Height(), 400);
+    EXPECT_EQ(notes.x(), 0);
+    EXPECT_EQ(notes.width(), k.width());
+    EXPECT_GT(notes.y(), k.FrecciaAppunti->y());
+    EXPECT_EQ(notes.y() + notes.height(), k.Height() - 15);
+    EXPECT_EQ(notes.font().pixelSize(), 14);
   }
 }
 
@@ -144,7 +172,7 @@ TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
 
 TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
   program->Event_Open();
-  keyboard().CampoTesto->setPlainText(QStringLiteral("unsaved words"));
+  keyboard().notesArea().setPlainText(QStringLiteral("unsaved words"));
   keyboard().TestoCambiato = true;
   keyboard().SalvaAppuntiInUscita();
   const QDir folder(preferencesFolder());

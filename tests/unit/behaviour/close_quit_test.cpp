@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "BehaviourFixture.h"
+#include "framework/Files.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class CloseAndQuit : public BehaviourFixture {
     k.Show();
     setChecked("AppuntiAttiva", r.notesChanged);
     if (r.notesChanged) {
-      k.CampoTesto->setPlainText(QStringLiteral("unsaved notes"));
+      k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
       k.TestoCambiato = true;
     }
     k.Documento.clear();
@@ -139,7 +140,7 @@ TEST_F(CloseAndQuit, FailedNotesWriteCancelsTheQuitAndKeepsTheNotes) {
   Finestra1& k = keyboard();
   k.Show();
   setChecked("AppuntiAttiva", true);
-  k.CampoTesto->setPlainText(QStringLiteral("precious"));
+  k.notesArea().setPlainText(QStringLiteral("precious"));
   k.TestoCambiato = true;
   // A folder in the way: the notes cannot be written there.
   const QString blocked = QDir(preferencesFolder()).filePath(QStringLiteral("blocked"));
@@ -195,7 +196,7 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
     Finestra1& k = keyboard();
     k.Show();
     setChecked("AppuntiAttiva", true);
-    k.CampoTesto->setPlainText(QStringLiteral("unsaved notes"));
+    k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
     k.TestoCambiato = true;
     k.AvvisoQuitDisattivato = QStringLiteral("spento");
     const QDir folder(preferencesFolder());
@@ -212,6 +213,40 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
     EXPECT_EQ(recovered.size(), c.document ? 0 : 1);
     ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
     EXPECT_EQ(notes.readAll(), "unsaved notes");
+  }
+}
+
+// Notes never opened in this run have no notes area: however the program ends, it asks
+// nothing about them and writes no notes, so a document saved by an earlier run keeps
+// its bytes, even associated and with a stale changed mark.
+TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
+  for (const bool bySystem : {false, true}) {
+    SCOPED_TRACE(bySystem ? "quit by the system" : "quit");
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.Show();
+    k.AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+    const QDir folder(preferencesFolder());
+    const QString document = folder.filePath(QStringLiteral("Letter.txt"));
+    ASSERT_TRUE(writeFileAtomically(document, "notes of an earlier run"));
+    k.Documento = document;
+    k.TestoCambiato = true;
+    if (bySystem) {
+      App().beginSystemQuit();
+      for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
+        QCoreApplication::processEvents();
+      EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+    } else {
+      EXPECT_TRUE(k.closeForQuit());
+      EXPECT_EQ(k.CampoTesto, nullptr);
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shownDialogs();
+    EXPECT_TRUE(prefsWritten());
+    EXPECT_TRUE(folder.entryList({QStringLiteral("Recovered notes*")}).isEmpty());
+    QFile kept(document);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "notes of an earlier run");
   }
 }
 

@@ -165,13 +165,13 @@ TEST_F(InputTest, SpeakTextReadsTheSelectionOrTheWholeNotes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     fake().clear();
-    w().CampoTesto->setPlainText(c.text);
-    QTextCursor cursor(w().CampoTesto->document());
+    w().notesArea().setPlainText(c.text);
+    QTextCursor cursor(w().notesArea().document());
     if (c.selectFrom >= 0) {
       cursor.setPosition(c.selectFrom);
       cursor.setPosition(c.selectFrom + c.selectLength, QTextCursor::KeepAnchor);
     }
-    w().CampoTesto->setTextCursor(cursor);
+    w().notesArea().setTextCursor(cursor);
     w().tastoLeggi->click();
     ASSERT_EQ(fake().speech().utterances().size(), 1u);
     EXPECT_EQ(fake().speech().utterances()[0].text, c.spoken);
@@ -200,7 +200,7 @@ TEST_F(InputTest, OpeningTheNotesTakesTheFocusAndClosingGivesItUp) {
   w().FrecciaAppunti->click();
   EXPECT_FALSE(notesItem->Checked());
   EXPECT_EQ(w().AltezzaFinAppunti, 400);
-  EXPECT_FALSE(w().CampoTesto->isVisible());
+  EXPECT_FALSE(w().notesArea().isVisible());
   EXPECT_LT(w().Height(), 400);
   // The window stops taking the focus and hands it back to the application it came from.
   EXPECT_EQ(fake().effects().last(Effect::GiveFocusBack, &w()), 1);
@@ -241,9 +241,9 @@ TEST_F(InputTest, TheNotesAreMarkedChangedByTypingNotByFormatting) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    w().CampoTesto->setPlainText("some notes");
+    w().notesArea().setPlainText("some notes");
     w().TestoCambiato = false;
-    c.edit(*w().CampoTesto);
+    c.edit(w().notesArea());
     EXPECT_EQ(w().TestoCambiato, c.changed);
   }
 }

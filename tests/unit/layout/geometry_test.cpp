@@ -361,16 +361,79 @@ TEST_F(Geometry, NotesPanelAndTriangleFollowTheKeys) {
     layOut(c.style, c.width, c.toolbar);
     if (c.notes) {
       EXPECT_EQ(window->Height(), c.height);
+      ASSERT_NE(window->CampoTesto, nullptr);
       EXPECT_FALSE(window->CampoTesto->isHidden());
       EXPECT_EQ(window->tastoLeggi->geometry(), c.speak);
-      EXPECT_EQ(window->CampoTesto->y(), c.notesTop);
-      EXPECT_EQ(window->CampoTesto->height(), c.notesHeight);
+      EXPECT_EQ(window->CampoTesto->geometry(),
+                QRect(0, c.notesTop, window->width(), c.notesHeight));
     } else {
-      EXPECT_TRUE(window->CampoTesto->isHidden());
+      // Closed notes build no notes area at all.
+      EXPECT_EQ(window->CampoTesto, nullptr);
       EXPECT_TRUE(window->tastoLeggi->isHidden());
     }
     EXPECT_EQ(window->FrecciaAppunti->y(), c.triangleTop);
     EXPECT_EQ(window->ProgressBar1->y(), c.triangleTop + 2);
+  }
+}
+
+// What the user sees of the notes area: its place, font and colours, and the stacking
+// order of the keyboard's controls (which one is in front where two overlap).
+std::string notesAreaSeen(const Finestra1& w) {
+  const QTextEdit* notes = w.CampoTesto;
+  if (!notes) return "no notes area";
+  const QPalette& p = notes->palette();
+  QStringList stacking;
+  for (const QObject* c : w.content()->children()) stacking << c->objectName();
+  return QStringLiteral("%1 %2,%3 %4x%5 font %6 %7px, colours %8 %9 %10, stacking %11")
+      .arg(notes->isHidden() ? "hidden" : "shown")
+      .arg(notes->x())
+      .arg(notes->y())
+      .arg(notes->width())
+      .arg(notes->height())
+      .arg(notes->font().family())
+      .arg(notes->font().pixelSize())
+      .arg(p.color(QPalette::Base).name(), p.color(QPalette::Text).name(),
+           p.color(QPalette::Inactive, QPalette::Highlight).name(QColor::HexArgb))
+      .arg(stacking.join(' '))
+      .toStdString();
+}
+
+// The notes area is built the first time the notes open, yet it shows exactly as one
+// built with the window does: the window's width (here changed before the opening),
+// the place and height the layout gives it, its font and colours, and its place in the
+// stacking order.
+TEST_F(Geometry, NotesBuiltOnFirstOpeningShowAsIfBuiltWithTheWindow) {
+  struct Case {
+    const char* what;
+    Style style;
+    bool toolbar;
+    int widthClosed, widthOpen;
+  };
+  const Case cases[] = {
+      {"extended", Style::Extended, false, 616, 748},
+      {"extended, toolbar on", Style::Extended, true, 748, 528},
+      {"minimal", Style::Minimal, false, 580, 580},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string seen[2];
+    for (const bool builtWithTheWindow : {false, true}) {
+      setNotes(false);
+      window = std::make_unique<Finestra1>();
+      window->TipoSpazioTasti = QStringLiteral("nessuno");
+      if (builtWithTheWindow) window->notesArea();
+      window->Show();
+      layOut(c.style, c.widthClosed, c.toolbar);
+      EXPECT_EQ(window->CampoTesto != nullptr, builtWithTheWindow);
+      setNotes(true);
+      window->setHeight(400);
+      layOut(c.style, c.widthOpen, c.toolbar);
+      seen[builtWithTheWindow] = notesAreaSeen(*window);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_NE(seen[0].find("shown 0,"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find(" 14px"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find("TastoCom1 Tasto CampoTesto TastoSU"), std::string::npos) << seen[0];
   }
 }
 

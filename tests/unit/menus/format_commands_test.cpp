@@ -23,7 +23,7 @@ class FormatCommands : public MenusFixture {
     selectAll();
   }
 
-  QTextEdit& notes() { return *keyboard().CampoTesto; }
+  QTextEdit& notes() { return keyboard().notesArea(); }
   void selectAll() {
     QTextCursor cursor = notes().textCursor();
     cursor.select(QTextCursor::Document);

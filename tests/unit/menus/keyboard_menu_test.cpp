@@ -48,7 +48,7 @@ TEST_F(KeyboardMenu, ContextMenuOnTheKeysButNotInTheNotes) {
   choose("AppuntiAttiva");
   const Row rows[] = {{keyboard().Tasto(26), true},
                       {&keyboard(), true},
-                      {keyboard().CampoTesto->viewport(), false}};
+                      {keyboard().notesArea().viewport(), false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.target->objectName().toStdString());
     ASSERT_NE(menu(), nullptr);

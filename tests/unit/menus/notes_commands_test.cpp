@@ -26,7 +26,7 @@ class NotesCommands : public MenusFixture {
     keyboard().OpenFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
   }
 
-  QTextEdit& notes() { return *keyboard().CampoTesto; }
+  QTextEdit& notes() { return keyboard().notesArea(); }
   QString path(const char* name) const { return folder.filePath(name); }
 
   // The user types: the text changes and the notes count as changed.
@@ -79,6 +79,27 @@ TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
     EXPECT_TRUE(item("ArchivioRegistracome")->Enabled());
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A start with the notes closed builds no notes area; the first opening builds it, and
+// a document saved by an earlier run opens into it.
+class NotesFirstOpening : public MenusFixture {};
+
+TEST_F(NotesFirstOpening, ADocumentOfAnEarlierRunOpensIntoTheNotes) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("Letter.txt");
+  ASSERT_TRUE(writeFileAtomically(file, "written yesterday\n"));
+  Finestra1& k = keyboard();
+  EXPECT_EQ(k.CampoTesto, nullptr);
+  choose("AppuntiAttiva");
+  ASSERT_NE(k.CampoTesto, nullptr);
+  EXPECT_TRUE(k.CampoTesto->isVisible());
+  k.OpenDialog = [&file](QWidget*) { return file; };
+  choose("ArchivioApri");
+  EXPECT_EQ(k.CampoTesto->toPlainText(), "written yesterday\n");
+  EXPECT_TRUE(k.CampoTesto->isVisible());
+  EXPECT_EQ(k.Title(), "Letter.txt");
+  EXPECT_FALSE(k.TestoCambiato);
 }
 
 TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {

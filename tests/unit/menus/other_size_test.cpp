@@ -62,8 +62,8 @@ class OtherSize : public MenusFixture {
   void SetUp() override {
     MenusFixture::SetUp();
     choose("AppuntiAttiva");
-    keyboard().CampoTesto->setPlainText("Some notes");
-    keyboard().CampoTesto->selectAll();
+    keyboard().notesArea().setPlainText("Some notes");
+    keyboard().notesArea().selectAll();
   }
 
   AltraDimensione* dialog() { return SingleInstance<AltraDimensione>::existing(); }
@@ -84,7 +84,7 @@ TEST_F(OtherSize, AcceptsSensibleNumbersAndRefusesTheRest) {
     SCOPED_TRACE(std::string(c.command) + " \"" + c.typed + "\"");
     const bool font = QString(c.command) == kFont;
     keyboard().setWidth(616);
-    notesformat::setTextSize(*keyboard().CampoTesto, 14);
+    notesformat::setTextSize(keyboard().notesArea(), 14);
     item("Dimensionepunti14")->setChecked(true);
     beeps = 0;
     const int widthBefore = keyboard().Width();
@@ -101,7 +101,7 @@ TEST_F(OtherSize, AcceptsSensibleNumbersAndRefusesTheRest) {
       EXPECT_EQ(beeps, 0);
       EXPECT_EQ(dialog(), nullptr) << "closed";
       if (font) {
-        EXPECT_NEAR(notesformat::textSize(*keyboard().CampoTesto), *c.applied, 1e-9);
+        EXPECT_NEAR(notesformat::textSize(keyboard().notesArea()), *c.applied, 1e-9);
         EXPECT_FALSE(checked("Dimensionepunti14"));
       } else {
         EXPECT_EQ(keyboard().Width(), fitted);
@@ -113,7 +113,7 @@ TEST_F(OtherSize, AcceptsSensibleNumbersAndRefusesTheRest) {
       EXPECT_TRUE(d->isVisible());
       EXPECT_EQ(d->EditFieldDimFont->text(), c.typed);
       EXPECT_EQ(keyboard().Width(), widthBefore);
-      EXPECT_NEAR(notesformat::textSize(*keyboard().CampoTesto), 14, 1e-9);
+      EXPECT_NEAR(notesformat::textSize(keyboard().notesArea()), 14, 1e-9);
       EXPECT_TRUE(checked("Dimensionepunti14"));
       d->PushButtonAnnulla->click();
       EXPECT_EQ(dialog(), nullptr);

@@ -36,7 +36,6 @@ class NotesWriterTest : public testing::Test {
     application = std::make_unique<app>();
     application->start();
     window = std::make_unique<Finestra1>();
-    if (!window->CampoTesto) window->CampoTesto = new QTextEdit(window.get());
     window->setTitle("Orvanta");
     window->SaveDialog = [this](QWidget*, const QString& proposedName) {
       proposedNames.push_back(proposedName);
@@ -54,7 +53,7 @@ class NotesWriterTest : public testing::Test {
 
   // The notes as the user left them: typed text, changed since the last save.
   void typeNotes(const QString& text) {
-    window->CampoTesto->setPlainText(text);
+    window->notesArea().setPlainText(text);
     window->TestoCambiato = true;
   }
   QString path(const QString& name) const { return folder.filePath(name); }
@@ -108,7 +107,7 @@ TEST_F(NotesWriterTest, SavingWhatWasOpenedGivesTheSameBytes) {
   writeBytes(document, original);
   for (int round = 0; round < 3; ++round) {
     // What opening the document does: its whole text into the notes area.
-    window->CampoTesto->setPlainText(QString::fromUtf8(fileBytes(document)));
+    window->notesArea().setPlainText(QString::fromUtf8(fileBytes(document)));
     window->Documento = document;
     ASSERT_TRUE(window->RegistraFile());
     EXPECT_EQ(fileBytes(document), original) << "round " << round;

@@ -156,7 +156,7 @@ class NotesSpelling : public ProgramFixture {};
 
 TEST_F(NotesSpelling, TheNotesAreaMarksWordsWithoutMarkingTheNotesChanged) {
   qputenv("LANG", "en_US.UTF-8");
-  QTextEdit& notes = *keyboard().CampoTesto;
+  QTextEdit& notes = keyboard().notesArea();
   notes.setPlainText("teh cat");
   keyboard().TestoCambiato = false;
   EXPECT_EQ(marked(notes), QStringList({"teh"}));

@@ -1,6 +1,7 @@
 // The keyboard window as its construction leaves it, before its open sequence runs:
-// the window's own design, its 136 controls in creation order, the key array, the
-// design values of each kind of control, the handlers bound and the timers.
+// the window's own design, its 136 controls in creation order (the notes area once it
+// is first needed), the key array, the design values of each kind of control, the
+// handlers bound and the timers.
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
@@ -109,9 +110,20 @@ TEST_F(KeyboardWindow, CreatesItsControlsInDesignOrder) {
       "TimerAngolo TimerAutoClickCopyPaste");
   ASSERT_EQ(expected.size(), 136);
 
-  QStringList created;
-  for (const QObject* c : window->Controls()) created << label(c);
-  EXPECT_EQ(created, expected);
+  const auto created = [this] {
+    QStringList out;
+    for (const QObject* c : window->Controls()) out << label(c);
+    return out;
+  };
+  // The notes area is built when first needed, and then takes its design place.
+  EXPECT_EQ(window->CampoTesto, nullptr);
+  QStringList withoutNotes = expected;
+  withoutNotes.removeOne(QStringLiteral("CampoTesto"));
+  EXPECT_EQ(created(), withoutNotes);
+  QTextEdit& notes = window->notesArea();
+  EXPECT_EQ(&window->notesArea(), &notes);  // built once
+  EXPECT_EQ(window->CampoTesto, &notes);
+  EXPECT_EQ(created(), expected);
 
   // Each one goes with the window: the widgets on its content, below the title strip,
   // the rest on the window itself.
@@ -149,6 +161,7 @@ TEST_F(KeyboardWindow, KeyArrayHoldsEightyFourKeysByIndex) {
 }
 
 TEST_F(KeyboardWindow, NamedControlsAreTheCreatedOnes) {
+  window->notesArea();
   const std::pair<QString, QObject*> members[] = {
       {"TastoLock", window->TastoLock},         {"TastoShift1", window->TastoShift1},
       {"TastoShift2", window->TastoShift2},     {"TastoEnt", window->TastoEnt},
@@ -263,7 +276,8 @@ TEST_F(KeyboardWindow, KeysCarryTheirDesignValues) {
 }
 
 TEST_F(KeyboardWindow, NotesPanelStartsClosed) {
-  QTextEdit& notes = *window->CampoTesto;
+  EXPECT_EQ(window->CampoTesto, nullptr);
+  QTextEdit& notes = window->notesArea();
   EXPECT_TRUE(notes.isHidden());
   EXPECT_TRUE(notes.toPlainText().isEmpty());
   EXPECT_EQ(notes.font().pixelSize(), 14);
@@ -298,10 +312,15 @@ TEST_F(KeyboardWindow, FullWidthControlsFollowTheWindowWidth) {
     SCOPED_TRACE(width);
     window->setWidth(width);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->CampoTesto->width(), window->Width());
     EXPECT_EQ(window->Separator1->width(), window->Width());
-    EXPECT_EQ(window->CampoTesto->x(), 0);
+    // Built after the window took a width of its own, the notes area spans it too.
+    if (width == 1200) window->notesArea();
+    if (window->CampoTesto) {
+      EXPECT_EQ(window->CampoTesto->width(), window->Width());
+      EXPECT_EQ(window->CampoTesto->x(), 0);
+    }
   }
+  EXPECT_NE(window->CampoTesto, nullptr);
   window->Hide();
 }
 

@@ -36,6 +36,8 @@ namespace {
 
 QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
 void moveAway() { QProcess::execute("xdotool", {"mousemove", "1270", "1010"}); }
+// The notes area is built the first time the notes open.
+bool notesShown(const Finestra1& k) { return k.CampoTesto && k.CampoTesto->isVisible(); }
 
 // Gives the focus rule, which runs once the loop turns, the time to hand the focus on:
 // until the window is active or not. What the test asserts is where the typing lands.
@@ -169,7 +171,7 @@ TEST_P(NotesPaths, OpenedTheyTakeOurKeysClosedTheApplicationGetsThemBack) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     if (round > 1 || path.open != Open::StartUp) open(path.open);
-    ORVANTA_ASSERT_UNTIL(k.CampoTesto->isVisible(), 5000);
+    ORVANTA_ASSERT_UNTIL(notesShown(k), 5000);
     settle(k, true);
     k.CampoTesto->clear();
     click("ab");
@@ -178,7 +180,7 @@ TEST_P(NotesPaths, OpenedTheyTakeOurKeysClosedTheApplicationGetsThemBack) {
     EXPECT_EQ(receiver.text(), typed);
 
     close(path.close);
-    ORVANTA_ASSERT_UNTIL(!k.CampoTesto->isVisible(), 5000);
+    ORVANTA_ASSERT_UNTIL(!notesShown(k), 5000);
     settle(k, false);
     click("1");
     typed += "1";
@@ -203,7 +205,7 @@ class NotesDialogs : public NotesFocusX11 {
     ASSERT_TRUE(startPlaced());
     Finestra1& k = keyboard();
     testsupport::clickAt(centreOf(*k.FrecciaAppunti));
-    ORVANTA_ASSERT_UNTIL(k.CampoTesto->isVisible(), 5000);
+    ORVANTA_ASSERT_UNTIL(notesShown(k), 5000);
     settle(k, true);
     k.CampoTesto->clear();
     click("ab");

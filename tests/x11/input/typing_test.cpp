@@ -265,9 +265,10 @@ TEST_F(TypingTest, ModifierKeysAreNamedForWhatTheyPostOnEachLayout) {
 TEST_F(TypingTest, WithTheNotesOpenTheKeysTypeIntoTheNotes) {
   notesTakeTheFocus_ = true;
   Finestra1& w = keyboard();
-  w.CampoTesto->clear();
+  if (w.CampoTesto) w.CampoTesto->clear();  // built by an earlier opening
   clickOn(w.FrecciaAppunti);
-  ASSERT_TRUE(eventually([&] { return w.CampoTesto->isVisible() && w.CampoTesto->hasFocus(); }));
+  ASSERT_TRUE(eventually(
+      [&] { return w.CampoTesto && w.CampoTesto->isVisible() && w.CampoTesto->hasFocus(); }));
   ASSERT_TRUE(eventually([&] { return receiver_->lostFocus(); }));
 
   for (const char* letter : {"n", "o"}) {
