@@ -4,10 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,15 +49,15 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
   return address;
 }
 
-OneKeyboard::Socket newSocket(int flags = 0) {
-  return OneKeyboard::Socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
+OneKeyboard::Descriptor newSocket(int flags = 0) {
+  return OneKeyboard::Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
 }
 
 // Asks the keyboard listening at `path` to show itself; false when none answers.
 bool askToShow(const QString& path) {
   const auto address = addressOf(path);
   if (!address) return false;
-  const OneKeyboard::Socket socket = newSocket();
+  const OneKeyboard::Descriptor socket = newSocket();
   if (!socket.valid()) return false;
   // A listening Unix socket takes the connection at once, even before it accepts it.
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
@@ -67,11 +68,11 @@ bool askToShow(const QString& path) {
 
 }  // namespace
 
-OneKeyboard::Socket::~Socket() {
+OneKeyboard::Descriptor::~Descriptor() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-OneKeyboard::Socket& OneKeyboard::Socket::operator=(Socket&& other) noexcept {
+OneKeyboard::Descriptor& OneKeyboard::Descriptor::operator=(Descriptor&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
@@ -81,7 +82,7 @@ OneKeyboard::Socket& OneKeyboard::Socket::operator=(Socket&& other) noexcept {
 
 // A later start that connected, until it has said its line or gone.
 struct OneKeyboard::Caller {
-  Socket socket;
+  Descriptor socket;
   std::unique_ptr<QSocketNotifier> notifier;
   QByteArray line;
 };
@@ -92,7 +93,7 @@ OneKeyboard::~OneKeyboard() {
   callers_.clear();
   serverNotifier_.reset();
   if (server_.valid()) {
-    server_ = Socket();
+    server_ = Descriptor();
     ::unlink(QFile::encodeName(socketPath_).constData());
   }
 }
@@ -112,11 +113,12 @@ bool OneKeyboard::claim() {
   }
   base_ = folder + QStringLiteral("/orvanta-display") + display;
 
-  lock_ = std::make_unique<QLockFile>(base_ + QStringLiteral(".lock"));
-  lock_->setStaleLockTime(0);  // stale only when its process is gone
   const QString name = base_ + QStringLiteral(".socket");
-  if (!lock_->tryLock(0)) {
-    if (lock_->error() != QLockFile::LockFailedError) return true;  // cannot tell: run
+  Descriptor lock(::open(QFile::encodeName(base_ + QStringLiteral(".lock")).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!lock.valid()) return true;  // cannot tell: run
+  if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) return true;  // cannot tell: run
     // The running keyboard may still be starting: give it a moment to listen.
     QElapsedTimer waited;
     waited.start();
@@ -126,9 +128,9 @@ bool OneKeyboard::claim() {
     }
     // A keyboard that holds the lock but never answers is stuck: better two than none.
     qWarning("Orvanta: the running keyboard does not answer; starting another one");
-    lock_.reset();
     return true;
   }
+  lock_ = std::move(lock);
   if (!listen(name))
     qWarning("Orvanta: a second start will not find this keyboard: %s", std::strerror(errno));
   return true;
@@ -140,7 +142,7 @@ bool OneKeyboard::listen(const QString& name) {
     errno = ENAMETOOLONG;
     return false;
   }
-  Socket socket = newSocket(SOCK_NONBLOCK);
+  Descriptor socket = newSocket(SOCK_NONBLOCK);
   if (!socket.valid()) return false;
   // Left by a keyboard that ended without cleaning up; we hold the lock, so it is not live.
   ::unlink(address->sun_path);
@@ -162,7 +164,7 @@ bool OneKeyboard::listen(const QString& name) {
 
 void OneKeyboard::onConnection() {
   for (;;) {
-    Socket socket(::accept4(server_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    Descriptor socket(::accept4(server_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!socket.valid()) return;  // none left (or a failed one: the next start tries again)
     auto caller = std::make_unique<Caller>();
     caller->socket = std::move(socket);

@@ -3,8 +3,9 @@
 // and the last to quit would overwrite the other's settings. The first start holds a
 // lock file and listens on a Unix-domain socket in the user's runtime folder; a second
 // start finds the lock taken, asks the running keyboard over the socket to show itself,
-// and ends without touching the preferences file. The lock is QLockFile's, which tells a
-// stale lock (its process gone) from a live one, so a crash never blocks the next start.
+// and ends without touching the preferences file. The lock is an flock() on the lock file,
+// which the system drops when its process ends however it ends, so a crash never blocks
+// the next start (and taking it writes nothing to disk).
 //
 // The session is the user and the X display: keyboards on other displays (other
 // sessions, test servers) do not see each other.
@@ -20,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-class QLockFile;
 class QSocketNotifier;
 
 class OneKeyboard : public QObject {
@@ -36,15 +36,15 @@ class OneKeyboard : public QObject {
   // Called when a later start asks this keyboard to show itself.
   std::function<void()> showRequested;
 
-  // A socket descriptor that closes itself.
-  class Socket {
+  // A file or socket descriptor that closes itself.
+  class Descriptor {
    public:
-    explicit Socket(int fd = -1) : fd_(fd) {}
-    ~Socket();
-    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Socket& operator=(Socket&& other) noexcept;
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
@@ -60,8 +60,8 @@ class OneKeyboard : public QObject {
 
   QString base_;  // runtime folder and session name, without suffix
   QString socketPath_;
-  std::unique_ptr<QLockFile> lock_;
-  Socket server_;
+  Descriptor lock_;
+  Descriptor server_;
   std::unique_ptr<QSocketNotifier> serverNotifier_;
   std::vector<std::unique_ptr<Caller>> callers_;
 };

@@ -146,4 +146,25 @@ TEST(Shutdown, ASecondStartShowsTheRunningKeyboardAndEndsWithoutTouchingTheSetti
   ASSERT_GE(terminate(first), 0);
 }
 
+TEST(Shutdown, AStartAfterTheKeyboardWasKilledRunsAKeyboardOfItsOwn) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  prefsWith(config.path(), {});
+  QProcess first;
+  ASSERT_TRUE(testsupport::startProgram(first, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  ORVANTA_ASSERT_UNTIL(keyboardShown(), 5000);
+  first.kill();  // no clean-up: the lock file and the socket stay behind
+  ASSERT_TRUE(first.waitForFinished(5000));
+  ORVANTA_ASSERT_UNTIL(!keyboardShown(), 5000);
+
+  QProcess second;
+  ASSERT_TRUE(testsupport::startProgram(second, QStringLiteral(ORVANTA_PROGRAM), config.path()));
+  // Sooner than the 3 s a start waits for a live keyboard that does not answer: the lock
+  // of the killed one is not taken for a live one.
+  ORVANTA_WAIT_UNTIL(keyboardShown(), 2500);
+  EXPECT_EQ(second.state(), QProcess::Running);
+  ASSERT_GE(terminate(second), 0);
+  EXPECT_EQ(second.exitCode(), 0);
+}
+
 }  // namespace
