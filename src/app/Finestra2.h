@@ -12,9 +12,12 @@ class Finestra2 : public Window {
   explicit Finestra2(QWidget* parent = nullptr);
   ~Finestra2() override;
 
-  // The picture drawn over the whole window; a null image draws nothing.
-  QImage Backdrop() const { return backdrop_; }
+  // The picture drawn over the whole window; a null image draws nothing. Given as the
+  // resource that reads it, it is read when first asked for (the window is mostly hidden,
+  // and reading a picture at start loads the image decoder).
+  QImage Backdrop() const;
   void setBackdrop(const QImage& image);
+  void setBackdrop(QImage (*picture)());
 
   // Its behaviour (keyboard/behaviour): the press that started a click or a drag, in
   // window and in screen coordinates.
@@ -41,6 +44,7 @@ class Finestra2 : public Window {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImage backdrop_;
+  mutable QImage backdrop_;
+  mutable QImage (*backdropPicture_)() = nullptr;  // reads backdrop_ when it is first asked for
   bool pressed_ = false;
 };

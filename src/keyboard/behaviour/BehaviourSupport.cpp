@@ -55,7 +55,7 @@ int applyMiniSize(Finestra2& mini, int code) {
   const MiniSize size = miniSize(code);
   mini.setWidth(size.width);
   mini.setHeight(size.height);
-  mini.setBackdrop(size.backdrop());
+  mini.setBackdrop(size.backdrop);
   return size.code;
 }
 
