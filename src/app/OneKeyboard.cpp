@@ -49,15 +49,15 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
   return address;
 }
 
-OneKeyboard::Descriptor newSocket(int flags = 0) {
-  return OneKeyboard::Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
+Descriptor newSocket(int flags = 0) {
+  return Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
 }
 
 // Asks the keyboard listening at `path` to show itself; false when none answers.
 bool askToShow(const QString& path) {
   const auto address = addressOf(path);
   if (!address) return false;
-  const OneKeyboard::Descriptor socket = newSocket();
+  const Descriptor socket = newSocket();
   if (!socket.valid()) return false;
   // A listening Unix socket takes the connection at once, even before it accepts it.
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
@@ -67,18 +67,6 @@ bool askToShow(const QString& path) {
 }
 
 }  // namespace
-
-OneKeyboard::Descriptor::~Descriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-OneKeyboard::Descriptor& OneKeyboard::Descriptor::operator=(Descriptor&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
 
 // A later start that connected, until it has said its line or gone.
 struct OneKeyboard::Caller {

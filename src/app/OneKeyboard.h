@@ -16,9 +16,10 @@
 #include <QObject>
 #include <QString>
 
+#include "framework/Descriptor.h"
+
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -35,22 +36,6 @@ class OneKeyboard : public QObject {
 
   // Called when a later start asks this keyboard to show itself.
   std::function<void()> showRequested;
-
-  // A file or socket descriptor that closes itself.
-  class Descriptor {
-   public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor();
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-   private:
-    int fd_;
-  };
 
  private:
   struct Caller;
