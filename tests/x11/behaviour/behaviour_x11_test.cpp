@@ -24,6 +24,7 @@
 #include "framework/TitleStrip.h"
 #include "menus/KeyboardMenu.h"
 #include "platform/Platform.h"
+#include "support/OpenedProgram.h"
 #include "support/Placement.h"
 #include "support/ReceiverProcess.h"
 #include "support/Wait.h"
@@ -80,21 +81,8 @@ QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
 // Timers that only the test fires.
 constexpr int kNeverOnItsOwn = 1000000;
 
-class BehaviourX11 : public ::testing::Test {
+class BehaviourX11 : public OpenedProgram {
  public:
-  void SetUp() override {
-    QDir(preferencesFolder()).removeRecursively();
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
-  }
-  void TearDown() override {
-    moveTo({1270, 1010});
-    program->teardown();
-    program.reset();
-  }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
   static platform::Platform& services() { return platform::Platform::instance(); }
   // Shows the keyboard at 200,150 with self-hiding on, its delay fired only by the test.
   static bool showSelfHiding(Finestra1& k) {
@@ -105,8 +93,6 @@ class BehaviourX11 : public ::testing::Test {
     k.Show();
     return testsupport::waitPlaced(k);
   }
-
-  std::unique_ptr<app> program;
 };
 
 TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) {

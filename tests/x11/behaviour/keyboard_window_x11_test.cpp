@@ -13,6 +13,7 @@
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "support/OpenedProgram.h"
 #include "support/Placement.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
@@ -42,24 +43,7 @@ Shown shownParts(Finestra1& k) {
           QRect(whole.topLeft(), QSize(whole.width(), contentOffset.y()))};
 }
 
-class KeyboardWindowX11 : public ::testing::Test {
- public:
-  void SetUp() override {
-    QDir(preferencesFolder()).removeRecursively();
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
-  }
-  void TearDown() override {
-    xdotool({"mousemove", "1270", "1010"});
-    program->teardown();
-    program.reset();
-  }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-
-  std::unique_ptr<app> program;
-};
+using KeyboardWindowX11 = OpenedProgram;
 
 TEST_F(KeyboardWindowX11, AStripDragMovesKeysAndStripByThePointersTravel) {
   Finestra1& k = keyboard();
