@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/x11/X11DeviceSwitchFilter.h"
 #include "platform/x11/X11KeyPoster.h"
 #include "platform/x11/X11KeyboardLayout.h"
 #include "platform/x11/X11Keymap.h"
@@ -27,6 +28,11 @@ std::unique_ptr<X11Services> X11Services::create() {
   services->layout_ = std::make_unique<X11KeyboardLayout>(*services->keymap_);
   services->effects_ = std::make_unique<X11WindowEffects>(connection->display);
   services->system_ = std::make_unique<X11SystemInfo>(connection->display);
+  int xinputOpcode = 0, xinputEvent = 0, xinputError = 0;
+  if (XQueryExtension(connection->display, "XInputExtension", &xinputOpcode, &xinputEvent,
+                      &xinputError))
+    services->deviceSwitch_ =
+        std::make_unique<X11DeviceSwitchFilter>(static_cast<uint8_t>(xinputOpcode));
   return services;
 }
 

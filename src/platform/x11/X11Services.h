@@ -13,6 +13,7 @@ class X11KeyPoster;
 class X11KeyboardLayout;
 class X11WindowEffects;
 class X11SystemInfo;
+class X11DeviceSwitchFilter;
 
 class X11Services {
  public:
@@ -33,6 +34,7 @@ class X11Services {
   std::unique_ptr<X11KeyboardLayout> layout_;
   std::unique_ptr<X11WindowEffects> effects_;
   std::unique_ptr<X11SystemInfo> system_;
+  std::unique_ptr<X11DeviceSwitchFilter> deviceSwitch_;
 };
 
 }  // namespace platform::x11

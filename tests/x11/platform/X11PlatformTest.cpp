@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "XProbe.h"
+#include "platform/x11/X11DeviceSwitchFilter.h"
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Services.h"
 #include "support/ReceiverProcess.h"
@@ -596,6 +597,56 @@ TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
       // The check itself: a window that accepts focus takes it on a click.
       ORVANTA_ASSERT_UNTIL(xprobe::inputFocus() == target.winId(), kTimeoutMs);
     }
+  }
+}
+
+TEST_F(X11PlatformTest, AClickFromTheOtherPointerDeviceReachesTheWindowWithoutAServerQuery) {
+  // When the pointer's clicks start to come from another of its devices, the server
+  // announces the switch just before the press. The press must reach the window without
+  // the application asking the server anything first: it sends at most the user-time
+  // property that Qt sets on every press.
+  ClickTarget target;
+  target.setGeometry(700, 100, 200, 150);
+  effects().setNoFocus(&target, true);
+  target.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+  xprobe::warpPointer(800, 175);
+  int presses = 0;
+  for (const auto device : {xprobe::PointerDevice::ServerMouse, xprobe::PointerDevice::Xtest,
+                            xprobe::PointerDevice::ServerMouse, xprobe::PointerDevice::Xtest}) {
+    QTest::qWait(50);  // the previous click is handled before the count starts
+    const unsigned long before = xprobe::nextXcbRequestOfTheApplication();
+    xprobe::clickButton(device);
+    ++presses;
+    ORVANTA_ASSERT_UNTIL(target.presses == presses, kTimeoutMs);
+    EXPECT_LE(xprobe::nextXcbRequestOfTheApplication() - before, 1u) << "click " << presses;
+  }
+}
+
+TEST(X11DeviceSwitchFilterTest, OnlyTheSlaveSwitchNoticeIsDropped) {
+  // The start of an XInput 2 DeviceChanged event: GenericEvent, the extension's opcode,
+  // the event type at byte 8 and the reason at byte 20.
+  constexpr uint8_t kXinput = 131;
+  struct Case {
+    const char* name;
+    uint8_t responseType, extension, eventType, reason;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"a switch to another device", 35, kXinput, 1, 1, true},
+      {"a switch sent by another client", 35 | 0x80, kXinput, 1, 1, true},
+      {"a device whose classes changed", 35, kXinput, 1, 2, false},
+      {"another XInput event", 35, kXinput, 4, 1, false},
+      {"another extension's event", 35, kXinput + 1, 1, 1, false},
+      {"a core event", 4, kXinput, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    std::array<uint8_t, 32> event{};
+    event[0] = c.responseType;
+    event[1] = c.extension;
+    event[8] = c.eventType;
+    event[20] = c.reason;
+    EXPECT_EQ(platform::x11::isSlaveSwitchNotice(event.data(), kXinput), c.dropped) << c.name;
   }
 }
 

@@ -7,7 +7,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include <memory>
 #include <string>
@@ -109,6 +112,49 @@ void lockGroup(unsigned group) {
 unsigned long nextRequestOfTheApplication() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? XNextRequest(x11->display()) : 0;
+}
+
+unsigned long nextXcbRequestOfTheApplication() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return 0;
+  static unsigned long asked = 0;  // the markers themselves are not counted
+  const unsigned long marker = xcb_no_operation(x11->connection()).sequence;
+  xcb_flush(x11->connection());
+  return marker - asked++;
+}
+
+void warpPointer(int x, int y) {
+  XWarpPointer(display(), None, DefaultRootWindow(display()), 0, 0, 0, 0, x, y);
+  XSync(display(), False);
+}
+
+namespace {
+// The core pointer's device that is not the XTEST one.
+XID serverMouse() {
+  int count = 0;
+  XDeviceInfo* devices = XListInputDevices(display(), &count);
+  XID id = 0;
+  for (int i = 0; i < count && id == 0; ++i) {
+    if (devices[i].use == IsXExtensionPointer &&
+        std::string(devices[i].name).find("XTEST") == std::string::npos)
+      id = devices[i].id;
+  }
+  if (devices) XFreeDeviceList(devices);
+  return id;
+}
+}  // namespace
+
+void clickButton(PointerDevice device) {
+  if (device == PointerDevice::Xtest) {
+    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
+  } else {
+    XDevice mouse{};
+    mouse.device_id = serverMouse();
+    XTestFakeDeviceButtonEvent(display(), &mouse, 1, True, nullptr, 0, CurrentTime);
+    XTestFakeDeviceButtonEvent(display(), &mouse, 1, False, nullptr, 0, CurrentTime);
+  }
+  XSync(display(), False);
 }
 
 namespace {

@@ -22,6 +22,15 @@ void lockGroup(unsigned group);
 // The serial number of the next request on the application's own X connection (the one
 // the platform backend uses): it stays the same while no request is sent.
 unsigned long nextRequestOfTheApplication();
+// The same for the requests that Qt itself sends on that connection through xcb. Asking
+// sends one request of its own, which the count leaves out.
+unsigned long nextXcbRequestOfTheApplication();
+// Moves the pointer as a click tool does before it clicks: a warp, not a device's motion.
+void warpPointer(int x, int y);
+// Presses and releases the first button through XTEST, as a separate client: as the
+// XTEST device, or as the server's own mouse, the pointer's other device.
+enum class PointerDevice { Xtest, ServerMouse };
+void clickButton(PointerDevice device);
 bool numLocked();
 void setNumLocked(bool locked);
 // The core keyboard mapping, every keycode's keysyms, as text to compare.
