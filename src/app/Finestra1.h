@@ -140,12 +140,14 @@ class Finestra1 : public Window {
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
   // The window's controls. The window is their Qt parent and deletes them, so the
   // members are plain pointers; each is set once by the creation steps and never changes
-  // (the notes area once, when notesArea() first builds it).
+  // (the notes area and the progress bar once, when notesArea() and progressBar() first
+  // build them).
   // Include the control's own header (framework/Timer.h, framework/Controls.h,
   // <QTextEdit>, <QProgressBar>, keyboard/window/TitleBarEvents.h) to use one.
 
   // Construction: the window's own design values, then the controls in five steps (all
-  // 136 but the notes area, which notesArea() builds on first use).
+  // 136 but the notes area and the progress bar, which notesArea() and progressBar()
+  // build on first use).
   void Layout();
   void CreateControls();
 
@@ -153,7 +155,8 @@ class Finestra1 : public Window {
   // nullptr for an index that holds no key (43, 44, 49, 68, 85-89 and out of range).
   bottone* Tasto(int index) const;
   // Every control in creation order, each named as the design names it ("Tasto" for
-  // the elements of the key array); the notes area takes its design place once built.
+  // the elements of the key array); the notes area and the progress bar take their
+  // design places once built.
   const QList<QObject*>& Controls() const { return controls_; }
 
   // Gives every key its virtual key code (decimal text); run once by the open sequence.
@@ -195,7 +198,9 @@ class Finestra1 : public Window {
   BevelButton* TastoMINI = nullptr;
   bottone* TastoEsc = nullptr;
   BevelButton* TastoZoom = nullptr;
+  // The progress bar: nullptr until progressBar() builds it; nothing shows it.
   class QProgressBar* ProgressBar1 = nullptr;
+  class QProgressBar& progressBar();
   bottone* TastoDashboard = nullptr;
   class Timer* TimerMenu1 = nullptr;
   class Timer* TimerMenu2 = nullptr;

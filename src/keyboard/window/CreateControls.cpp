@@ -1,5 +1,5 @@
 // The keyboard window's own design and the creation of its 136 controls (the notes
-// area on first use).
+// area and the progress bar on first use).
 //
 // Every control is created the same way: made with the window as parent and named,
 // given its text size, then its design values, then its handlers. The design tables
@@ -32,7 +32,6 @@ enum class Kind {
   PlainButton,  // a BevelButton of the toolbar or the notes panel
   NotesTriangle,
   Separator,
-  ProgressBar,
   Timer,
   TitleBarEvents,
 };
@@ -308,7 +307,6 @@ constexpr ControlDesign kStep3[] = {
              {&F::TastoEsc_MouseEnter, &F::TastoEsc_MouseExit, &F::TastoEsc_Action}),
     plainButton("TastoZoom", &F::TastoZoom, "Zoom",
                 {&F::TastoZoom_MouseEnter, &F::TastoZoom_MouseExit, &F::TastoZoom_Action}, false),
-    control(Kind::ProgressBar, "ProgressBar1"),
     toolbarKey(
         "TastoDashboard", &F::TastoDashboard, "Dash",
         {&F::TastoDashboard_MouseEnter, &F::TastoDashboard_MouseExit, &F::TastoDashboard_Action}),
@@ -435,18 +433,6 @@ struct WindowControlFactory {
         line->setVisible(false);
         break;
       }
-      case Kind::ProgressBar: {
-        auto* bar = new QProgressBar(w.content());
-        add(bar, d.name);
-        w.ProgressBar1 = bar;
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        bar->setTextVisible(false);
-        bar->setEnabled(false);
-        bar->setVisible(false);
-        bar->setGeometry(20, 290, 100, 10);
-        break;
-      }
       case Kind::Timer: {
         auto* t = new ::Timer(&w);
         add(t, d.name);
@@ -524,6 +510,25 @@ struct WindowControlFactory {
     Finestra1* window = &w;
     QObject::connect(notes, &QTextEdit::textChanged, window,
                      [window] { window->CampoTesto_TextChange(); });
+  }
+
+  // The progress bar, which nothing shows, is built on first use in its design place: in
+  // the control list and the stacking order just before the dashboard key, hidden and
+  // disabled, where the layout keeps it (two pixels below the notes triangle's top).
+  void createProgressBar() {
+    auto* bar = new QProgressBar(w.content());
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    const qsizetype place = w.controls_.indexOf(w.TastoDashboard);
+    w.controls_.insert(place < 0 ? w.controls_.size() : place, bar);
+    if (w.TastoDashboard) bar->stackUnder(w.TastoDashboard);
+    w.ProgressBar1 = bar;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setEnabled(false);
+    bar->setVisible(false);
+    const int top = w.FrecciaAppunti ? w.FrecciaAppunti->y() + 2 : 290;
+    bar->setGeometry(20, top, 100, 10);
   }
 
   void createTitleBarEvents(const char* name) {
@@ -605,6 +610,11 @@ void Finestra1::_CreateControls4() { WindowControlFactory{*this}.create(kStep4);
 QTextEdit& Finestra1::notesArea() {
   if (!CampoTesto) WindowControlFactory{*this}.createNotesArea();
   return *CampoTesto;
+}
+
+QProgressBar& Finestra1::progressBar() {
+  if (!ProgressBar1) WindowControlFactory{*this}.createProgressBar();
+  return *ProgressBar1;
 }
 
 bottone* Finestra1::Tasto(int index) const {

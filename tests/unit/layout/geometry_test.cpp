@@ -372,6 +372,11 @@ TEST_F(Geometry, NotesPanelAndTriangleFollowTheKeys) {
       EXPECT_TRUE(window->tastoLeggi->isHidden());
     }
     EXPECT_EQ(window->FrecciaAppunti->y(), c.triangleTop);
+    // Nothing shows the progress bar: the layout builds none, and one built later
+    // stands where the layout keeps it.
+    EXPECT_EQ(window->ProgressBar1, nullptr);
+    EXPECT_EQ(window->progressBar().y(), c.triangleTop + 2);
+    layOut(c.style, c.width, c.toolbar);
     EXPECT_EQ(window->ProgressBar1->y(), c.triangleTop + 2);
   }
 }

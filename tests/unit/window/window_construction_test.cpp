@@ -115,8 +115,21 @@ TEST_F(KeyboardWindow, CreatesItsControlsInDesignOrder) {
     for (const QObject* c : window->Controls()) out << label(c);
     return out;
   };
-  // The notes area is built when first needed, and then takes its design place.
+  // The notes area and the progress bar are built when first needed, and then take
+  // their design places, whichever comes first.
   EXPECT_EQ(window->CampoTesto, nullptr);
+  EXPECT_EQ(window->ProgressBar1, nullptr);
+  QStringList withoutEither = expected;
+  withoutEither.removeOne(QStringLiteral("CampoTesto"));
+  withoutEither.removeOne(QStringLiteral("ProgressBar1"));
+  EXPECT_EQ(created(), withoutEither);
+  QProgressBar& bar = window->progressBar();
+  EXPECT_EQ(&window->progressBar(), &bar);  // built once
+  EXPECT_EQ(window->ProgressBar1, &bar);
+  QStringList stacking;  // back to front
+  for (const QObject* c : window->content()->children()) stacking << c->objectName();
+  EXPECT_TRUE(stacking.join(' ').contains(QStringLiteral("TastoZoom ProgressBar1 TastoDashboard")))
+      << stacking.join(' ').toStdString();
   QStringList withoutNotes = expected;
   withoutNotes.removeOne(QStringLiteral("CampoTesto"));
   EXPECT_EQ(created(), withoutNotes);
@@ -162,6 +175,7 @@ TEST_F(KeyboardWindow, KeyArrayHoldsEightyFourKeysByIndex) {
 
 TEST_F(KeyboardWindow, NamedControlsAreTheCreatedOnes) {
   window->notesArea();
+  window->progressBar();
   const std::pair<QString, QObject*> members[] = {
       {"TastoLock", window->TastoLock},         {"TastoShift1", window->TastoShift1},
       {"TastoShift2", window->TastoShift2},     {"TastoEnt", window->TastoEnt},
@@ -298,7 +312,7 @@ TEST_F(KeyboardWindow, NotesPanelStartsClosed) {
   EXPECT_EQ(window->Separator1->width(), 440);
   EXPECT_EQ(window->Separator1->height(), 4);
 
-  QProgressBar& bar = *window->ProgressBar1;
+  QProgressBar& bar = window->progressBar();
   EXPECT_TRUE(bar.isHidden());
   EXPECT_FALSE(bar.isEnabled());
   EXPECT_EQ(bar.maximum(), 100);
