@@ -619,7 +619,8 @@ TEST_F(X11PlatformTest, AClickFromTheOtherPointerDeviceReachesTheWindowWithoutAS
     xprobe::clickButton(device);
     ++presses;
     ORVANTA_ASSERT_UNTIL(target.presses == presses, kTimeoutMs);
-    EXPECT_LE(xprobe::nextXcbRequestOfTheApplication() - before, 1u) << "click " << presses;
+    const unsigned long sent = xprobe::nextXcbRequestOfTheApplication() - before - 1;
+    EXPECT_LE(sent, 1u) << "click " << presses;
   }
 }
 

@@ -117,10 +117,9 @@ unsigned long nextRequestOfTheApplication() {
 unsigned long nextXcbRequestOfTheApplication() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return 0;
-  static unsigned long asked = 0;  // the markers themselves are not counted
   const unsigned long marker = xcb_no_operation(x11->connection()).sequence;
   xcb_flush(x11->connection());
-  return marker - asked++;
+  return marker;
 }
 
 void warpPointer(int x, int y) {

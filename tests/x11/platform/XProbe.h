@@ -22,8 +22,9 @@ void lockGroup(unsigned group);
 // The serial number of the next request on the application's own X connection (the one
 // the platform backend uses): it stays the same while no request is sent.
 unsigned long nextRequestOfTheApplication();
-// The same for the requests that Qt itself sends on that connection through xcb. Asking
-// sends one request of its own, which the count leaves out.
+// The serial number of a request sent on that connection through xcb, as Qt sends its
+// own: between two calls, the requests sent are the difference less one (the first
+// call's own).
 unsigned long nextXcbRequestOfTheApplication();
 // Moves the pointer as a click tool does before it clicks: a warp, not a device's motion.
 void warpPointer(int x, int y);
