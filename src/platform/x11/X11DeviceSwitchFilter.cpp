@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace platform::x11 {
 namespace {
@@ -35,17 +36,30 @@ bool isSlaveSwitchNotice(const void* event, uint8_t xinputOpcode) {
          wire->eventType == kDeviceChanged && wire->reason == kSlaveSwitch;
 }
 
-X11DeviceSwitchFilter::X11DeviceSwitchFilter(uint8_t xinputOpcode) : opcode_(xinputOpcode) {
+X11DeviceSwitchFilter::X11DeviceSwitchFilter(xcb_connection_t* connection)
+    : connection_(connection), query_(xcb_query_extension(connection, 15, "XInputExtension")) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11DeviceSwitchFilter::~X11DeviceSwitchFilter() {
   if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+  if (asked_) xcb_discard_reply(connection_, query_.sequence);
 }
 
 bool X11DeviceSwitchFilter::nativeEventFilter(const QByteArray& eventType, void* message,
                                               qintptr* /*result*/) {
-  return eventType == "xcb_generic_event_t" && isSlaveSwitchNotice(message, opcode_);
+  if (eventType != "xcb_generic_event_t") return false;
+  if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != kGenericEvent)
+    return false;
+  if (asked_) {
+    asked_ = false;
+    if (xcb_query_extension_reply_t* reply =
+            xcb_query_extension_reply(connection_, query_, nullptr)) {
+      if (reply->present) opcode_ = reply->major_opcode;
+      free(reply);
+    }
+  }
+  return opcode_ != 0 && isSlaveSwitchNotice(message, opcode_);
 }
 
 }  // namespace platform::x11

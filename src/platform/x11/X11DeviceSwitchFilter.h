@@ -11,6 +11,8 @@
 // including a device whose classes changed, goes on to Qt.
 #include <QAbstractNativeEventFilter>
 
+#include <xcb/xcb.h>
+
 #include <cstdint>
 
 namespace platform::x11 {
@@ -21,14 +23,18 @@ bool isSlaveSwitchNotice(const void* event, uint8_t xinputOpcode);
 
 class X11DeviceSwitchFilter final : public QAbstractNativeEventFilter {
  public:
-  // Installs itself in the application.
-  explicit X11DeviceSwitchFilter(uint8_t xinputOpcode);
+  // Installs itself in the application. It asks `connection` for the XInput extension
+  // without waiting: the answer is read when the first extension event comes.
+  explicit X11DeviceSwitchFilter(xcb_connection_t* connection);
   ~X11DeviceSwitchFilter() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  uint8_t opcode_;
+  xcb_connection_t* connection_;
+  xcb_query_extension_cookie_t query_;
+  bool asked_ = true;   // the answer to query_ is still to be read
+  uint8_t opcode_ = 0;  // 0: the server has no XInput
 };
 
 }  // namespace platform::x11

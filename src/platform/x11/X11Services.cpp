@@ -28,11 +28,7 @@ std::unique_ptr<X11Services> X11Services::create() {
   services->layout_ = std::make_unique<X11KeyboardLayout>(*services->keymap_);
   services->effects_ = std::make_unique<X11WindowEffects>(connection->display);
   services->system_ = std::make_unique<X11SystemInfo>(connection->display);
-  int xinputOpcode = 0, xinputEvent = 0, xinputError = 0;
-  if (XQueryExtension(connection->display, "XInputExtension", &xinputOpcode, &xinputEvent,
-                      &xinputError))
-    services->deviceSwitch_ =
-        std::make_unique<X11DeviceSwitchFilter>(static_cast<uint8_t>(xinputOpcode));
+  services->deviceSwitch_ = std::make_unique<X11DeviceSwitchFilter>(connection->connection);
   return services;
 }
 
