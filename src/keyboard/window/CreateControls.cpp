@@ -382,6 +382,15 @@ struct WindowControlFactory {
     w.controls_.append(control);
   }
 
+  // A control built after the others, in its design place just before `next`: in the
+  // control list and in the stacking order.
+  void addBefore(QWidget* control, const char* name, QWidget* next) {
+    control->setObjectName(QString::fromLatin1(name));
+    const qsizetype place = w.controls_.indexOf(next);
+    w.controls_.insert(place < 0 ? w.controls_.size() : place, control);
+    if (next) control->stackUnder(next);
+  }
+
   void createOne(const ControlDesign& d) {
     switch (d.kind) {
       case Kind::ArrayKey: {
@@ -481,10 +490,7 @@ struct WindowControlFactory {
   // window, as the right-edge lock would have kept it.
   void createNotesArea() {
     auto* notes = new QTextEdit(w.content());
-    notes->setObjectName(QStringLiteral("CampoTesto"));
-    const qsizetype place = w.controls_.indexOf(w.TastoSU);
-    w.controls_.insert(place < 0 ? w.controls_.size() : place, notes);
-    if (w.TastoSU) notes->stackUnder(w.TastoSU);
+    addBefore(notes, "CampoTesto", w.TastoSU);
     w.CampoTesto = notes;
     QFont font = notes->font();
     font.setPixelSize(14);
@@ -517,10 +523,7 @@ struct WindowControlFactory {
   // disabled, where the layout keeps it (two pixels below the notes triangle's top).
   void createProgressBar() {
     auto* bar = new QProgressBar(w.content());
-    bar->setObjectName(QStringLiteral("ProgressBar1"));
-    const qsizetype place = w.controls_.indexOf(w.TastoDashboard);
-    w.controls_.insert(place < 0 ? w.controls_.size() : place, bar);
-    if (w.TastoDashboard) bar->stackUnder(w.TastoDashboard);
+    addBefore(bar, "ProgressBar1", w.TastoDashboard);
     w.ProgressBar1 = bar;
     bar->setRange(0, 100);
     bar->setValue(0);
