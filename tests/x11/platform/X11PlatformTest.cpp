@@ -90,6 +90,15 @@ class X11PlatformTest : public ::testing::Test {
   platform::WindowEffects& effects() { return services_->effects(); }
   platform::SystemInfo& system() { return services_->system(); }
 
+  // Shows `window` as a top-level test window at the same place each time, with no
+  // focus if asked (before it is shown, as the keyboard's windows do); true once exposed.
+  bool showTestWindow(QWidget& window, bool noFocus) {
+    window.setGeometry(700, 100, 200, 150);
+    if (noFocus) effects().setNoFocus(&window, true);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
+
   // Switches the server's keymap and waits until the backend has noticed.
   void setLayout(const QString& name, const QString& variant = QString()) {
     QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
@@ -575,10 +584,7 @@ TEST_F(X11PlatformTest, ClickOnANoFocusWindowLeavesTheFocusWhereItIs) {
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
     ClickTarget target;
-    target.setGeometry(700, 100, 200, 150);
-    effects().setNoFocus(&target, c.noFocus);
-    target.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    ASSERT_TRUE(showTestWindow(target, c.noFocus));
     xprobe::setInputFocus(receiver_->window());
     while (const auto line = receiver_->nextLine()) {  // the focus events of the setup
       if (line->startsWith(QLatin1String("focusin"))) break;
@@ -606,10 +612,7 @@ TEST_F(X11PlatformTest, AClickFromTheOtherPointerDeviceReachesTheWindowWithoutAS
   // the application asking the server anything first: it sends at most the user-time
   // property that Qt sets on every press.
   ClickTarget target;
-  target.setGeometry(700, 100, 200, 150);
-  effects().setNoFocus(&target, true);
-  target.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+  ASSERT_TRUE(showTestWindow(target, true));
   xprobe::warpPointer(800, 175);
   int presses = 0;
   for (const auto device : {xprobe::PointerDevice::ServerMouse, xprobe::PointerDevice::Xtest,
@@ -655,10 +658,7 @@ TEST_F(X11PlatformTest, NoFocusSetsTheHintsAWindowManagerReads) {
   // Set before the window is first shown (as the keyboard does) and on a shown window.
   for (const bool beforeShow : {true, false}) {
     QWidget window;
-    window.setGeometry(700, 100, 200, 150);
-    if (beforeShow) effects().setNoFocus(&window, true);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showTestWindow(window, beforeShow));
     const unsigned long id = window.winId();
     const auto hasProtocol = [&](const char* name) {
       const auto protocols = xprobe::atomList(id, "WM_PROTOCOLS");
@@ -680,9 +680,7 @@ TEST_F(X11PlatformTest, NoFocusSetsTheHintsAWindowManagerReads) {
 
 TEST_F(X11PlatformTest, FloatingAndAllWorkspacesKeepTheWindowShownInPlace) {
   QWidget window;
-  window.setGeometry(700, 100, 200, 150);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(showTestWindow(window, false));
   const QRect geometry = window.geometry();
   const unsigned long id = window.winId();
   const auto above = [&] {
@@ -714,10 +712,7 @@ TEST_F(X11PlatformTest, TransparencyIsClampedToTheOpacityRange) {
 
 TEST_F(X11PlatformTest, ActivateTakesTheFocusFromTheReceiver) {
   QWidget window;
-  window.setGeometry(700, 100, 200, 150);
-  effects().setNoFocus(&window, true);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(showTestWindow(window, true));
   effects().activate(&window);
   bool lostFocus = false;
   while (const auto line = receiver_->nextLine()) {
