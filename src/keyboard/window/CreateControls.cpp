@@ -8,7 +8,6 @@
 // key and toolbar button before the window first shows.
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QPalette>
 #include <QProgressBar>
 #include <QTextEdit>
@@ -581,13 +580,12 @@ void Finestra1::Layout() {
     strip->setHasMenuButton(true);
   }
   setResizable(true);
-  // DejaVu Sans has every symbol the captions use.
-  const QString dejaVu = QStringLiteral("DejaVu Sans");
-  if (QFontDatabase::families().contains(dejaVu)) {
-    QFont captions = font();
-    captions.setFamily(dejaVu);
-    setFont(captions);
-  }
+  // DejaVu Sans has every symbol the captions use; where it is missing, the captions keep
+  // the desktop's font. Naming both lets the font match decide when the keys are first
+  // drawn, so the font list is not read before the window is on screen.
+  QFont captions = font();
+  captions.setFamilies({QStringLiteral("DejaVu Sans"), captions.family()});
+  setFont(captions);
 }
 
 void Finestra1::CreateControls() {
