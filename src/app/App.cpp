@@ -6,11 +6,14 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
@@ -43,6 +46,34 @@ void onUnixSignal(int) {
 void check(const char* name, bool on) {
   if (MenuItem* item = App().menuBar().item(QString::fromLatin1(name))) item->setChecked(on);
 }
+
+// Runs some work once, just after a window is first exposed (so after its first paint), or
+// after a second if it never is. Work done while the window manager is still putting a new
+// window on screen delays that window by far more than the work itself takes.
+class AfterFirstExpose final : public QObject {
+ public:
+  AfterFirstExpose(QWindow& window, QObject* owner, std::function<void()> work)
+      : QObject(owner), work_(std::move(work)) {
+    window.installEventFilter(this);
+    QTimer::singleShot(1000, this, &AfterFirstExpose::run);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+      QTimer::singleShot(0, this, &AfterFirstExpose::run);
+    return false;
+  }
+
+ private:
+  void run() {
+    if (!work_) return;
+    const std::function<void()> work = std::exchange(work_, {});
+    deleteLater();
+    work();
+  }
+
+  std::function<void()> work_;
+};
 
 }  // namespace
 
@@ -154,10 +185,6 @@ void app::inform(const QString& text) {
 }
 
 void app::Event_Open() {
-  // Font submenu: the designed item carries the first installed font, and one further
-  // item per font follows it, in the order of the font list.
-  fillFontMenu(*menuBar_, QFontDatabase::families());
-
   check("StileNormale", true);
   check("Dimensionepunti14", true);
   check("AspettoTastieraestesa", true);
@@ -165,8 +192,22 @@ void app::Event_Open() {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   if (keyboard.EffettoScomparsa == QLatin1String("spento") || keyboard.EffettoScomparsa.isEmpty())
     keyboard.Show();
+  QWindow* shown = keyboard.isVisible() ? keyboard.windowHandle() : nullptr;
+  if (!shown) {
+    finishOpen();
+    return;
+  }
+  // The window manager puts the keyboard on screen before anything else runs.
+  platform::Platform::instance().effects().flush();
+  new AfterFirstExpose(*shown, this, [this] { finishOpen(); });
+}
 
+void app::finishOpen() {
+  // Font submenu: the designed item carries the first installed font, and one further
+  // item per font follows it, in the order of the font list.
+  fillFontMenu(*menuBar_, QFontDatabase::families());
   if (StatusItemOA == QLatin1String("acceso")) CreaStatusitemOA();
+  openFinished_ = true;
 }
 
 void app::Event_Close() {

@@ -52,6 +52,9 @@ class app : public QObject {
   // opens the keyboard window, shows it unless it starts in the mini window, and creates
   // the status-bar item when it is wanted.
   void Event_Open();
+  // Whether the open event has run to its end. Its last part (the font list, the status
+  // item) runs once the keyboard window is on screen.
+  bool openFinished() const { return openFinished_; }
   // The application's close event: removes the status-bar item, if any, and waits 0.2 s.
   void Event_Close();
 
@@ -89,6 +92,9 @@ class app : public QObject {
   void onSignal();
   void continueSystemQuit();
   void forceQuit();
+  // The rest of the open event, which the keyboard window does not need to come up: the
+  // font list and the status item.
+  void finishOpen();
 
   // Entries of the status-bar menu; starts with one empty element.
   QList<QAction*> items{nullptr};
@@ -97,6 +103,7 @@ class app : public QObject {
   bool quitting_ = false;
   bool systemQuit_ = false;
   bool shutdown_ = false;
+  bool openFinished_ = false;
   // The messages of inform() still open; closed with the program.
   QList<QPointer<QWidget>> messages_;
 };

@@ -21,6 +21,7 @@
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/Wait.h"
 
 class ProgramFixture : public ::testing::Test {
  public:
@@ -45,6 +46,12 @@ class ProgramFixture : public ::testing::Test {
 
   // What the fixture does once the program has started; nothing here.
   virtual void opened() {}
+
+  // The open event, through its last part, which runs once the keyboard window is on screen.
+  void openProgram() {
+    program->Event_Open();
+    ORVANTA_WAIT_UNTIL(program->openFinished(), 5000);
+  }
 
   static platform::FakePlatform& fake() { return platform::FakePlatform::current(); }
   static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }

@@ -148,6 +148,7 @@ class FakeWindowEffects : public WindowEffects {
   void giveFocusBack(QWidget* window) override;
   // Recorded; there is no window manager to take the move.
   bool startMove(QWidget* window, QPoint globalPointer) override;
+  void flush() override {}
 
   const std::vector<Call>& calls() const { return calls_; }
   // The value of the latest call of that kind for the window, or -1 when none.

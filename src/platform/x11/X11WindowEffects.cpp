@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <memory>
@@ -218,6 +219,11 @@ bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
       {globalPointer.x(), globalPointer.y(), kMoveByPointer, Button1, kSourceApplication});
   XFlush(display_);
   return true;
+}
+
+void X11WindowEffects::flush() {
+  // Qt queues its requests on the xcb connection, which Xlib's XFlush does not send.
+  if (const auto connection = qtConnection()) xcb_flush(connection->connection);
 }
 
 void X11WindowEffects::giveFocusBack(QWidget* window) {

@@ -33,7 +33,7 @@ TEST_F(Startup, OpenEventShowsTheKeyboardOrTheMiniWindow) {
     TearDown();
     SetUp();
     if (c.effettoScomparsa) writePrefs(roundTripWith({{18, c.effettoScomparsa}}));
-    program->Event_Open();
+    openProgram();
     ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
     EXPECT_EQ(keyboard().Visible(), c.keyboardShown);
     EXPECT_EQ(mini().Visible(), c.miniShown);
@@ -50,7 +50,7 @@ TEST_F(Startup, TheNotesAreaIsBuiltWhenTheNotesShow) {
     TearDown();
     SetUp();
     writePrefs(roundTripWith({{1, "400"}, {2, notesOpen ? "appunti" : "diretta"}, {18, "spento"}}));
-    program->Event_Open();
+    openProgram();
     Finestra1& k = keyboard();
     ASSERT_TRUE(k.Visible());
     if (!notesOpen) {
@@ -111,7 +111,7 @@ TEST_F(Startup, DamagedPreferencesStillShowAUsableKeyboard) {
     TearDown();
     SetUp();
     writePrefs(c.bytes);
-    program->Event_Open();
+    openProgram();
     EXPECT_EQ(keyboard().Visible(), !c.mini);
     EXPECT_EQ(mini().Visible(), c.mini);
     const Window& shown = c.mini ? static_cast<Window&>(mini()) : keyboard();
@@ -126,7 +126,7 @@ TEST_F(Startup, DamagedPreferencesStillShowAUsableKeyboard) {
 
 TEST_F(Startup, FreeMiniWindowKeepsItsOwnPlaceAndTheKeyboardTakesItsOwn) {
   writePrefs(roundTripWith({{18, "acceso"}, {22, "acceso"}, {23, "250"}, {24, "260"}}));
-  program->Event_Open();
+  openProgram();
   EXPECT_FALSE(keyboard().Visible());
   EXPECT_TRUE(mini().Visible());
   EXPECT_EQ(keyboard().Top(), 250);
@@ -137,19 +137,19 @@ TEST_F(Startup, FreeMiniWindowKeepsItsOwnPlaceAndTheKeyboardTakesItsOwn) {
 
 TEST_F(Startup, OpenEventAppliesTheStoredStyleAndStatusItem) {
   writePrefs(data("round-trip.prefs"));  // standard style, status-bar item on
-  program->Event_Open();
+  openProgram();
   EXPECT_TRUE(checked("AspettoTastierastandard"));
   EXPECT_FALSE(checked("AspettoTastieraestesa"));
   EXPECT_NE(program->MenuTastiera, nullptr);
 }
 
 TEST_F(Startup, FirstStartCreatesNoStatusItem) {
-  program->Event_Open();
+  openProgram();
   EXPECT_EQ(program->MenuTastiera, nullptr);
 }
 
 TEST_F(Startup, QuitClosesTheKeyboardWindow) {
-  program->Event_Open();
+  openProgram();
   ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
   keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation to answer
   EXPECT_TRUE(app::Quit());
@@ -161,7 +161,7 @@ TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
     SCOPED_TRACE(signal);
     TearDown();
     SetUp();
-    program->Event_Open();
+    openProgram();
     ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
     std::raise(signal);
     for (int i = 0; i < 100 && SingleInstance<Finestra1>::existing(); ++i)
@@ -171,7 +171,7 @@ TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
 }
 
 TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
-  program->Event_Open();
+  openProgram();
   keyboard().notesArea().setPlainText(QStringLiteral("unsaved words"));
   keyboard().TestoCambiato = true;
   keyboard().SalvaAppuntiInUscita();
@@ -196,7 +196,7 @@ TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
     SingleInstance<Finestra2>::destroy();
     program = std::make_unique<app>();
     program->start();
-    program->Event_Open();
+    openProgram();
     const QStringList texts = told();
     if (start == 1) {
       ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();

@@ -34,7 +34,7 @@ class UrlCatcher : public QObject {
 
 class About : public ProgramFixture {
  protected:
-  void opened() override { program->Event_Open(); }
+  void opened() override { openProgram(); }
   void TearDown() override {
     SingleInstance<Info>::destroy();
     ProgramFixture::TearDown();

@@ -19,7 +19,7 @@
 class KioskFixture : public ProgramFixture {
  protected:
   void opened() override {
-    program->Event_Open();
+    openProgram();
     keyboard().KioskSenzaPassword = [this](QWidget*, const QString& text) { told << text; };
     ASSERT_TRUE(keyboard().Visible());
   }

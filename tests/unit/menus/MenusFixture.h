@@ -12,7 +12,7 @@
 class MenusFixture : public ProgramFixture {
  protected:
   void opened() override {
-    program->Event_Open();
+    openProgram();
     ASSERT_TRUE(keyboard().Visible());
   }
 
