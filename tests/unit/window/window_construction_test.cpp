@@ -6,8 +6,10 @@
 
 #include "QtPrinters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QProgressBar>
 #include <QTextEdit>
 
@@ -75,8 +77,13 @@ TEST_F(KeyboardWindow, HasItsDesignFrame) {
   EXPECT_FALSE(strip.hasCollapseBox());
   EXPECT_FALSE(strip.hasZoomBox());
   EXPECT_FALSE(strip.hasToolbarButton());  // the open sequence switches it on
-  if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-    EXPECT_EQ(window->font().family(), QStringLiteral("DejaVu Sans"));
+  // The captions are drawn in DejaVu Sans where it is installed, else in the desktop's font.
+  const QString drawn = QFontInfo(window->font()).family();
+  if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+    EXPECT_EQ(drawn, QStringLiteral("DejaVu Sans"));
+  } else {
+    EXPECT_EQ(drawn, QFontInfo(QApplication::font()).family());
+  }
 }
 
 TEST_F(KeyboardWindow, CreatesItsControlsInDesignOrder) {
