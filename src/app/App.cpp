@@ -48,8 +48,8 @@ void check(const char* name, bool on) {
 }
 
 // Runs some work once, just after a window is first exposed (so after its first paint), or
-// after a second if it never is. Work done while the window manager is still putting a new
-// window on screen delays that window by far more than the work itself takes.
+// after a second if it never is: work that the window does not need waits until the window
+// is on screen and drawn.
 class AfterFirstExpose final : public QObject {
  public:
   AfterFirstExpose(QWindow& window, QObject* owner, std::function<void()> work)
@@ -197,7 +197,8 @@ void app::Event_Open() {
     finishOpen();
     return;
   }
-  // The window manager puts the keyboard on screen before anything else runs.
+  // Qt holds the map request until the event loop runs: send it now, so that the window
+  // manager puts the keyboard on screen while the rest of the open event waits for that.
   platform::Platform::instance().effects().flush();
   new AfterFirstExpose(*shown, this, [this] { finishOpen(); });
 }
