@@ -119,8 +119,12 @@ TEST_F(Startup, DamagedPreferencesStillShowAUsableKeyboard) {
     const QRect frame(shown.Left(), shown.Top() - strip, shown.Width(), shown.Height() + strip);
     EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                       << frame.width() << "x" << frame.height();
-    if (c.topLeft.x() >= 0) EXPECT_EQ(QPoint(shown.Left(), shown.Top()), c.topLeft);
-    if (c.width) EXPECT_EQ(shown.Width(), c.width);
+    if (c.topLeft.x() >= 0) {
+      EXPECT_EQ(QPoint(shown.Left(), shown.Top()), c.topLeft);
+    }
+    if (c.width) {
+      EXPECT_EQ(shown.Width(), c.width);
+    }
   }
 }
 

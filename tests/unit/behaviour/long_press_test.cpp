@@ -141,7 +141,9 @@ TEST_F(LongPress, FileManagerOnlyTimesPressesOverTheFileManager) {
     for (int i = 0; i < 6; ++i) tick();
     EXPECT_EQ(secondaryClicks().size(), c.clicks ? 1u : 0u);
     // Ignored presses keep the watch running.
-    if (!c.clicks) EXPECT_EQ(keyboard().TimerMenu1->Mode(), 2);
+    if (!c.clicks) {
+      EXPECT_EQ(keyboard().TimerMenu1->Mode(), 2);
+    }
   }
 }
 

@@ -91,7 +91,9 @@ TEST_F(MiniWindow, SelfHidingTimerHidesOnlyWithItsSwitch) {
     EXPECT_EQ(k.Visible(), !c.hidden);
     EXPECT_EQ(mini().Visible(), c.hidden);
     EXPECT_EQ(k.FinestraMINI, c.hidden);
-    if (c.hidden) EXPECT_EQ(at(mini()), QPoint(250, 150));
+    if (c.hidden) {
+      EXPECT_EQ(at(mini()), QPoint(250, 150));
+    }
     EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 0);
   }
 }
@@ -248,7 +250,9 @@ TEST_F(MiniWindow, RestingOnTheMiniWindowReopensWithSelfShowing) {
     if (c.armed) k.TimerAperturaKeyboard->fire();
     EXPECT_EQ(k.Visible(), c.reopened);
     EXPECT_EQ(mini().Visible(), !c.reopened);
-    if (c.reopened) EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 1);
+    if (c.reopened) {
+      EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 1);
+    }
   }
 }
 

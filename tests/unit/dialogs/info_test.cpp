@@ -90,7 +90,9 @@ TEST_F(About, OpensInPlaceOfTheKeyboardAndOkOrACloseBringsItBack) {
       ASSERT_TRUE(aboutShown());
       EXPECT_FALSE(k.Visible());
       EXPECT_FALSE(mini().Visible());
-      if (r.statusItem) EXPECT_FALSE(App().MenuTastiera->isEnabled());
+      if (r.statusItem) {
+        EXPECT_FALSE(App().MenuTastiera->isEnabled());
+      }
       // Nothing hides the keyboard into the mini window, or brings it back, meanwhile.
       EXPECT_EQ(k.TimerChiusuraKeyboard->isCounting(), !r.autoHide);
       EXPECT_EQ(k.TimerAperturaKeyboard->isCounting(), !r.autoHide);
@@ -108,7 +110,9 @@ TEST_F(About, OpensInPlaceOfTheKeyboardAndOkOrACloseBringsItBack) {
       EXPECT_EQ(k.Visible(), !r.inMini);
       EXPECT_EQ(mini().Visible(), r.inMini);
       EXPECT_EQ(r.inMini ? mini().geometry() : k.geometry(), before) << "back at the same place";
-      if (r.statusItem) EXPECT_TRUE(App().MenuTastiera->isEnabled());
+      if (r.statusItem) {
+        EXPECT_TRUE(App().MenuTastiera->isEnabled());
+      }
       if (r.autoHide) {
         // Armed to hide the keyboard once, as after the pointer has left it.
         EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());

@@ -151,7 +151,9 @@ TEST_F(FilesFixture, OnlyRegularFilesAndLinksToTheUsersOwnFilesAreUsed) {
     QString error;
     QByteArray bytes;
     EXPECT_EQ(readRegularFile(target, &bytes, &error), c.usable) << error.toStdString();
-    if (c.usable) EXPECT_EQ(bytes, "old");
+    if (c.usable) {
+      EXPECT_EQ(bytes, "old");
+    }
     QString writeError;
     EXPECT_EQ(writeFileAtomically(target, "new", &writeError), c.usable);
     if (c.usable) {
@@ -165,7 +167,9 @@ TEST_F(FilesFixture, OnlyRegularFilesAndLinksToTheUsersOwnFilesAreUsed) {
     struct stat after {};
     ::lstat(name.constData(), &after);
     EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
-    if (QFileInfo::exists(foreign)) EXPECT_EQ(readAll(foreign), "old");
+    if (QFileInfo::exists(foreign)) {
+      EXPECT_EQ(readAll(foreign), "old");
+    }
   }
 }
 

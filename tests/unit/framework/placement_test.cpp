@@ -27,7 +27,9 @@ TEST(PlaceBeside, TakesTheFirstSideWithRoomAndStaysInsideTheArea) {
     EXPECT_EQ(at, c.expected);
     const QRect placed(at, dialog);
     EXPECT_TRUE(area.contains(placed));
-    if (c.keyboard.height() < 900) EXPECT_FALSE(placed.intersects(c.keyboard));
+    if (c.keyboard.height() < 900) {
+      EXPECT_FALSE(placed.intersects(c.keyboard));
+    }
   }
 }
 

@@ -187,7 +187,9 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
     EXPECT_EQ(seen(), row.locked);
     EXPECT_FALSE(mini().Visible());
     EXPECT_TRUE(keyboard().Visible());
-    if (!row.locked.notesOpen) EXPECT_EQ(keyboard().AltezzaFinAppunti, heightBefore);
+    if (!row.locked.notesOpen) {
+      EXPECT_EQ(keyboard().AltezzaFinAppunti, heightBefore);
+    }
     if (!row.locked.on) continue;
 
     const bool rowHidden = !row.locked.toolbarRow;

@@ -302,8 +302,12 @@ TEST_F(Geometry, KeysLieWhereTheTablesPutThem) {
     layOut(c.style, c.width, c.toolbar);
     BevelButton* k = key(c.ref);
     ASSERT_NE(k, nullptr);
-    if (c.expected.x() >= 0) EXPECT_EQ(k->geometry(), c.expected);
-    if (c.textSize >= 0) EXPECT_EQ(k->TextSize(), c.textSize);
+    if (c.expected.x() >= 0) {
+      EXPECT_EQ(k->geometry(), c.expected);
+    }
+    if (c.textSize >= 0) {
+      EXPECT_EQ(k->TextSize(), c.textSize);
+    }
     EXPECT_FALSE(k->isHidden());
   }
 }

@@ -111,7 +111,9 @@ class EnablingRules : public MenusFixture {
 // The two-screen run really has two screens (its platform reads them from a file).
 TEST(Desktop, HasTheScreensTheRunAsksFor) {
   const int wanted = qEnvironmentVariableIntValue("ORVANTA_TEST_SCREENS");
-  if (wanted > 0) EXPECT_EQ(QGuiApplication::screens().size(), wanted);
+  if (wanted > 0) {
+    EXPECT_EQ(QGuiApplication::screens().size(), wanted);
+  }
 }
 
 TEST_F(EnablingRules, FollowTheWindowsKioskModeAndTheNotes) {

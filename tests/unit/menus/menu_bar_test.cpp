@@ -139,7 +139,9 @@ TEST_F(MenuBarTest, EveryMenuHoldsItsItemsInOrder) {
       SCOPED_TRACE(e.name);
       EXPECT_EQ(children[i]->Name(), QString(e.name));
       EXPECT_EQ(children[i]->isSeparator(), isSeparatorRow(e));
-      if (!isSeparatorRow(e)) EXPECT_EQ(children[i]->Text(), QString(e.text));
+      if (!isSeparatorRow(e)) {
+        EXPECT_EQ(children[i]->Text(), QString(e.text));
+      }
       EXPECT_EQ(children[i]->shortcut(), QKeySequence(QString(e.shortcut)));
       EXPECT_FALSE(children[i]->Checked());
     }

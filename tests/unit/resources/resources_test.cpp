@@ -81,7 +81,9 @@ TEST_F(ResourcesTest, EveryPictureLoadsFromItsOwnFile) {
     SCOPED_TRACE(c.file);
     const QImage image = c.get();
     ASSERT_FALSE(image.isNull());
-    if (!c.size.isEmpty()) EXPECT_EQ(image.size(), c.size);
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(image.size(), c.size);
+    }
     // The same picture as the file itself, not another one of the set.
     EXPECT_EQ(image, QImage(folder_ + "/" + c.file));
   }

@@ -286,7 +286,9 @@ TEST_F(KeyboardWindow, KeysCarryTheirDesignValues) {
     EXPECT_EQ(!b->isHidden(), c.visible);
     EXPECT_EQ(b->isEnabled(), c.enabled);
     EXPECT_EQ(b->Bold(), c.bold);
-    if (!c.geometry.isEmpty()) EXPECT_EQ(b->geometry(), c.geometry);
+    if (!c.geometry.isEmpty()) {
+      EXPECT_EQ(b->geometry(), c.geometry);
+    }
   }
   // "&&" shows one "&"; the Labels key has a pop-up without rows; two help tags.
   EXPECT_EQ(BevelButton::displayedText(window->Tasto(2)->Caption()), QStringLiteral("&"));

@@ -286,7 +286,6 @@ TEST_F(NotesFocusX11, WithTheNotesClosedTheOtherSizeFieldGetsOurKeysThenTheAppli
   testsupport::TextFieldReceiver receiver;
   ASSERT_TRUE(receiver.ready());
   ASSERT_TRUE(startPlaced());
-  Finestra1& k = keyboard();
   dispatch("KeyboardOther");
   const QPointer<AltraDimensione> dialog = shown<AltraDimensione>();
   ASSERT_NE(dialog, nullptr);
