@@ -622,3 +622,6 @@ bottone* Finestra1::Tasto(int index) const {
   if (index < 0 || index >= kTastoSlots) return nullptr;
   return tasti_[index];
 }
+
+// The corner timer is built with the others but nothing starts it, so its action is empty.
+void Finestra1::TimerAngolo_Action() {}
