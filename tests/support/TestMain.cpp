@@ -7,8 +7,8 @@
 //   ORVANTA_TEST_PROGRAM   1: the application object started around all the tests, for
 //                          the tests that read its menu bar; 2: also opened before them
 //                          and closed after them, as the program opens and closes it
-//   ORVANTA_TEST_WINDOW_MANAGER  1: with --openbox on the command line, everything runs
-//                          under the openbox window manager, started first
+//   ORVANTA_TEST_WINDOW_MANAGER  1: with --openbox or --xfwm4 on the command line,
+//                          everything runs under that window manager, started first
 #include <gtest/gtest.h>
 
 #if ORVANTA_TEST_GUI
@@ -18,7 +18,6 @@
 #endif
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -42,11 +41,10 @@ int main(int argc, char** argv) {
 #endif
 
 #if ORVANTA_TEST_WINDOW_MANAGER
-  std::optional<testsupport::Openbox> windowManager;
-  for (int i = 1; i < argc && !windowManager; ++i) {
-    if (std::strcmp(argv[i], "--openbox") != 0) continue;
-    if (!windowManager.emplace().managing()) {
-      std::fprintf(stderr, "openbox did not start managing windows\n");
+  std::optional<testsupport::WindowManager> windowManager;
+  if (const auto kind = testsupport::requestedWindowManager(argc, argv)) {
+    if (!windowManager.emplace(*kind).managing()) {
+      std::fprintf(stderr, "the window manager did not start managing windows\n");
       return 1;
     }
   }

@@ -1,17 +1,66 @@
 #include "support/WindowManager.h"
 
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 
+#include <cstring>
+
 namespace testsupport {
 
-// Openbox announces itself before it handles map requests, and a window mapped too early
-// can stay unmapped, so a probe window is mapped again until the window manager has
-// framed it.
-Openbox::Openbox() {
+namespace {
+void stop(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
+}  // namespace
+
+WindowManager::WindowManager(Kind kind) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-  if (!process_.waitForStarted(5000)) return;
+  if (kind == Kind::Openbox) {
+    process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  } else {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!home_.isValid() || !startMessageBus(environment)) return;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    // Its messages on standard output (settings it could not read) are of no interest.
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral("xfwm4"),
+                   {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+  }
+  if (process_.waitForStarted(5000)) waitUntilManaging();
+}
+
+WindowManager::~WindowManager() {
+  stop(process_);
+  stop(bus_);
+}
+
+bool WindowManager::startMessageBus(QProcessEnvironment& environment) {
+  bus_.setProcessChannelMode(QProcess::SeparateChannels);
+  bus_.setStandardErrorFile(QProcess::nullDevice());
+  bus_.start(
+      QStringLiteral("dbus-daemon"),
+      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+  if (!bus_.waitForStarted(5000)) return false;
+  QByteArray address;
+  while (!address.contains('\n') && bus_.waitForReadyRead(5000)) address += bus_.readAll();
+  address = address.trimmed();
+  if (address.isEmpty()) return false;
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+  return true;
+}
+
+// A window manager may announce itself before it handles map requests (openbox does),
+// and a window mapped too early can stay unmapped, so a probe window is mapped again
+// until the window manager has framed it.
+void WindowManager::waitUntilManaging() {
   for (int attempt = 0; attempt < 50; ++attempt) {
     QWidget probe;
     probe.setGeometry(10, 10, 50, 50);
@@ -27,13 +76,12 @@ Openbox::Openbox() {
   }
 }
 
-Openbox::~Openbox() {
-  if (process_.state() == QProcess::NotRunning) return;
-  process_.terminate();
-  if (!process_.waitForFinished(3000)) {
-    process_.kill();
-    process_.waitForFinished();
+std::optional<WindowManager::Kind> requestedWindowManager(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--openbox") == 0) return WindowManager::Kind::Openbox;
+    if (std::strcmp(argv[i], "--xfwm4") == 0) return WindowManager::Kind::Xfwm4;
   }
+  return std::nullopt;
 }
 
 }  // namespace testsupport

@@ -38,11 +38,17 @@ QRect settled(const QString& namePattern) {
   return {};
 }
 
-// Whether a window manager runs on this display.
-bool underWindowManager() {
-  return testsupport::run(QStringLiteral("xprop"),
-                          {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-      .contains(QLatin1String("window id"));
+// The name of the window manager that runs on this display, in lower case ("openbox",
+// "xfwm4"); empty without one.
+QString windowManagerName() {
+  const QString check =
+      testsupport::run(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  if (!check.contains(QLatin1String("window id"))) return {};
+  const QString id = check.section(QLatin1Char(' '), -1);
+  const QString name = testsupport::run(
+      QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")});
+  return name.section(QLatin1Char('"'), 1, 1).toLower();
 }
 
 QAction* actionNamed(const QMenu& menu, const QString& text) {
@@ -87,8 +93,9 @@ TEST(AboutWindow, TakesTheKeyboardsPlaceUntilOk) {
   ASSERT_NE(window, nullptr);
   const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, shown.x(), shown.y(),
                                                                     shown.width(), shown.height());
-  shot.save(
-      QStringLiteral(DIALOGS_SHOT_DIR "/about%1.png").arg(underWindowManager() ? "-openbox" : ""));
+  const QString manager = windowManagerName();
+  shot.save(QStringLiteral(DIALOGS_SHOT_DIR "/about%1.png")
+                .arg(manager.isEmpty() ? QString() : QLatin1Char('-') + manager));
 
   // OK, clicked where the server shows it.
   const QRect ok = window->PushButton2->geometry();
