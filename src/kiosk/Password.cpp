@@ -109,8 +109,6 @@ Password::Password(QWidget* parent) : Window(parent) {
   Event_Resized();
 
   connect(EditField1, &QLineEdit::textChanged, this, [this] { EditField1_TextChange(); });
-  connect(EditField1, &QLineEdit::returnPressed, this, [this] { PushButton1->click(); });
-  connect(EditField2, &QLineEdit::returnPressed, this, [this] { PushButton1->click(); });
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
   EditField1->installEventFilter(this);
@@ -267,7 +265,8 @@ void Password::closeEvent(QCloseEvent* event) {
 }
 
 void Password::keyPressEvent(QKeyEvent* event) {
-  // Return presses OK, the default button; Escape is bound to nothing.
+  // Return presses OK, the default button, once: a field passes the key on to the
+  // window, so this is the one place that answers it. Escape is bound to nothing.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     PushButton1->click();
     return;

@@ -40,6 +40,15 @@ bool formaImpronta(const QString& stored) {
   return true;
 }
 
+bool improntaLeggibile(const QString& stored, const Sodium* sodium) {
+  if (!sodium || !formaImpronta(stored)) return false;
+  // The library reads the whole string (parameters, salt, hash) to tell whether it was
+  // made with other limits; -1 means it could not read it.
+  const QByteArray hash = stored.toLatin1();
+  return sodium->pwhashStrNeedsRehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
 QString improntaPassword(const QString& password) {
   return improntaPassword(password, Sodium::shared());
 }
@@ -98,6 +107,10 @@ std::optional<QString> leggiPasswordFile(const QString& path) {
   // Not UTF-8 text: not a password we could have written or anyone could type.
   QString text = QString::fromUtf8(line);
   if (text.toUtf8() != line) return std::nullopt;
+  // A damaged hash string is no password anyone knows: kiosk mode must not lock behind it.
+  if (text.startsWith(QLatin1String(crypto_pwhash_STRPREFIX)) &&
+      !improntaLeggibile(text, Sodium::shared()))
+    return std::nullopt;
   return text;
 }
 

@@ -20,6 +20,10 @@ QString passwordFilePath();
 QString improntaPassword(const QString& password);
 // Whether `stored` is in the hash form.
 bool formaImpronta(const QString& stored);
+// Whether `stored` is a hash string that `sodium` can check a password against: the
+// hash form, with parameters, salt and hash the library reads. Nothing is without the
+// library (nullptr).
+bool improntaLeggibile(const QString& stored, const Sodium* sodium);
 // Whether the typed password matches the stored form.
 bool verificaPassword(const QString& stored, const QString& typed);
 
@@ -29,8 +33,9 @@ QString improntaPassword(const QString& password, const Sodium* sodium);
 bool verificaPassword(const QString& stored, const QString& typed, const Sodium* sodium);
 
 // The first line of the password file, when it holds a usable stored form. A missing,
-// unreadable, empty, binary or over-long file, or one that is not a regular file of
-// ours, gives nothing.
+// unreadable, empty, binary or over-long file, one that is not a regular file of ours,
+// and a line that starts as a hash string but is not one the library can read (no
+// password could ever match it) give nothing.
 std::optional<QString> leggiPasswordFile(const QString& path);
 // Replaces the file with `stored` and a line end, atomically, readable by its owner
 // only. Refuses (false) an empty value and a path that is a link or not a regular file.

@@ -28,6 +28,7 @@ std::unique_ptr<const Sodium> Sodium::load(const char* file) {
   if (!handle || !resolve(handle, init, "sodium_init") ||
       !resolve(handle, sodium->pwhashStr, "crypto_pwhash_str") ||
       !resolve(handle, sodium->pwhashStrVerify, "crypto_pwhash_str_verify") ||
+      !resolve(handle, sodium->pwhashStrNeedsRehash, "crypto_pwhash_str_needs_rehash") ||
       !resolve(handle, sodium->generichash, "crypto_generichash") ||
       !resolve(handle, sodium->memcmp, "sodium_memcmp")) {
     const char* why = dlerror();

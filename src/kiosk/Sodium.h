@@ -20,6 +20,7 @@ class Sodium {
 
   decltype(&crypto_pwhash_str) pwhashStr = nullptr;
   decltype(&crypto_pwhash_str_verify) pwhashStrVerify = nullptr;
+  decltype(&crypto_pwhash_str_needs_rehash) pwhashStrNeedsRehash = nullptr;
   decltype(&crypto_generichash) generichash = nullptr;
   decltype(&sodium_memcmp) memcmp = nullptr;
 

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QPoint>
+#include <optional>
 
 #include "KioskFixture.h"
 #include "app/WindowKit.h"
@@ -237,6 +238,51 @@ TEST_F(KioskMode, WithoutAKioskPasswordNothingIsLockedAndTheUserIsTold) {
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told.front().contains("kiosk password must be set first"))
       << told.front().toStdString();
+}
+
+// The start-up reads the password file (when the keyboard is to start in kiosk mode) and
+// then enters kiosk mode: only a file that some password can match locks the keyboard.
+TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
+  struct Row {
+    const char* name;
+    std::optional<QByteArray> bytes;  // none: no file
+    bool locks;
+  };
+  const Row rows[] = {
+      {"hash form", kiosk::improntaPassword("Secret").toLatin1() + '\n', true},
+      {"clear line", QByteArray("Secret\n"), true},
+      {"damaged hash", QByteArray("$argon2id$v=19$m=65536,t=2,p=1$broken\n"), false},
+      {"odd bytes", QByteArray("\xff\xfe\0\x01\n", 5), false},
+      {"empty", QByteArray(), false},
+      {"missing", std::nullopt, false},
+  };
+  tick({"SafeModeDisableFkey"});
+  keyboard().KioskMode = QStringLiteral("acceso");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (kioskOn()) keyboard().DisattivaKioskMode();  // left so by a failed row
+    App().PasswordSafeMode.clear();
+    told.clear();
+    QFile::remove(kiosk::passwordFilePath());
+    if (row.bytes) writeFile(*row.bytes);
+    keyboard().ApriPasswordKioskMode();
+    keyboard().AttivaKioskMode();
+    EXPECT_EQ(kioskOn(), row.locks);
+    EXPECT_EQ(keyboard().Tasto(69)->isEnabled(), !row.locks);
+    if (!row.locks) {
+      EXPECT_EQ(told,
+                QStringList{QStringLiteral(
+                    "Kiosk Mode was not started: a kiosk password must be set first. "
+                    "Choose \"Enable Kiosk Mode\" from the \"Kiosk Mode\" menu to set one.")});
+      continue;
+    }
+    EXPECT_TRUE(told.isEmpty());
+    // And the password it holds opens it again.
+    choose("SafeModeEnable");
+    submit("SECRET");
+    EXPECT_FALSE(kioskOn());
+    EXPECT_TRUE(messages.isEmpty());
+  }
 }
 
 TEST_F(KioskMode, WhileLockedTheKeyboardCannotBeClosedMovedOrResized) {

@@ -83,12 +83,14 @@ class PasswordFile : public ::testing::Test {
 };
 
 TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
+  const QString hash = improntaPassword("pw");
   struct Row {
     const char* name;
     QByteArray bytes;
-    const char* expected;  // nullptr: no usable password
+    QString expected;  // empty: no usable password
   };
   const Row rows[] = {
+      {"hash form", hash.toLatin1() + '\n', hash},
       {"one line", "Secret\n", "Secret"},
       {"no line end", "Secret", "Secret"},
       {"CR LF and a second line", "Secret\r\nother\n", "Secret"},
@@ -99,12 +101,18 @@ TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
       {"control characters", "Sec\x01ret\n", nullptr},
       {"not UTF-8", "Sec\xff\xferet\n", nullptr},
       {"over-long", QByteArray(5000, 'a'), nullptr},
+      // Lines that begin as a hash string but that no password could ever match.
+      {"hash cut short", hash.left(40).toLatin1() + '\n', nullptr},
+      {"hash without salt", "$argon2id$v=19$m=65536,t=2,p=1$\n", nullptr},
+      {"hash of odd characters", "$argon2id$v=19$m=65536,t=2,p=1$!!!!!!!!!!!$??????\n", nullptr},
+      {"hash of garbage", "$argon2id$garbage\n", nullptr},
+      {"hash prefix and blanks", "$argon2id$ with blanks\n", nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     put(path(), row.bytes);
     const std::optional<QString> read = leggiPasswordFile(path());
-    if (row.expected) {
+    if (!row.expected.isEmpty()) {
       ASSERT_TRUE(read.has_value());
       EXPECT_EQ(*read, row.expected);
     } else {

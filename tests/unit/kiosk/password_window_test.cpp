@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "KioskFixture.h"
 #include "framework/Timer.h"
@@ -78,6 +79,45 @@ TEST_F(PasswordWindow, ANewPasswordIsTypedTwiceLetterCaseAside) {
     EXPECT_EQ(App().PasswordSafeMode.toUtf8() + '\n', bytes);
     EXPECT_TRUE(kiosk::verificaPassword(App().PasswordSafeMode, "ABC"));
     EXPECT_FALSE(bytes.contains("abc") || bytes.contains("Abc"));
+  }
+}
+
+// Return (or Enter) typed into a field presses OK once: the right password is taken and
+// nothing is refused after it.
+TEST_F(PasswordWindow, ReturnInAFieldPressesOKOnce) {
+  struct Row {
+    const char* form;
+    Qt::Key key;
+    bool secondField;  // typed into the second field, else into the first
+  };
+  const Row rows[] = {
+      {"enable", Qt::Key_Return, true},
+      {"enable", Qt::Key_Enter, true},
+      {"disable", Qt::Key_Return, false},
+      {"disable", Qt::Key_Enter, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.form) + (row.key == Qt::Key_Return ? ", Return" : ", Enter"));
+    const bool enabling = std::string(row.form) == "enable";
+    if (enabling)
+      openEnableForm();
+    else
+      lockWith(kiosk::improntaPassword("Secret"));
+    messages.clear();
+    Password& window = password();
+    window.EditField1->setText("Secret");
+    if (enabling) window.EditField2->setText("secret");
+    QLineEdit* field = row.secondField ? window.EditField2 : window.EditField1;
+    QTest::keyClick(field, row.key);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(passwordOpen());
+    EXPECT_EQ(kioskOn(), enabling);
+    if (kioskOn()) {  // back to the start for the next row
+      choose("SafeModeEnable");
+      submit("secret");
+    }
+    ASSERT_FALSE(kioskOn());
   }
 }
 
