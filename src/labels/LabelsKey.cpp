@@ -1,12 +1,17 @@
 // The keyboard's Labels key: its pop-up lists the chosen group's labels and the groups;
 // choosing a label types its text into the application that has the focus, choosing a
 // group makes it the chosen group, and without labels the one row opens the Labels
-// window. The rows are read from the store at every press.
+// window. The rows are read from the store at every press. A label that cannot be read
+// is not typed; a message says which and why.
+
+#include <QMessageBox>
 
 #include "app/App.h"
 #include "app/Finestra1.h"
+#include "framework/Modal.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -14,6 +19,18 @@ constexpr char kOpenLabelsWindow[] = "Open Labels Window";
 
 bool highlightOn(const QString& value) {
   return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
+}
+
+// Tells why a label was not typed, without taking the focus from the application being
+// typed into. The message stays over the keyboard until OK or until the keyboard goes.
+void tellNotTyped(QWidget* keyboard, const QString& message) {
+  beep();
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Orvanta"), message,
+                              QMessageBox::Ok, keyboard);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  platform::Platform::instance().effects().setNoFocus(box, true);
+  box->show();
 }
 
 }  // namespace
@@ -62,8 +79,14 @@ void Finestra1::TastoLabel_Action() {
     return;
   }
   if (row < 0 || row >= NumeroRigheLabelBevelButton) return;
-  const QString content =
-      labels::LabelsStore::current().readLabel(App().CartellaEtichette, TastoLabel->List(row));
+  QString content;
+  const labels::Outcome read = labels::LabelsStore::current().readLabel(
+      App().CartellaEtichette, TastoLabel->List(row), &content);
+  if (!read.ok()) {
+    // Nothing is typed, and the clipboard keeps what it holds.
+    tellNotTyped(this, read.message);
+    return;
+  }
   // The whole file is typed, its closing line end too, with this platform's new lines.
   IncollaLabel(labels::typedText(content));
   Suona();

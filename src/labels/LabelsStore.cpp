@@ -89,7 +89,7 @@ QString editableText(const QString& fileContent) {
   return t;
 }
 
-QString typedText(const QString& fileContent) { return withNewLines(fileContent); }
+QString typedText(const QString& fileContent) { return withNewLines(fileContent).remove(QChar(0)); }
 
 LabelsStore::LabelsStore(QString groupsFolder)
     : root_(groupsFolder.isEmpty() ? QString() : QDir::cleanPath(groupsFolder)) {}
@@ -162,11 +162,37 @@ QString LabelsStore::labelPath(const QString& groupFolder, const QString& title,
 }
 
 QString LabelsStore::readLabel(const QString& groupFolder, const QString& title) const {
-  const QString path = labelPath(groupFolder, title, nullptr);
-  if (path.isEmpty() || kindOf(path) != Kind::File) return {};
+  QString content;
+  readLabel(groupFolder, title, &content);
+  return content;
+}
+
+Outcome LabelsStore::readLabel(const QString& groupFolder, const QString& title,
+                               QString* content) const {
+  content->clear();
+  Outcome problem;
+  const QString path = labelPath(groupFolder, title, &problem);
+  if (path.isEmpty()) return problem;
+  switch (kindOf(path)) {
+    case Kind::Missing:
+      return {};
+    case Kind::File:
+      break;
+    case Kind::Link:
+      return failed(
+          Outcome::Failed,
+          QStringLiteral("%1 is a symbolic link; labels never follow links.").arg(quoted(title)));
+    default:
+      return failed(Outcome::Failed,
+                    QStringLiteral("%1 is not a label file of this group.").arg(quoted(title)));
+  }
   QByteArray bytes;
-  if (!readRegularFile(path, &bytes)) return {};
-  return QString::fromUtf8(bytes);
+  QString error;
+  if (!readRegularFile(path, &bytes, &error))
+    return failed(Outcome::Failed,
+                  QStringLiteral("The label %1 cannot be read: %2").arg(quoted(title), error));
+  *content = QString::fromUtf8(bytes);
+  return {};
 }
 
 Outcome LabelsStore::writeLabel(const QString& groupFolder, const QString& title,

@@ -34,7 +34,8 @@ QByteArray fileBytes(const QString& text);
 // breaks (CR, LF or CR LF) as new lines and without the one line end that closes it.
 QString editableText(const QString& fileContent);
 // The text that typing a label puts on the clipboard: the file's whole content, its
-// closing line end included, with the line breaks of this platform (LF).
+// closing line end included, with the line breaks of this platform (LF) and without NUL
+// characters (a receiving application would end the text at the first).
 QString typedText(const QString& fileContent);
 
 class LabelsStore {
@@ -59,6 +60,10 @@ class LabelsStore {
 
   // The label file's whole content; an empty string when there is no such label file.
   QString readLabel(const QString& groupFolder, const QString& title) const;
+  // The same into `content`, telling why an item that is there cannot be read: a file
+  // too large or unreadable, a folder, a link. A label file that is not there reads as
+  // the empty text.
+  Outcome readLabel(const QString& groupFolder, const QString& title, QString* content) const;
   // Creates the label or replaces the one of that title. A label whose file already
   // holds this text is left untouched, byte for byte.
   Outcome writeLabel(const QString& groupFolder, const QString& title, const QString& text) const;

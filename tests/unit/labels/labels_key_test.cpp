@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include "LabelsFixture.h"
@@ -120,6 +121,59 @@ TEST_F(LabelsKeyTest, ChoosingALabelTypesItsWholeTextWithNewLinesThroughTheClipb
   QFile::remove(group("Work") + "/a");
   choose(static_cast<int>(keyRows().indexOf("a")));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+// A label is typed through the clipboard only when its file can be read; otherwise the
+// user is told which label and why, and the clipboard keeps what it held.
+TEST_F(LabelsKeyTest, ALabelThatCannotBeTypedSaysSoAndLeavesTheClipboard) {
+  struct Row {
+    const char* title;
+    QByteArray bytes;   // empty: a folder
+    const char* typed;  // nullptr: nothing typed
+    const char* why;    // part of the message, nullptr: no message
+  };
+  const Row rows[] = {
+      {"normal", "Dear Sir,\r", "Dear Sir,\n", nullptr},
+      {"with NULs", QByteArray("Dear\0 Sir,\r\0", 12), "Dear Sir,\n", nullptr},
+      {"too large", QByteArray((16 << 20) + 1, 'x'), nullptr, "is too large"},
+      {"sub-folder", QByteArray(), nullptr, "is not a label file"},
+  };
+  for (const Row& row : rows) {
+    if (row.bytes.isEmpty())
+      f().folder(QStringLiteral("Work/") + row.title);
+    else
+      f().put(QStringLiteral("Work/") + row.title, row.bytes);
+  }
+  keyboard().GruppoSel = "Work";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.title);
+    QGuiApplication::clipboard()->setText("before");
+    fake().clear();
+    press();
+    const int index = static_cast<int>(keyRows().indexOf(row.title));
+    ASSERT_GE(index, 0);
+    choose(index);
+
+    QList<QMessageBox*> shown;
+    for (QMessageBox* box : keyboard().findChildren<QMessageBox*>())
+      if (box->isVisible()) shown << box;
+    if (row.typed) {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), row.typed);
+      ASSERT_EQ(fake().keys().calls().size(), 3u);
+      EXPECT_EQ(fake().keys().calls()[1].keyChar, 'v');
+      EXPECT_TRUE(shown.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(fake().keys().calls().empty());
+    ASSERT_EQ(shown.size(), 1);
+    const QString text = shown.front()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(row.title))) << text.toStdString();
+    EXPECT_TRUE(text.contains(row.why)) << text.toStdString();
+    // The application being typed into keeps the focus.
+    EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::NoFocus, shown.front()), 1);
+    delete shown.front();
+  }
 }
 
 TEST_F(LabelsKeyTest, ChoosingAGroupMakesItTheChosenGroupAndTypesNothing) {
