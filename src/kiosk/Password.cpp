@@ -76,7 +76,7 @@ Password::Password(QWidget* parent) : Window(parent) {
   setSize(kWidth, kTallHeight);
   setResizable(false);
 
-  StaticText1 = new QLabel(QStringLiteral("Insert passworld:"), this);
+  StaticText1 = new QLabel(QStringLiteral("Insert password:"), this);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setFont(systemFont(StaticText1));
   // Each caption is as wide as the room before its field: the whole text shows.
@@ -94,7 +94,7 @@ Password::Password(QWidget* parent) : Window(parent) {
   PushButton2->setFont(systemFont(PushButton2));
   PushButton2->setAutoDefault(false);
 
-  StaticText2 = new QLabel(QStringLiteral("Repeat passworld:"), this);
+  StaticText2 = new QLabel(QStringLiteral("Repeat password:"), this);
   StaticText2->setObjectName(QStringLiteral("StaticText2"));
   StaticText2->setFont(systemFont(StaticText2));
   StaticText2->setGeometry(10, 61, 112, 20);

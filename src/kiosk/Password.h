@@ -30,11 +30,11 @@ class Password : public Window {
   explicit Password(QWidget* parent = nullptr);
   ~Password() override;
 
-  QLabel* StaticText1 = nullptr;       // "Insert passworld:"
+  QLabel* StaticText1 = nullptr;       // "Insert password:"
   QLineEdit* EditField1 = nullptr;     // masked
   QPushButton* PushButton1 = nullptr;  // "OK", pressed by Return
   QPushButton* PushButton2 = nullptr;  // "Cancel"
-  QLabel* StaticText2 = nullptr;       // "Repeat passworld:"
+  QLabel* StaticText2 = nullptr;       // "Repeat password:"
   QLineEdit* EditField2 = nullptr;     // masked
 
   // The two forms the openers prepare before they show the window: both fields empty,

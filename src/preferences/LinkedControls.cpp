@@ -12,6 +12,7 @@
 #include "framework/Controls.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/FinestraSafeMode2.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
@@ -22,8 +23,10 @@ void setTransparency(QWidget& window, int level) {
   platform::Platform::instance().effects().setTransparency(&window, level);
 }
 
-// The mini window and the hidden badge that shares its transparency.
-void setMiniTransparency(int level) {
+// The mini window and the hidden badge that shares its transparency; `percent` is the
+// mini window's slider value.
+void setMiniTransparency(int percent) {
+  const int level = behaviour::miniTransparency(percent);
   setTransparency(SingleInstance<Finestra2>::get(), level);
   setTransparency(SingleInstance<FinestraSafeMode2>::get(), level);
 }

@@ -1,5 +1,7 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,6 +59,11 @@ int applyMiniSize(Finestra2& mini, int code) {
   mini.setHeight(size.height);
   mini.setBackdrop(size.backdrop);
   return size.code;
+}
+
+int miniTransparency(int percent) {
+  // Rounded to the nearest step: 95 % gives 242, an opacity of 5 %.
+  return (std::clamp(percent, 0, 100) * 255 + 50) / 100;
 }
 
 }  // namespace behaviour

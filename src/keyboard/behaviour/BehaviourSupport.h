@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that the keyboard window's behaviour shares between its files: the
 // on/off test of the settings, the Preferences window's visibility, the main screen's
-// available area and the mini window's size table.
+// available area, the mini window's size table and its transparency scale.
 
 #include <QImage>
 #include <QRect>
@@ -37,5 +37,10 @@ MiniSize miniSize(int code);
 // Gives the mini window the width, height and backdrop of the size code, in that order.
 // Returns the code it applied (5 for an unknown code).
 int applyMiniSize(Finestra2& mini, int code);
+
+// The mini windows' transparency level is a percentage, 0 to 95 as its Preferences slider
+// and captions show; the window effects take 0 (opaque) to 255. The keyboard's own level
+// is on that 0-255 scale already.
+int miniTransparency(int percent);
 
 }  // namespace behaviour

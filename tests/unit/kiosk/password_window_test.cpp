@@ -282,6 +282,8 @@ TEST_F(PasswordWindow, TakesTheFocusTheKeyboardNever) {
 
 TEST_F(PasswordWindow, ItsLabelsShowTheirWholeText) {
   openEnableForm();
+  EXPECT_EQ(password().StaticText1->text(), "Insert password:");
+  EXPECT_EQ(password().StaticText2->text(), "Repeat password:");
   for (const QLabel* label : {password().StaticText1, password().StaticText2})
     EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
 }

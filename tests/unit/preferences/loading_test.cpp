@@ -271,6 +271,29 @@ TEST_F(Loading, EightPixelSlidersDrawTheirWholeThumb) {
   }
 }
 
+TEST_F(Loading, CaptionsReadAsWrittenAndShowWhole) {
+  Preferenze& p = builtHidden();
+  const struct {
+    const char* control;
+    const char* text;
+  } captions[] = {
+      {"StaticText9", "20 pixels"},
+      {"CheckBox12", "Show Orvanta in the system tray"},
+  };
+  for (const auto& caption : captions) {
+    SCOPED_TRACE(caption.control);
+    QWidget* control = p.findChild<QWidget*>(caption.control);
+    ASSERT_NE(control, nullptr);
+    QString text;
+    if (const auto* label = qobject_cast<QLabel*>(control))
+      text = label->text();
+    else if (const auto* button = qobject_cast<QAbstractButton*>(control))
+      text = button->text();
+    EXPECT_EQ(text, caption.text);
+    EXPECT_LE(control->sizeHint().width(), control->width());
+  }
+}
+
 TEST_F(Loading, AHiddenInstanceBuiltEarlierIsReloadedBeforeItShows) {
   Finestra1& k = keyboard();
   k.KioskMode = "acceso";

@@ -1,23 +1,34 @@
 // The live previews: the mini window's transparency, the fade delays, the tolerance bar
 // and the sounds.
 #include "PreferencesFixture.h"
+#include "keyboard/behaviour/FinestraSafeMode2.h"
 
 namespace {
 
 using Previews = PreferencesFixture;
 
+// The mini window's level is the percentage its captions show ("0%" to "95%"): 60 leaves
+// 40 % of the window, 95 leaves 5 %.
 TEST_F(Previews, MiniWindowTransparencyFollowsItsBoxAndSlider) {
   keyboard().LivelloTrasparenzaFinRidotte = 40;
   Preferenze& p = openFromPrefKey();
   p.Slider7->setValue(60);
   EXPECT_DOUBLE_EQ(mini().windowOpacity(), 1.0);  // unticked: nothing happens
   p.CheckBox10->setChecked(true);
-  EXPECT_NEAR(mini().windowOpacity(), opacity(60), 0.01);
-  p.Slider7->setValue(90);
-  EXPECT_NEAR(mini().windowOpacity(), opacity(90), 0.01);
+  EXPECT_NEAR(mini().windowOpacity(), 0.40, 0.01);
+  const struct {
+    int percent;
+    double opacity;
+  } levels[] = {{0, 1.0}, {50, 0.50}, {95, 0.05}, {90, 0.10}};
+  for (const auto& level : levels) {
+    SCOPED_TRACE(level.percent);
+    p.Slider7->setValue(level.percent);
+    EXPECT_NEAR(mini().windowOpacity(), level.opacity, 0.01);
+    EXPECT_NEAR(SingleInstance<FinestraSafeMode2>::get().windowOpacity(), level.opacity, 0.01);
+  }
   p.PushButton2->click();
   // Cancel keeps the preview; only OK stores the level.
-  EXPECT_NEAR(mini().windowOpacity(), opacity(90), 0.01);
+  EXPECT_NEAR(mini().windowOpacity(), 0.10, 0.01);
   EXPECT_EQ(keyboard().LivelloTrasparenzaFinRidotte, 40);
 }
 
