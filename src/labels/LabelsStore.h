@@ -35,7 +35,8 @@ QByteArray fileBytes(const QString& text);
 QString editableText(const QString& fileContent);
 // The text that typing a label puts on the clipboard: the file's whole content, its
 // closing line end included, with the line breaks of this platform (LF) and without NUL
-// characters (a receiving application would end the text at the first).
+// characters (an application ends the pasted text at the first, or keeps them as unseen
+// characters).
 QString typedText(const QString& fileContent);
 
 class LabelsStore {

@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -190,6 +192,64 @@ TEST_F(LabelsX11Test, ChoosingALabelFromTheLabelsKeyTypesBothLinesIntoTheFocused
   EXPECT_FALSE(receiver_->lostFocus()) << "the receiver lost the focus";
   // The rows closed with the choice.
   ORVANTA_WAIT_UNTIL(w.TastoLabel->findChild<QMenu*>() == nullptr, 5000);
+}
+
+// A label holding NUL characters types whole, without them; one too large to read types
+// nothing and says so in a message that leaves the focus with the application, also when
+// its OK is clicked.
+TEST_F(LabelsX11Test, ALabelWithNULsTypesWholeAndOneTooLargeSaysSoWithoutTakingTheFocus) {
+  QDir().mkpath(root_ + "/Work");
+  const std::pair<const char*, QByteArray> files[] = {
+      {"nul", QByteArray("Dear\0 Sir,\r", 11)},
+      {"big", QByteArray((16 << 20) + 1, 'x')},
+  };
+  for (const auto& [title, bytes] : files) {
+    QFile label(root_ + "/Work/" + title);
+    ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+    ASSERT_EQ(label.write(bytes), bytes.size());
+  }
+  Finestra1& w = keyboard();
+  w.GruppoSel = "Work";
+  receiver_ = std::make_unique<testsupport::TextFieldReceiver>(QStringList{"--multiline"});
+  ASSERT_TRUE(receiver_->ready());
+
+  const auto choose = [&](const char* title) {
+    QMenu* rows = nullptr;
+    clickOn(w.TastoLabel);
+    ORVANTA_ASSERT_UNTIL((rows = w.TastoLabel->findChild<QMenu*>()) && rows->isVisible(), 5000);
+    QAction* row = nullptr;
+    for (QAction* action : rows->actions())
+      if (action->text() == title) row = action;
+    ASSERT_NE(row, nullptr) << title;
+    QTest::qWait(100);  // the pop-up settles where it is drawn
+    testsupport::clickAt(rows->mapToGlobal(rows->actionGeometry(row).center()));
+    ORVANTA_ASSERT_UNTIL(w.TastoLabel->findChild<QMenu*>() == nullptr, 5000);
+  };
+
+  choose("nul");
+  if (HasFatalFailure()) return;
+  ORVANTA_WAIT_UNTIL(receiver_->text() == "Dear Sir,\n", 5000)
+      << "the receiver holds \"" << receiver_->text().toStdString() << "\"";
+
+  choose("big");
+  if (HasFatalFailure()) return;
+  QMessageBox* message = nullptr;
+  ORVANTA_ASSERT_UNTIL((message = w.findChild<QMessageBox*>()) && message->isVisible(), 5000);
+  ASSERT_TRUE(placed(message));
+  EXPECT_TRUE(message->text().contains("\"big\"")) << message->text().toStdString();
+  QTest::qWait(300);
+  EXPECT_EQ(receiver_->text(), "Dear Sir,\n");
+  EXPECT_EQ(QApplication::clipboard()->text(), "Dear Sir,\n");
+  QAbstractButton* ok = message->button(QMessageBox::Ok);
+  ASSERT_NE(ok, nullptr);
+  clickOn(ok);
+  ORVANTA_ASSERT_UNTIL(w.findChild<QMessageBox*>() == nullptr, 5000);
+  QTest::qWait(300);
+  EXPECT_FALSE(receiver_->lostFocus()) << "the receiver lost the focus";
+  // And the application still takes what the keyboard types.
+  clickOn(keyShowing('q'));
+  ORVANTA_WAIT_UNTIL(receiver_->text() == "Dear Sir,\nq", 5000)
+      << "the receiver holds \"" << receiver_->text().toStdString() << "\"";
 }
 
 TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandOnDisk) {
