@@ -145,4 +145,34 @@ TEST_F(KioskX11, StartsLockedAndThePasswordTypedWithItsOwnKeysUnlocksIt) {
   EXPECT_TRUE(typedF1(keysTyped(receiver, 3000))) << "F1 typed nothing";
 }
 
+// The password typed and confirmed with the keyboard's own Return key: one press of OK,
+// which unlocks, and no refusal after it.
+TEST_F(KioskX11, TheKeyboardsReturnKeyConfirmsThePasswordOnce) {
+  start();
+  Finestra1& k = keyboard();
+  ASSERT_TRUE(testsupport::waitPlaced(k));
+  ASSERT_FALSE(k.Tasto(69)->isEnabled());
+  App().menuBar().dispatch(App().menuBar().item(QStringLiteral("SafeModeEnable")));
+  Password* window = SingleInstance<Password>::existing();
+  ASSERT_NE(window, nullptr);
+  QStringList refusals;
+  window->MessaggioErrore = [&refusals](QWidget*, const QString& text) { refusals << text; };
+  ASSERT_TRUE(testsupport::waitPlaced(*window));
+  ORVANTA_ASSERT_UNTIL(window->isActiveWindow() && window->EditField1->hasFocus(), 5000);
+
+  for (const int code : {1, 0, 2}) {  // s, a, d
+    bottone* key = keyFor(code);
+    ASSERT_NE(key, nullptr) << code;
+    testsupport::clickAt(centreOf(*key));
+    QTest::qWait(150);
+  }
+  ORVANTA_ASSERT_UNTIL(window->EditField1->text().size() == 3, 5000);
+  ASSERT_NE(k.TastoRet, nullptr);
+  testsupport::clickAt(centreOf(*k.TastoRet));
+  ORVANTA_ASSERT_UNTIL(SingleInstance<Password>::existing() == nullptr, 5000);
+  QTest::qWait(300);
+  EXPECT_TRUE(refusals.isEmpty()) << refusals.join(" | ").toStdString();
+  EXPECT_TRUE(k.Tasto(69)->isEnabled());
+}
+
 }  // namespace
