@@ -92,6 +92,10 @@ void Finestra1::Event_Open() {
   AssegnaKeycode();
 
   Finestra2& mini = SingleInstance<Finestra2>::get();
+  // The mini window as transparent as the Preferences window left it.
+  if (TrasparenzaFinRidotte == QLatin1String("acceso"))
+    platform::Platform::instance().effects().setTransparency(
+        &mini, behaviour::miniTransparency(LivelloTrasparenzaFinRidotte));
   mini.setTop(Top());
   mini.setLeft(Left());
   if (EffettoScomparsa == QLatin1String("acceso"))

@@ -75,6 +75,26 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_FALSE(w.Visible());
 }
 
+// The mini window's level (line 31) is the percentage its Preferences captions show; it
+// is applied at start when line 30 switches it on.
+TEST_F(PrefsFile, TheMiniWindowStartsAsTransparentAsItsSettingsSay) {
+  const struct {
+    const char* on;
+    const char* percent;
+    int transparency;  // on the window effects' 0-255 scale; -1: none applied
+  } rows[] = {
+      {"acceso", "40", 102}, {"acceso", "95", 242}, {"acceso", "0", 0}, {"spento", "40", -1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.on) + " " + row.percent);
+    SingleInstance<Finestra1>::destroy();
+    SingleInstance<Finestra2>::destroy();
+    fake().clear();
+    writePrefs(roundTripWith({{30, row.on}, {31, row.percent}}));
+    keyboard();
+    EXPECT_EQ(fake().effects().last(Effect::Transparency, &mini()), row.transparency);
+  }
+}
+
 TEST_F(PrefsFile, KeyboardIsLaidOutWithTheWholeFileReadWhenShown) {
   // The width comes on line 6, the toolbar row on line 27: the layout must see both.
   writePrefs(roundTripWith({{27, "acceso"}}));
