@@ -40,7 +40,7 @@ bool formaImpronta(const QString& stored) {
   return true;
 }
 
-bool improntaLeggibile(const QString& stored, const Sodium* sodium) {
+bool isReadableHash(const QString& stored, const Sodium* sodium) {
   if (!sodium || !formaImpronta(stored)) return false;
   // The library reads the whole string (parameters, salt, hash) to tell whether it was
   // made with other limits; -1 means it could not read it.
@@ -109,7 +109,7 @@ std::optional<QString> leggiPasswordFile(const QString& path) {
   if (text.toUtf8() != line) return std::nullopt;
   // A damaged hash string is no password anyone knows: kiosk mode must not lock behind it.
   if (text.startsWith(QLatin1String(crypto_pwhash_STRPREFIX)) &&
-      !improntaLeggibile(text, Sodium::shared()))
+      !isReadableHash(text, Sodium::shared()))
     return std::nullopt;
   return text;
 }

@@ -23,7 +23,7 @@ bool formaImpronta(const QString& stored);
 // Whether `stored` is a hash string that `sodium` can check a password against: the
 // hash form, with parameters, salt and hash the library reads. Nothing is without the
 // library (nullptr).
-bool improntaLeggibile(const QString& stored, const Sodium* sodium);
+bool isReadableHash(const QString& stored, const Sodium* sodium);
 // Whether the typed password matches the stored form.
 bool verificaPassword(const QString& stored, const QString& typed);
 
