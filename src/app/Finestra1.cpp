@@ -90,6 +90,7 @@ void Finestra1::Event_Open() {
     self.TastoZoom->setEnabled(true);
 
   AssegnaKeycode();
+  FollowCapsLock();
 
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // The mini window as transparent as the Preferences window left it.

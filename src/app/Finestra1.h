@@ -97,6 +97,9 @@ class Finestra1 : public Window {
   bool ControlPremuto = false;
   bool CommandPremuto = false;
   bool LockPremuto = false;
+  // The Option latch came from the right Option key, which posts AltGr where the layout
+  // has a third level; the left one posts Alt. Set when Option latches.
+  bool OptionFromRightKey = false;
   int NumeroTasto = 0;
   QString TastoSpecialeKeycode;
   QString KeycodeTastoModificatore;
@@ -127,8 +130,9 @@ class Finestra1 : public Window {
   int FileInvisibili = 0;
 
  protected:
-  int KeycodeTastiModificatori = 0;  // Command 1, Shift 2, Caps Lock 4, Option 8, Control 16
-  QString AppAttiva;                 // name of the front process
+  // Command 1, Shift 2, Caps Lock 4, Option 8 (the right Option 64), Control 16
+  int KeycodeTastiModificatori = 0;
+  QString AppAttiva;  // name of the front process
   // Speech: the service, the voice and the text of the last utterance.
   platform::SpeechService* sp = nullptr;
   QString vo;
@@ -463,10 +467,15 @@ class Finestra1 : public Window {
   void Scrivi(int index);
   // Posts a special key by its virtual key code (decimal text) with no character.
   void ScriviTastiSpeciali(const QString& keycode);
-  // Toggles the modifier latch of "56", "58", "59", "57" or "55"; other texts do nothing.
+  // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
+  // "57" or "55"; other texts do nothing.
   void ScriviTastiModificatori(const QString& keycode);
   // Captions the character keys from the current layout and the latched modifiers.
   void LayoutTastiera();
+  // Makes the Caps Lock latch, its key and the captions show the system's Caps Lock, now
+  // and whenever it changes (the hardware keyboard, another program, an earlier run of
+  // this one that ended without unlocking it).
+  void FollowCapsLock();
 
   // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
   // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".
@@ -496,7 +505,11 @@ class Finestra1 : public Window {
   bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
   void ShowLatch(Modificatore m, bool pressed);
   void PostModifier(Modificatore m, bool down);
-  static int ModifierBit(Modificatore m);
+  int ModifierBit(Modificatore m) const;
+  // Option latched by the left (false) or the right (true) Option key.
+  void OptionClicked(bool rightKey, bool refresh);
+  // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
+  void SyncCapsLock(bool refresh);
   // Posts one key with the latched modifiers pressed just before it and released right
   // after it: between keys no modifier is held, so clicks reach windows unmodified.
   void PostKeyWithLatches(int keyChar, int virtualKey);

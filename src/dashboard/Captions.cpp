@@ -3,7 +3,7 @@
 // the display mark, which is not drawn, and a caption that is "&" itself is doubled so
 // that it shows. The captions change only when the window opens and when a latch of
 // Shift, Caps Lock, Option or Control changes. The Option keys show the key they post
-// in the layout: AltGr or Alt.
+// in the layout: Alt for the left one, AltGr or Alt for the right one.
 
 #include "app/Resources.h"
 #include "dashboard/DashboardKeys.h"
@@ -21,21 +21,12 @@ int lookupState(int offsets) {
   if (offsets & FinestraDashboard::kOffsetShift) state |= platform::Shift;
   if (offsets & FinestraDashboard::kOffsetLock) state |= platform::CapsLock;
   if (offsets & FinestraDashboard::kOffsetOption) state |= platform::Option;
+  if (offsets & FinestraDashboard::kOffsetRightOption) state |= platform::RightOption;
   if (offsets & FinestraDashboard::kOffsetControl) state |= platform::Control;
   return state;
 }
 
 bool displayMarked(int index) { return index == 2 || index == 7 || index == 8; }
-
-// Option posts the key of the layout's third level where the layout has one (AltGr),
-// else Alt: a layout has one when Option changes what some letter or digit types.
-bool layoutHasThirdLevel(const platform::KeyboardLayout& layout) {
-  for (int virtualKey : {0, 1, 12, 14, 18, 19, 23, 50}) {
-    const QString plain = layout.textForKeyCode(virtualKey, kDisplayAction, 0);
-    if (layout.textForKeyCode(virtualKey, kDisplayAction, platform::Option) != plain) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -49,10 +40,9 @@ void FinestraDashboard::LayoutTastiera() {
     const bool mark = displayMarked(d.index) || text.startsWith(QLatin1Char('&'));
     Tasto(d.index)->setCaption(mark ? QLatin1Char('&') + text : text);
   }
-  const QString option =
-      layoutHasThirdLevel(layout) ? QStringLiteral("AltGr") : QStringLiteral("Alt");
-  TastoOpt1->setCaption(option);
-  TastoOpt2->setCaption(option);
+  TastoOpt1->setCaption(QStringLiteral("Alt"));
+  TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
+                                                              : QStringLiteral("Alt"));
 }
 
 void FinestraDashboard::Suona() {

@@ -24,8 +24,8 @@ constexpr KeyKind kAction = KeyKind::Action;
 constexpr KeyKind kLatch = KeyKind::Latch;
 
 // Both keys of a modifier pair carry the left-hand key's code. The Command and Option
-// keys are captioned with the keys they post here: Super, and Alt (AltGr on a layout with
-// a third level, see the captions).
+// keys are captioned with the keys they post here: Super, and Alt (the right Option
+// AltGr on a layout with a third level, see the captions).
 constexpr std::array<KeyDesign, 60> kKeys = {{
     // Row 1: the number row.
     character(1, "32", 1, 0, "-"),

@@ -21,11 +21,14 @@ class FinestraDashboard : public Window {
   explicit FinestraDashboard(QWidget* parent = nullptr);
   ~FinestraDashboard() override;
 
-  // The modifier offsets that KeycodeTastiModificatori sums; Command has none.
+  // The modifier offsets that KeycodeTastiModificatori sums; Command has none. Option
+  // latched by the right Option key counts as that key (0x4000, as the Mac's event
+  // record has it): it posts AltGr where the layout has a third level, the left one Alt.
   static constexpr int kOffsetShift = 512;
   static constexpr int kOffsetLock = 1024;
   static constexpr int kOffsetOption = 2048;
   static constexpr int kOffsetControl = 4096;
+  static constexpr int kOffsetRightOption = 16384;
 
   // Zoom flag: inverted by every maximise; while it is true a resize leaves the keys.
   bool FinestraMAXI = false;
@@ -37,6 +40,8 @@ class FinestraDashboard : public Window {
   bool OptionPremuto = false;
   bool ControlPremuto = false;
   bool CommandPremuto = false;
+  // The Option latch came from the right Option key; set when Option latches.
+  bool OptionFromRightKey = false;
   // Sum of the offsets of the latched modifiers; the captions are looked up with it.
   int KeycodeTastiModificatori = 0;
 
@@ -111,9 +116,12 @@ class FinestraDashboard : public Window {
   static constexpr Modificatore kModifiers[] = {Modificatore::Shift, Modificatore::Option,
                                                 Modificatore::Control, Modificatore::Command};
   bool& Latch(Modificatore m);
-  static int Offset(Modificatore m);
+  int Offset(Modificatore m) const;
   void ShowLatch(Modificatore m, bool pressed);
   void LatchClicked(Modificatore m);
+  void OptionClicked(bool rightKey);
+  // The latch of Caps Lock set as the system's lock stands; `refresh` relabels.
+  void SyncCapsLock(bool refresh);
   // Presses (or releases) every latched modifier other than Caps Lock, in the order
   // Shift, Option, Control, Command.
   void PostLatched(bool down);
@@ -131,4 +139,6 @@ class FinestraDashboard : public Window {
   QList<bottone*> keys_;
   int layoutPasses_ = 0;
   QSize sizeBeforeZoom_;
+  // The Caps Lock latch was set by a click here, not taken over from the system.
+  bool lockedHere_ = false;
 };

@@ -9,8 +9,12 @@
 
 void FinestraDashboard::Event_Open() {
   // The window floats above every other window by its design (a no-focus window stays on
-  // top); the captions come from the system layout of the moment.
+  // top); the captions come from the system layout of the moment, and Caps Lock shows
+  // the system's lock, now and whenever it changes.
   RidimensionaTastiera();
+  SyncCapsLock(/*refresh=*/false);
+  connect(&platform::Platform::instance().layout(), &platform::KeyboardLayout::capsLockChanged,
+          this, [this] { SyncCapsLock(/*refresh=*/true); });
   LayoutTastiera();
   for (const dashboard::KeyDesign& d : dashboard::keyTable()) {
     bottone* key = d.named ? this->*d.named : Tasto(d.index);

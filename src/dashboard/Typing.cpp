@@ -3,7 +3,9 @@
 // key goes down just before the next key that it modifies and up right after it, so a
 // click never reaches another window modified and nothing stays held between clicks.
 // Caps Lock locks the system's lock from the click that latches it to the click that
-// releases it.
+// releases it, and follows the system's lock whoever changes it. The two Option keys
+// share the Option latch but post different keys: the left one Alt, the right one AltGr
+// where the layout has a third level; the latch remembers which key set it.
 
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
@@ -31,12 +33,12 @@ bool& FinestraDashboard::Latch(Modificatore m) {
   return LockPremuto;
 }
 
-int FinestraDashboard::Offset(Modificatore m) {
+int FinestraDashboard::Offset(Modificatore m) const {
   switch (m) {
     case Modificatore::Shift:
       return kOffsetShift;
     case Modificatore::Option:
-      return kOffsetOption;
+      return OptionFromRightKey ? kOffsetRightOption : kOffsetOption;
     case Modificatore::Control:
       return kOffsetControl;
     case Modificatore::Lock:
@@ -71,7 +73,12 @@ void FinestraDashboard::ShowLatch(Modificatore m, bool pressed) {
   }
 }
 
-void FinestraDashboard::PostModifier(Modificatore m, bool down) { keys().pressModifier(m, down); }
+void FinestraDashboard::PostModifier(Modificatore m, bool down) {
+  if (m == Modificatore::Option && OptionFromRightKey)
+    keys().pressRightOptionKey(down);
+  else
+    keys().pressModifier(m, down);
+}
 
 void FinestraDashboard::PostLatched(bool down) {
   for (Modificatore m : kModifiers)
@@ -91,9 +98,11 @@ void FinestraDashboard::ReleaseAfterKey() {
 }
 
 void FinestraDashboard::ReleaseAllLatches() {
-  // Only Caps Lock is held in the system between clicks; the modifiers are state.
-  if (LockPremuto) PostModifier(Modificatore::Lock, false);
+  // Only Caps Lock is held in the system between clicks; the modifiers are state. A lock
+  // that was there when the window opened stays.
+  if (LockPremuto && lockedHere_) PostModifier(Modificatore::Lock, false);
   LockPremuto = false;
+  lockedHere_ = false;
   ShowLatch(Modificatore::Lock, false);
   for (Modificatore m : kModifiers) {
     Latch(m) = false;
@@ -131,7 +140,10 @@ void FinestraDashboard::LatchClicked(Modificatore m) {
     Suona();
     ShowLatch(m, false);
   } else {
-    if (m == Modificatore::Lock) PostModifier(m, true);
+    if (m == Modificatore::Lock) {
+      PostModifier(m, true);
+      lockedHere_ = true;
+    }
     Suona();
     Latch(m) = true;
     KeycodeTastiModificatori += Offset(m);
@@ -140,11 +152,27 @@ void FinestraDashboard::LatchClicked(Modificatore m) {
   if (m != Modificatore::Command) LayoutTastiera();
 }
 
+void FinestraDashboard::OptionClicked(bool rightKey) {
+  // The key that latches Option decides what it posts until it is released.
+  if (!OptionPremuto) OptionFromRightKey = rightKey;
+  LatchClicked(Modificatore::Option);
+}
+
+void FinestraDashboard::SyncCapsLock(bool refresh) {
+  const bool locked = platform::Platform::instance().layout().capsLocked();
+  if (locked == LockPremuto) return;
+  LockPremuto = locked;
+  if (!locked) lockedHere_ = false;
+  KeycodeTastiModificatori += locked ? kOffsetLock : -kOffsetLock;
+  ShowLatch(Modificatore::Lock, locked);
+  if (refresh) LayoutTastiera();
+}
+
 void FinestraDashboard::TastoLock_Action() { LatchClicked(Modificatore::Lock); }
 void FinestraDashboard::TastoShift1_Action() { LatchClicked(Modificatore::Shift); }
 void FinestraDashboard::TastoShift2_Action() { LatchClicked(Modificatore::Shift); }
-void FinestraDashboard::TastoOpt1_Action() { LatchClicked(Modificatore::Option); }
-void FinestraDashboard::TastoOpt2_Action() { LatchClicked(Modificatore::Option); }
+void FinestraDashboard::TastoOpt1_Action() { OptionClicked(/*rightKey=*/false); }
+void FinestraDashboard::TastoOpt2_Action() { OptionClicked(/*rightKey=*/true); }
 void FinestraDashboard::TastoContr1_Action() { LatchClicked(Modificatore::Control); }
 void FinestraDashboard::TastoContr2_Action() { LatchClicked(Modificatore::Control); }
 void FinestraDashboard::TastoCom1_Action() { LatchClicked(Modificatore::Command); }

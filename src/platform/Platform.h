@@ -20,8 +20,16 @@ class QWidget;
 
 namespace platform {
 
-// Modifier-state bits of a caption lookup, summed.
-enum ModifierBit : int { Command = 1, Shift = 2, CapsLock = 4, Option = 8, Control = 16 };
+// Modifier-state bits of a caption lookup, summed. Option is the left Option key (Alt);
+// RightOption the right one (AltGr where the layout has a third level, else Alt).
+enum ModifierBit : int {
+  Command = 1,
+  Shift = 2,
+  CapsLock = 4,
+  Option = 8,
+  Control = 16,
+  RightOption = 64,
+};
 
 // Virtual key codes of the modifier keys.
 enum ModifierKey : int {
@@ -30,6 +38,7 @@ enum ModifierKey : int {
   VkCapsLock = 57,
   VkOption = 58,
   VkControl = 59,
+  VkRightOption = 61,
 };
 
 // The modifiers a keyboard window latches.
@@ -51,10 +60,13 @@ class KeyPoster {
   virtual bool pressKey(int keyChar, int virtualKey, bool down) = 0;
 
   // One key-down or key-up of the modifier key. Shift and Control post Shift and
-  // Control; Option posts the key that selects the layout's third level (AltGr) where
-  // the layout has one, else Alt; Command posts Super.
+  // Control; Option (the left one) posts Alt on every layout, so that menu mnemonics and
+  // the window manager's Alt shortcuts can be sent; the right Option posts the key that
+  // selects the layout's third level (AltGr) where the layout has one, else Alt; Command
+  // posts Super.
   virtual bool pressShiftKey(bool down) = 0;
   virtual bool pressOptionKey(bool down) = 0;
+  virtual bool pressRightOptionKey(bool down) = 0;
   virtual bool pressControlKey(bool down) = 0;
   virtual bool pressCommandKey(bool down) = 0;
 
@@ -65,7 +77,8 @@ class KeyPoster {
   // Control+V on Dvorak too); where no key types it, to the key at `virtualKey`.
   virtual bool pressShortcutKey(bool down) = 0;
 
-  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock).
+  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock);
+  // Option is the left Option key.
   bool pressModifier(LatchModifier modifier, bool down);
 
   // One mouse event at global screen position `pos`: the pointer moves there when
@@ -78,8 +91,10 @@ class KeyPoster {
   virtual void releaseAll() = 0;
 };
 
-// The keyboard layout now selected in the system. Emits layoutChanged (coalesced) when
-// the layout or the keymap changes.
+// The keyboard layout now selected in the system, and the state of its Caps Lock. Emits
+// layoutChanged (coalesced) when the layout or the keymap changes, capsLockChanged when
+// the Caps Lock is locked or unlocked, by this program, another one or the hardware
+// keyboard.
 class KeyboardLayout : public QObject {
   Q_OBJECT
  public:
@@ -92,12 +107,17 @@ class KeyboardLayout : public QObject {
   // Empty for an unknown key or a key that types nothing. `keyAction` is the macOS key
   // action (3 = display); it does not change the result on X11.
   virtual QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const = 0;
-  // Whether the Option key posts the key that chooses the layout's third level (AltGr)
-  // in the current layout; otherwise it posts Alt.
-  virtual bool optionChoosesThirdLevel() const = 0;
+  // Whether the right Option key posts the key that chooses the layout's third level
+  // (AltGr) in the current layout; otherwise it posts Alt, as the left one always does.
+  virtual bool rightOptionChoosesThirdLevel() const = 0;
+  // Whether the system's Caps Lock is locked, as the system last reported it.
+  virtual bool capsLocked() const = 0;
 
  Q_SIGNALS:
   void layoutChanged();
+  // Reported from the event loop once the system has told of the change, never from
+  // inside a posting call.
+  void capsLockChanged();
 };
 
 // Window-level effects the window system applies to our top-level windows.

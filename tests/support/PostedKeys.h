@@ -8,7 +8,8 @@ namespace testsupport {
 
 // One posted event as a short token: "key 97/0" (character/virtual key, down and up),
 // "down 0/57", "up 0/57", and "shift+" / "shift-" for one modifier event (likewise
-// "option", "control", "command" and "shortcut").
+// "option" for the left Option, "right-option" for the right one, "control", "command" and
+// "shortcut").
 inline QString postedToken(const platform::FakeKeyPoster::Call& call) {
   using Kind = platform::FakeKeyPoster::Kind;
   const QString codes = QStringLiteral("%1/%2").arg(call.keyChar).arg(call.virtualKey);
@@ -24,6 +25,8 @@ inline QString postedToken(const platform::FakeKeyPoster::Call& call) {
       return QStringLiteral("shift") + sign;
     case Kind::Option:
       return QStringLiteral("option") + sign;
+    case Kind::RightOption:
+      return QStringLiteral("right-option") + sign;
     case Kind::Control:
       return QStringLiteral("control") + sign;
     case Kind::Command:

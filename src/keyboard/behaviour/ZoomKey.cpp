@@ -12,10 +12,10 @@
 
 namespace {
 
-// The key of "8" on the number row, and the plain Alt key: the magnifier's shortcut
-// names Alt, not the key that chooses the layout's third level.
+// The key of "8" on the number row, and the left Option key, Alt on every layout: the
+// magnifier's shortcut names Alt, not the key that chooses the layout's third level.
 constexpr int kVirtualKey8 = 28;
-constexpr int kVirtualKeyAlt = 61;
+constexpr int kVirtualKeyAlt = platform::VkOption;
 
 // Kiosk mode with its "Disable Pref" option keeps the Pref key disabled.
 bool kioskLocksPref() {

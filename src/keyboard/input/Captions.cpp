@@ -3,7 +3,8 @@
 // the display mark, which the key does not draw; a key whose text is "&" itself gets
 // "&&", which draws as "&". The layout also names the keypad's decimal sign, the key
 // that Clear reaches where the layout needs it (else it stays "Clear"), and what the
-// Option keys post: AltGr where the layout has a third level, else Alt.
+// right Option key posts: AltGr where the layout has a third level, else Alt (the left
+// one is Alt on every layout).
 
 #include "app/Finestra1.h"
 #include "framework/Timer.h"
@@ -51,10 +52,10 @@ void Finestra1::LayoutTastiera() {
     const QString text = textOfCode(kVirtualKeyClear);
     TastoEspandiNumerico->setCaption(text.isEmpty() ? QStringLiteral("Clear") : shown(text));
   }
-  const QString option =
-      layout.optionChoosesThirdLevel() ? QStringLiteral("AltGr") : QStringLiteral("Alt");
-  for (bottone* key : {TastoOpt1, TastoOpt2})
-    if (key) key->setCaption(option);
+  if (TastoOpt1) TastoOpt1->setCaption(QStringLiteral("Alt"));
+  if (TastoOpt2)
+    TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
+                                                                : QStringLiteral("Alt"));
 }
 
 void Finestra1::TimerLayout_Action() {

@@ -1,8 +1,9 @@
 // The modifier keys: a click latches the modifier or releases it; both keys of a pair
 // show the latch. A latch posts nothing of its own: its modifier is pressed around the
 // next key it modifies (Posting.cpp). Caps Lock is the exception, a real lock of the
-// system from one click to the next. Resting on a modifier key with hover-to-click on
-// toggles it through the modifier dwell timer.
+// system from one click to the next, and follows the system's lock whoever changes it.
+// Resting on a modifier key with hover-to-click on toggles it through the modifier dwell
+// timer.
 
 #include "app/Finestra1.h"
 #include "framework/Timer.h"
@@ -43,6 +44,29 @@ void Finestra1::ModifierClicked(Modificatore m, bool refresh) {
   if (refresh) LayoutTastiera();
 }
 
+void Finestra1::OptionClicked(bool rightKey, bool refresh) {
+  // The key that latches Option decides what it posts until it is released.
+  if (!OptionPremuto) OptionFromRightKey = rightKey;
+  ModifierClicked(Modificatore::Option, refresh);
+}
+
+void Finestra1::SyncCapsLock(bool refresh) {
+  const bool locked = platform::Platform::instance().layout().capsLocked();
+  if (locked == LockPremuto) return;
+  LockPremuto = locked;
+  KeycodeTastiModificatori += locked ? platform::CapsLock : -platform::CapsLock;
+  ShowLatch(Modificatore::Lock, locked);
+  if (refresh) LayoutTastiera();
+}
+
+void Finestra1::FollowCapsLock() {
+  // At the opening the captions are not made yet: the layout poll makes them with the bit.
+  SyncCapsLock(/*refresh=*/false);
+  QObject::connect(&platform::Platform::instance().layout(),
+                   &platform::KeyboardLayout::capsLockChanged, this,
+                   [this] { SyncCapsLock(/*refresh=*/true); });
+}
+
 void Finestra1::TastoLock_MouseEnter() { ModifierEntered(TastoLock, "57"); }
 void Finestra1::TastoLock_MouseExit() { ModifierLeft(TastoLock, Modificatore::Lock); }
 void Finestra1::TastoLock_Action() { ModifierClicked(Modificatore::Lock, true); }
@@ -67,11 +91,11 @@ void Finestra1::TastoOpt1_Action() {
   // Latching Option for hex digits leaves the captions as they are; the layout's name
   // is asked for only then.
   const bool latching = !OptionPremuto;
-  ModifierClicked(Modificatore::Option, !(latching && input::hexInputLayout()));
+  OptionClicked(/*rightKey=*/false, !(latching && input::hexInputLayout()));
 }
-void Finestra1::TastoOpt2_MouseEnter() { ModifierEntered(TastoOpt2, "58"); }
+void Finestra1::TastoOpt2_MouseEnter() { ModifierEntered(TastoOpt2, "61"); }
 void Finestra1::TastoOpt2_MouseExit() { ModifierLeft(TastoOpt2, Modificatore::Option); }
-void Finestra1::TastoOpt2_Action() { ModifierClicked(Modificatore::Option, true); }
+void Finestra1::TastoOpt2_Action() { OptionClicked(/*rightKey=*/true, true); }
 
 void Finestra1::TastoCom1_MouseEnter() { ModifierEntered(TastoCom1, "55"); }
 void Finestra1::TastoCom1_MouseExit() { ModifierLeft(TastoCom1, Modificatore::Command); }

@@ -5,6 +5,11 @@
 // no key down). Caps Lock is a real lock of the system. KeycodeTastiModificatori
 // carries the latched bits for the caption lookup and changes only by adding and
 // removing a latch's bit.
+//
+// The two Option keys share the one Option latch, as the two keys of every pair do,
+// but they post different keys: the left one Alt on every layout (menu mnemonics,
+// Alt+Tab, Alt+F4), the right one AltGr where the layout has a third level. The latch
+// remembers which key set it, and its bit says which to the caption lookup.
 
 #include <iterator>
 
@@ -29,12 +34,12 @@ bool& Finestra1::Latch(Modificatore m) {
   return LockPremuto;
 }
 
-int Finestra1::ModifierBit(Modificatore m) {
+int Finestra1::ModifierBit(Modificatore m) const {
   switch (m) {
     case Modificatore::Shift:
       return platform::Shift;
     case Modificatore::Option:
-      return platform::Option;
+      return OptionFromRightKey ? platform::RightOption : platform::Option;
     case Modificatore::Control:
       return platform::Control;
     case Modificatore::Command:
@@ -66,7 +71,12 @@ void Finestra1::ShowLatch(Modificatore m, bool pressed) {
     if (bottone* key = ModifierKey(m, which)) key->setValue(pressed);
 }
 
-void Finestra1::PostModifier(Modificatore m, bool down) { keys().pressModifier(m, down); }
+void Finestra1::PostModifier(Modificatore m, bool down) {
+  if (m == Modificatore::Option && OptionFromRightKey)
+    keys().pressRightOptionKey(down);
+  else
+    keys().pressModifier(m, down);
+}
 
 void Finestra1::PostKeyWithLatches(int keyChar, int virtualKey) {
   // Pressed in the reverse of the release order, so that the presses nest.
@@ -130,9 +140,16 @@ void Finestra1::ScriviTastiModificatori(const QString& keycode) {
       {"56", Modificatore::Shift}, {"58", Modificatore::Option},  {"59", Modificatore::Control},
       {"57", Modificatore::Lock},  {"55", Modificatore::Command},
   };
+  if (keycode == QLatin1String("61")) {
+    OptionClicked(/*rightKey=*/true, /*refresh=*/true);
+    return;
+  }
   for (const Code& code : codes) {
     if (keycode != QLatin1String(code.text)) continue;
-    ModifierClicked(code.modifier, code.modifier != Modificatore::Command);
+    if (code.modifier == Modificatore::Option)
+      OptionClicked(/*rightKey=*/false, /*refresh=*/true);
+    else
+      ModifierClicked(code.modifier, code.modifier != Modificatore::Command);
     return;
   }
 }

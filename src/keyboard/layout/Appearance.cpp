@@ -47,7 +47,8 @@ struct Caption {
 
 // Keys are named for what they post on Linux: Command posts Super, Help posts Insert.
 // Where Linux desktops have no common symbol for a key, both forms are short text. The
-// Option keys are named by the layout (Alt or AltGr) with the character keys' captions.
+// Option keys are named with the character keys' captions: Alt, and for the right one
+// AltGr where the layout has a third level.
 constexpr Caption kCaptions[] = {
     {67, u"Ins", u"Insert"},
     {66, u"\u2196", u"Home"},

@@ -112,12 +112,14 @@ struct NamedKeyCode {
   int code;
 };
 
+// The right Option key has a code of its own (61, as on a Mac): it posts AltGr where the
+// layout has a third level, the left one (58) Alt.
 constexpr NamedKeyCode kNamedKeyCodes[] = {
     {&Finestra1::TastoEsc, 53},     {&Finestra1::TastoDel, 51},    {&Finestra1::TastoTab, 48},
     {&Finestra1::TastoLock, 57},    {&Finestra1::TastoRet, 36},    {&Finestra1::TastoShift1, 56},
     {&Finestra1::TastoShift2, 56},  {&Finestra1::TastoContr1, 59}, {&Finestra1::TastoOpt1, 58},
     {&Finestra1::TastoCom1, 55},    {&Finestra1::TastoSpazio, 49}, {&Finestra1::TastoCom2, 55},
-    {&Finestra1::TastoOpt2, 58},    {&Finestra1::TastoContr2, 59}, {&Finestra1::TastoSINISTRA, 123},
+    {&Finestra1::TastoOpt2, 61},    {&Finestra1::TastoContr2, 59}, {&Finestra1::TastoSINISTRA, 123},
     {&Finestra1::TastoDESTRA, 124}, {&Finestra1::TastoGIU, 125},   {&Finestra1::TastoSU, 126},
     {&Finestra1::TastoEnt, 76},
 };

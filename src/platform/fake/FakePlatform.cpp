@@ -24,7 +24,9 @@ FakeKeyPoster::Call keyCall(FakeKeyPoster::Kind kind, int keyChar, int virtualKe
 
 bool isKnownKey(int virtualKey) { return virtualKey >= 0 && virtualKey <= 127; }
 
-bool isModifierKey(int virtualKey) { return virtualKey >= VkCommand && virtualKey <= VkControl; }
+bool isModifierKey(int virtualKey) {
+  return (virtualKey >= VkCommand && virtualKey <= VkControl) || virtualKey == VkRightOption;
+}
 
 // Unshifted and shifted text of the US keyboard's character keys, by virtual key code
 // (0 = "a" ... 50 = "`"); nullptr where no character key sits.
@@ -106,6 +108,9 @@ bool FakeKeyPoster::modifier(Kind kind, int virtualKey, bool down) {
 
 bool FakeKeyPoster::pressShiftKey(bool down) { return modifier(Kind::Shift, VkShift, down); }
 bool FakeKeyPoster::pressOptionKey(bool down) { return modifier(Kind::Option, VkOption, down); }
+bool FakeKeyPoster::pressRightOptionKey(bool down) {
+  return modifier(Kind::RightOption, VkRightOption, down);
+}
 bool FakeKeyPoster::pressControlKey(bool down) { return modifier(Kind::Control, VkControl, down); }
 bool FakeKeyPoster::pressCommandKey(bool down) { return modifier(Kind::Command, VkCommand, down); }
 bool FakeKeyPoster::pressShortcutKey(bool down) {
@@ -136,8 +141,10 @@ void FakeKeyPoster::releaseAll() {
 void FakeKeyPoster::setSystemCapsLock(bool locked) { setCaps(locked, false); }
 
 void FakeKeyPoster::setCaps(bool locked, bool byUs) {
+  const bool changed = locked != capsLocked_;
   capsLocked_ = locked;
   capsLockedByUs_ = locked && byUs;
+  if (changed && capsLockListener_) capsLockListener_(locked);
 }
 
 QString FakeKeyPoster::typedText() const {
@@ -171,6 +178,11 @@ void FakeKeyboardLayout::setLayout(const QString& name,
 void FakeKeyboardLayout::setLayoutName(const QString& name) {
   name_ = name;
   Q_EMIT layoutChanged();
+}
+
+void FakeKeyboardLayout::reportCapsLock(bool locked) {
+  capsLocked_ = locked;
+  QMetaObject::invokeMethod(this, &FakeKeyboardLayout::capsLockChanged, Qt::QueuedConnection);
 }
 
 void FakeKeyboardLayout::setText(int virtualKey, int modifierState, const QString& text) {
@@ -310,7 +322,9 @@ std::vector<FakeStatusItem*> FakeStatusBar::shownItems() const {
 
 // --- the platform ---------------------------------------------------------------------
 
-FakePlatform::FakePlatform() = default;
+FakePlatform::FakePlatform() {
+  keys_.setCapsLockListener([this](bool locked) { layout_.reportCapsLock(locked); });
+}
 
 FakePlatform::~FakePlatform() {
   if (Platform::hasInstance() && &Platform::instance() == this) Platform::install(nullptr);

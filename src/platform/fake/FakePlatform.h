@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,7 @@ class FakeKeyPoster : public KeyPoster {
     KeyUp,    // pressKey(keyChar, virtualKey, false)
     Shift,
     Option,
+    RightOption,
     Control,
     Command,
     Shortcut,  // the shortcut modifier (Control)
@@ -52,6 +54,7 @@ class FakeKeyPoster : public KeyPoster {
   bool pressKey(int keyChar, int virtualKey, bool down) override;
   bool pressShiftKey(bool down) override;
   bool pressOptionKey(bool down) override;
+  bool pressRightOptionKey(bool down) override;
   bool pressControlKey(bool down) override;
   bool pressCommandKey(bool down) override;
   bool pressShortcutKey(bool down) override;
@@ -69,6 +72,10 @@ class FakeKeyPoster : public KeyPoster {
   bool capsLocked() const { return capsLocked_; }
   // Sets the system's Caps Lock as if the user had locked it on the hardware keyboard.
   void setSystemCapsLock(bool locked);
+  // Told every change of the Caps Lock, whoever made it.
+  void setCapsLockListener(std::function<void(bool locked)> listener) {
+    capsLockListener_ = std::move(listener);
+  }
   bool pointerButton1Down() const { return button1_; }
   bool pointerButton2Down() const { return button2_; }
 
@@ -85,6 +92,7 @@ class FakeKeyPoster : public KeyPoster {
   std::set<int> held_;
   bool capsLocked_ = false;
   bool capsLockedByUs_ = false;
+  std::function<void(bool)> capsLockListener_;
   bool button1_ = false;
   bool button2_ = false;
   bool failing_ = false;
@@ -93,8 +101,9 @@ class FakeKeyPoster : public KeyPoster {
 // A layout with a settable name and text table. Without entries of its own it types
 // like a US keyboard for the character keys (virtual keys 0..50) and the keypad's
 // decimal key (65, "."): Shift gives the
-// shifted character, Caps Lock upper-case letters; Command, Option and Control do not
-// change the default text.
+// shifted character, Caps Lock upper-case letters; Command, both Options and Control do
+// not change the default text. Its Caps Lock is the fake key poster's (FakePlatform ties
+// them together).
 class FakeKeyboardLayout : public KeyboardLayout {
   Q_OBJECT
  public:
@@ -102,9 +111,13 @@ class FakeKeyboardLayout : public KeyboardLayout {
 
   QString layoutName() const override { return name_; }
   QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
-  // False (Option is Alt) until set.
-  bool optionChoosesThirdLevel() const override { return optionThirdLevel_; }
-  void setOptionChoosesThirdLevel(bool thirdLevel) { optionThirdLevel_ = thirdLevel; }
+  // False (the right Option is Alt) until set.
+  bool rightOptionChoosesThirdLevel() const override { return optionThirdLevel_; }
+  void setRightOptionChoosesThirdLevel(bool thirdLevel) { optionThirdLevel_ = thirdLevel; }
+  bool capsLocked() const override { return capsLocked_; }
+  // The system's Caps Lock changed: capsLocked() answers the new state at once, and
+  // capsLockChanged follows from the event loop, as the system reports it.
+  void reportCapsLock(bool locked);
 
   // Switches to another layout: a name and its text entries, (virtual key, modifier
   // state) -> text. An entry overrides the default text for exactly that state. Emits
@@ -119,6 +132,7 @@ class FakeKeyboardLayout : public KeyboardLayout {
   QString name_;
   std::map<std::pair<int, int>, QString> entries_;
   bool optionThirdLevel_ = false;
+  bool capsLocked_ = false;
 };
 
 class FakeWindowEffects : public WindowEffects {

@@ -66,11 +66,11 @@ constexpr std::array kKeyNames{
     Entry{55, "LWIN"},
     Entry{56, "LFSH"},
     Entry{57, "CAPS"},
+    // Option posts Alt on every layout; the right Option posts the key of the layout's
+    // third level where there is one, else Alt (X11Keymap chooses).
     Entry{58, "LALT"},
     Entry{59, "LCTL"},
-    // Right Option posts the plain Alt key, for the desktop shortcuts that name Alt
-    // (Option, 58, posts the key of the layout's third level where there is one).
-    Entry{61, "LALT"},
+    Entry{61, "RALT"},
     // Keypad.
     Entry{65, "KPDL"},
     Entry{67, "KPMU"},

@@ -8,8 +8,8 @@
 namespace platform::x11 {
 
 // The key name for `virtualKey`, or nothing when the PC keyboard has no such key.
-// Option (58) gives "LALT": the poster picks the third-level key instead where the
-// layout has one. Clear (71) has no key name: it sits where Num Lock is.
+// The right Option (61) gives "RALT": the keymap picks the third-level key, or the left
+// Alt, instead (X11Keymap). Clear (71) has no key name: it sits where Num Lock is.
 std::optional<std::string_view> keyNameForVirtualKey(int virtualKey);
 
 }  // namespace platform::x11

@@ -26,7 +26,7 @@ struct XkbStateDeleter {
 
 // Keys whose keycode depends on the layout group; asking for the group costs a round trip.
 bool dependsOnGroup(int virtualKey) {
-  return virtualKey == VkOption || virtualKey == kVirtualKeyClear ||
+  return virtualKey == VkRightOption || virtualKey == kVirtualKeyClear ||
          virtualKey == kVirtualKeyLeftOf1 || X11Keymap::isKeypadNumber(virtualKey) ||
          X11Keymap::isFunctionKey(virtualKey);
 }
@@ -203,6 +203,7 @@ bool X11KeyPoster::pressKey(int /*keyChar*/, int virtualKey, bool down) {
 
 bool X11KeyPoster::pressShiftKey(bool down) { return pressKey(0, VkShift, down); }
 bool X11KeyPoster::pressOptionKey(bool down) { return pressKey(0, VkOption, down); }
+bool X11KeyPoster::pressRightOptionKey(bool down) { return pressKey(0, VkRightOption, down); }
 bool X11KeyPoster::pressControlKey(bool down) { return pressKey(0, VkControl, down); }
 bool X11KeyPoster::pressCommandKey(bool down) { return pressKey(0, VkCommand, down); }
 bool X11KeyPoster::pressShortcutKey(bool down) {

@@ -27,6 +27,7 @@ class X11KeyPoster final : public KeyPoster {
   bool pressKey(int keyChar, int virtualKey, bool down) override;
   bool pressShiftKey(bool down) override;
   bool pressOptionKey(bool down) override;
+  bool pressRightOptionKey(bool down) override;
   bool pressControlKey(bool down) override;
   bool pressCommandKey(bool down) override;
   bool pressShortcutKey(bool down) override;
@@ -57,7 +58,7 @@ class X11KeyPoster final : public KeyPoster {
 
   X11Keymap& keymap_;
   // The keycode of each key whose key-down we posted and not yet the key-up: the key-up
-  // goes to the same key even when the layout changed meanwhile (Option can move).
+  // goes to the same key even when the layout changed meanwhile (the right Option can move).
   std::map<int, uint32_t> held_;
   // The shortcut modifier is down: letters go to the keys that type them.
   bool shortcutHeld_ = false;

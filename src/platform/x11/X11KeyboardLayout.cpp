@@ -84,17 +84,20 @@ QString textOfKeysym(xkb_keysym_t keysym) {
 
 X11KeyboardLayout::X11KeyboardLayout(X11Keymap& keymap, QObject* parent)
     : KeyboardLayout(parent), keymap_(keymap) {
-  // A new keymap (setxkbmap), a changed map or changed names, or a switch of the layout
-  // group: these keep the keymap and the group current without asking the server.
+  // A new keymap (setxkbmap), a changed map or changed names, a switch of the layout
+  // group or a change of the locked modifiers: these keep the keymap, the group and the
+  // Caps Lock state current without asking the server.
   Display* display = keymap_.display();
+  if (XkbStateRec state{}; XkbGetState(display, XkbUseCoreKbd, &state) == Success)
+    capsLocked_ = (state.locked_mods & LockMask) != 0;
   constexpr unsigned long kKeymapEvents =
       XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbNamesNotifyMask;
   XkbSelectEvents(display, XkbUseCoreKbd, kKeymapEvents, kKeymapEvents);
   XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify,
                         XkbSymbolsNameMask | XkbGroupNamesMask,
                         XkbSymbolsNameMask | XkbGroupNamesMask);
-  XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
-                        XkbGroupStateMask);
+  constexpr unsigned long kStateEvents = XkbGroupStateMask | XkbModifierLockMask;
+  XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, kStateEvents, kStateEvents);
   XFlush(display);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -122,6 +125,7 @@ bool X11KeyboardLayout::nativeEventFilter(const QByteArray& eventType, void* mes
         keymap_.setGroup(state->group);
         scheduleUpdate(false);
       }
+      if (state->changed & XkbModifierLockMask) setCapsLocked((state->lockedMods & LockMask) != 0);
       break;
     default:
       break;
@@ -140,6 +144,18 @@ void X11KeyboardLayout::scheduleUpdate(bool reloadKeymap) {
       keymap_.reload();
     }
     emit layoutChanged();
+  });
+}
+
+void X11KeyboardLayout::setCapsLocked(bool locked) {
+  if (locked == capsLocked_) return;
+  capsLocked_ = locked;
+  if (std::exchange(capsReportPending_, true)) return;
+  // Reported once the event has been handled, as a layout change is; listeners compare
+  // their state with capsLocked() then.
+  QTimer::singleShot(0, this, [this] {
+    capsReportPending_ = false;
+    emit capsLockChanged();
   });
 }
 
@@ -167,6 +183,7 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
   if (modifierState & Shift) depressed |= modifiers.shiftMask;
   if (modifierState & Control) depressed |= modifiers.controlMask;
   if (modifierState & Option) depressed |= modifiers.optionMask;
+  if (modifierState & RightOption) depressed |= modifiers.rightOptionMask;
   if (modifierState & Command) depressed |= modifiers.commandMask;
   const uint32_t locked = (modifierState & CapsLock) ? modifiers.capsLockMask : 0;
 
@@ -177,10 +194,10 @@ QString X11KeyboardLayout::textForKeyCode(int virtualKey, int /*keyAction*/,
   return textOfKeysym(xkb_state_key_get_one_sym(state.get(), *key));
 }
 
-bool X11KeyboardLayout::optionChoosesThirdLevel() const {
+bool X11KeyboardLayout::rightOptionChoosesThirdLevel() const {
   xkb_keymap* keymap = keymap_.keymap();
   if (!keymap) return false;
-  return keymap_.modifiers(keymap_.currentGroup()).optionIsThirdLevel;
+  return keymap_.modifiers(keymap_.currentGroup()).rightOptionIsThirdLevel;
 }
 
 }  // namespace platform::x11

@@ -23,15 +23,20 @@ class X11KeyboardLayout final : public KeyboardLayout, private QAbstractNativeEv
   // The keypad's digits and decimal key show the character they type whatever the
   // modifiers and Num Lock.
   QString textForKeyCode(int virtualKey, int keyAction, int modifierState) const override;
-  bool optionChoosesThirdLevel() const override;
+  bool rightOptionChoosesThirdLevel() const override;
+  // Read from the server at construction, then kept from its state events: no round trip.
+  bool capsLocked() const override { return capsLocked_; }
 
  private:
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
   void scheduleUpdate(bool reloadKeymap);
+  void setCapsLocked(bool locked);
 
   X11Keymap& keymap_;
   bool updatePending_ = false;
   bool reloadPending_ = false;
+  bool capsLocked_ = false;
+  bool capsReportPending_ = false;
 };
 
 }  // namespace platform::x11

@@ -17,7 +17,7 @@
 namespace platform::x11 {
 namespace {
 
-constexpr int kVirtualKeyOption = 58;
+constexpr int kVirtualKeyRightOption = 61;
 constexpr int kVirtualKeyClear = 71;
 constexpr int kVirtualKeyLeftOf1 = 50;
 
@@ -104,8 +104,8 @@ uint32_t X11Keymap::currentGroup() const {
 
 std::optional<uint32_t> X11Keymap::keycodeFor(int virtualKey, uint32_t group) const {
   if (!keymap_) return std::nullopt;
-  if (virtualKey == kVirtualKeyOption) {
-    const uint32_t key = modifiers(group).optionKeycode;
+  if (virtualKey == kVirtualKeyRightOption) {
+    const uint32_t key = modifiers(group).rightOptionKeycode;
     return key ? std::optional<uint32_t>(key) : std::nullopt;
   }
   // Clear has no key of its own on a PC keyboard; post it only where the keymap
@@ -196,11 +196,13 @@ bool X11Keymap::groupHasThirdLevel(uint32_t group) const {
 X11Keymap::Modifiers X11Keymap::computeModifiers(uint32_t group) const {
   xkb_keymap* keymap = keymap_.get();
   Modifiers result;
-  std::optional<uint32_t> option;
-  if (groupHasThirdLevel(group)) option = keyWithSymbol(XKB_KEY_ISO_Level3_Shift, group, "RALT");
-  result.optionIsThirdLevel = option.has_value();
-  if (!option) option = keyByName(keymap, "LALT");
-  result.optionKeycode = option.value_or(0);
+  const std::optional<uint32_t> alt = keyByName(keymap, "LALT");
+  std::optional<uint32_t> rightOption;
+  if (groupHasThirdLevel(group))
+    rightOption = keyWithSymbol(XKB_KEY_ISO_Level3_Shift, group, "RALT");
+  result.rightOptionIsThirdLevel = rightOption.has_value();
+  if (!rightOption) rightOption = alt;
+  result.rightOptionKeycode = rightOption.value_or(0);
 
   // The modifiers that pressing each key sets, from a scratch state fed with the key.
   const auto maskOf = [&](std::optional<uint32_t> key) -> uint32_t {
@@ -214,7 +216,8 @@ X11Keymap::Modifiers X11Keymap::computeModifiers(uint32_t group) const {
   result.shiftMask = maskOf(keyByName(keymap, "LFSH"));
   result.controlMask = maskOf(keyByName(keymap, "LCTL"));
   result.commandMask = maskOf(keyByName(keymap, "LWIN"));
-  result.optionMask = maskOf(option);
+  result.optionMask = maskOf(alt);
+  result.rightOptionMask = maskOf(rightOption);
   // The poster locks the Lock modifier itself, whatever key the keymap gives it.
   const xkb_mod_index_t lock = xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_CAPS);
   result.capsLockMask = lock == XKB_MOD_INVALID ? 0 : (1u << lock);
@@ -225,8 +228,9 @@ bool X11Keymap::computeNeedsIsoKey(uint32_t group) const {
   xkb_keymap* keymap = keymap_.get();
   const auto iso = keyByName(keymap, "LSGT");
   if (!iso) return false;
-  // The levels a user reaches: Shift, and the third level where Option chooses it.
-  const xkb_level_index_t reachable = modifiers(group).optionIsThirdLevel ? 4 : 2;
+  // The levels a user reaches: Shift, and the third level where the right Option
+  // chooses it.
+  const xkb_level_index_t reachable = modifiers(group).rightOptionIsThirdLevel ? 4 : 2;
   const auto textsOf = [&](xkb_keycode_t key) {
     std::vector<xkb_keysym_t> texts;
     const xkb_layout_index_t layout = layoutOfKey(keymap, key, group);

@@ -25,10 +25,12 @@ struct XkbKeymapDeleter {
 class X11Keymap {
  public:
   // What the modifier keys of the keyboard post and set in one layout group.
+  // The left Option key is Alt (LALT) in every group.
   struct Modifiers {
-    uint32_t optionKeycode = 0;  // the third-level key where the group has one, else Alt
-    bool optionIsThirdLevel = false;
-    uint32_t shiftMask = 0, controlMask = 0, optionMask = 0, commandMask = 0;
+    // The right Option key: the third-level key where the group has one, else Alt.
+    uint32_t rightOptionKeycode = 0;
+    bool rightOptionIsThirdLevel = false;
+    uint32_t shiftMask = 0, controlMask = 0, optionMask = 0, rightOptionMask = 0, commandMask = 0;
     uint32_t capsLockMask = 0;  // a locked modifier
   };
 

@@ -24,6 +24,7 @@ class DashboardFixture : public ProgramFixture {
     SingleInstance<FinestraDashboard>::destroy();
     fake().keys().releaseAll();
     fake().layout().setLayout(QStringLiteral("English (US)"), {});
+    fake().layout().setRightOptionChoosesThirdLevel(false);
     Finestra1& k = keyboard();
     k.SuonoTasto = QStringLiteral("acceso");
     k.SuonoPREFZOOM = QStringLiteral("Whip");

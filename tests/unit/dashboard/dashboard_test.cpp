@@ -216,8 +216,8 @@ TEST_F(Dashboard, ClicksPostKeysWithTheLatchedModifiersAroundThem) {
       {"Shift, then 7", {"TastoShift1", "7"}, {"shift+", "key 38/26", "shift-"}},
       {"all four modifiers, then a",
        {"TastoShift1", "TastoOpt2", "TastoContr1", "TastoCom2", "a"},
-       {"shift+", "option+", "control+", "command+", "key 65/0", "shift-", "option-", "control-",
-        "command-"}},
+       {"shift+", "right-option+", "control+", "command+", "key 65/0", "shift-", "right-option-",
+        "control-", "command-"}},
       {"the right Shift releases the left one's latch",
        {"TastoShift1", "TastoShift2", "a"},
        {"key 97/0"}},
@@ -242,6 +242,69 @@ TEST_F(Dashboard, ClicksPostKeysWithTheLatchedModifiersAroundThem) {
     EXPECT_EQ(d().KeycodeTastiModificatori, 0);
     for (bottone* k : d().Keys()) EXPECT_FALSE(k->Value()) << k->objectName().toStdString();
   }
+}
+
+// One Option latch for both keys, but the left key posts Alt on every layout and the
+// right one the layout's third-level key (AltGr); the captions follow what is posted.
+TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
+  struct Case {
+    const char* what;
+    QStringList clicks;  // before the key of "a"
+    int offsets;         // while latched
+    const char* captionOfA;
+    QStringList posted;  // by the key of "a"
+  };
+  const Case cases[] = {
+      {"left", {"TastoOpt1"}, 2048, "a", {"option+", "key 97/0", "option-"}},
+      {"right", {"TastoOpt2"}, 16384, "\u00e5", {"right-option+", "key 229/0", "right-option-"}},
+      {"released by the left key, latched by the right one",
+       {"TastoOpt2", "TastoOpt1", "TastoOpt2"},
+       16384,
+       "\u00e5",
+       {"right-option+", "key 229/0", "right-option-"}},
+  };
+  fake().layout().setRightOptionChoosesThirdLevel(true);
+  fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(click(c.clicks));
+    EXPECT_EQ(d().KeycodeTastiModificatori, c.offsets);
+    EXPECT_TRUE(d().TastoOpt1->Value() && d().TastoOpt2->Value());
+    EXPECT_EQ(d().Tasto(26)->Caption(), QString::fromUtf8(c.captionOfA));
+    EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("Alt"));
+    EXPECT_EQ(d().TastoOpt2->Caption(), QStringLiteral("AltGr"));
+    fake().clear();
+    d().Tasto(26)->click();
+    EXPECT_EQ(posted(), c.posted);
+    EXPECT_EQ(d().KeycodeTastiModificatori, 0);
+    EXPECT_EQ(d().Tasto(26)->Caption(), QStringLiteral("a"));
+  }
+}
+
+// The Caps Lock that the system has is the one the dashboard shows, at its opening and
+// whenever it changes; closing leaves a lock that it did not make.
+TEST_F(Dashboard, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
+  SingleInstance<FinestraDashboard>::destroy();
+  fake().keys().setSystemCapsLock(true);
+  FinestraDashboard& again = dashboard();
+  EXPECT_TRUE(again.LockPremuto);
+  EXPECT_TRUE(again.TastoLock->Value());
+  EXPECT_EQ(again.KeycodeTastiModificatori, 1024);
+  EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("A"));
+  fake().keys().setSystemCapsLock(false);
+  QCoreApplication::processEvents();  // the system's report
+  EXPECT_FALSE(again.LockPremuto || again.TastoLock->Value());
+  EXPECT_EQ(again.KeycodeTastiModificatori, 0);
+  EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("a"));
+  fake().keys().setSystemCapsLock(true);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(again.TastoLock->Value());
+  EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("A"));
+  fake().clear();
+  ASSERT_TRUE(again.Close());
+  EXPECT_EQ(posted(), QStringList{});
+  EXPECT_TRUE(fake().keys().capsLocked());
+  fake().keys().setSystemCapsLock(false);
 }
 
 TEST_F(Dashboard, BothKeysOfAPairShowTheLatchAndTheOffsetsSum) {
@@ -306,10 +369,10 @@ TEST_F(Dashboard, ALayoutChangeShowsAtTheNextLatchChangeOrOpening) {
   EXPECT_EQ(d().Tasto(14)->Caption(), QStringLiteral("a"));
   EXPECT_EQ(d().Tasto(26)->Caption(), QStringLiteral("q"));
   EXPECT_EQ(d().Tasto(48)->Caption(), QStringLiteral("&&"));
-  // Option gives this layout a third level: the Option keys post, and show, AltGr.
-  fake().layout().setText(14, platform::Option, QStringLiteral("€"));
+  // The layout has a third level: the right Option key posts, and shows, AltGr.
+  fake().layout().setRightOptionChoosesThirdLevel(true);
   ASSERT_TRUE(click({"TastoShift1", "TastoShift1"}));
-  EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("AltGr"));
+  EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("Alt"));
   EXPECT_EQ(d().TastoOpt2->Caption(), QStringLiteral("AltGr"));
   fake().clear();
   d().Tasto(48)->click();
@@ -341,6 +404,8 @@ TEST_F(Dashboard, ClosingReleasesTheLatchesAndBringsTheKeyboardBack) {
 
 TEST_F(Dashboard, ClosingLeavesACapsLockThatTheUserLocked) {
   fake().keys().setSystemCapsLock(true);
+  QCoreApplication::processEvents();  // the dashboard shows it
+  ASSERT_TRUE(d().TastoLock->Value());
   ASSERT_TRUE(d().Close());
   EXPECT_TRUE(fake().keys().capsLocked());
   fake().keys().setSystemCapsLock(false);

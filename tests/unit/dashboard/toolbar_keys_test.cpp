@@ -128,7 +128,7 @@ class ZoomKey : public DashboardFixture {
 
 TEST_F(ZoomKey, PostsTheMagnifierShortcutBothWays) {
   Finestra1& k = keyboard();
-  const QStringList shortcut = {"command+", "down 0/61", "key 56/28", "command-", "up 0/61"};
+  const QStringList shortcut = {"command+", "down 0/58", "key 56/28", "command-", "up 0/58"};
   k.TastoZoom_Action();
   EXPECT_EQ(posted(), shortcut);
   EXPECT_EQ(played(), QStringList{"Whip.mp3"});

@@ -40,6 +40,7 @@ class InputTest : public ::testing::Test {
     fake().keys().setFailing(false);
     fake().speech().setFailing(false);
     fake().layout().setLayout(QStringLiteral("English (US)"), {});
+    fake().layout().setRightOptionChoosesThirdLevel(false);
     w_ = &SingleInstance<Finestra1>::get();
     w().AutoClick = QStringLiteral("spento");
     w().MultiClick = QStringLiteral("spento");

@@ -88,8 +88,8 @@ TEST_F(InputTest, TypingAKeyReleasesTheLatchesAfterItInTheirOrder) {
       {"all four while typing hex digits",
        "Unicode Hex Input",
        {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt2, &F::TastoShift1},
-       {"command+", "control+", "option+", "shift+", "key 65/0", "shift-", "option-", "control-",
-        "command-"},
+       {"command+", "control+", "right-option+", "shift+", "key 65/0", "shift-", "right-option-",
+        "control-", "command-"},
        {"TastoOpt1", "TastoOpt2"}},
   };
   for (const Case& c : cases) {
@@ -164,6 +164,7 @@ TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
   // right one re-captions.
   SetUp();
   fake().layout().setText(0, platform::Option, QStringLiteral("\u00e5"));
+  fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
   fake().layout().setLayoutName(QStringLiteral("Unicode Hex Input"));
   w().TastoOpt1->click();
   EXPECT_TRUE(w().OptionPremuto);
@@ -171,6 +172,114 @@ TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
   w().TastoOpt1->click();
   w().TastoOpt2->click();
   EXPECT_EQ(w().Tasto(kA)->Caption(), "\u00e5");
+}
+
+// The two Option keys share one latch, drawn on both, but post different keys: the left
+// one Alt on every layout, the right one the layout's third-level key (AltGr). The key
+// that latched Option decides, also when the other key released it before.
+TEST_F(InputTest, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
+  struct Case {
+    const char* name;
+    QStringList steps;       // a key name clicked, or a code text for the modifier dwell
+    QStringList expected;    // posted by typing the key of "A" then
+    const char* captionOfA;  // while latched
+  };
+  const Case cases[] = {
+      {"left key", {"TastoOpt1"}, {"option+", "key 97/0", "option-"}, "a"},
+      {"right key", {"TastoOpt2"}, {"right-option+", "key 229/0", "right-option-"}, "\u00e5"},
+      {"dwell on the left key", {"58"}, {"option+", "key 97/0", "option-"}, "a"},
+      {"dwell on the right key", {"61"}, {"right-option+", "key 229/0", "right-option-"}, "\u00e5"},
+      {"released by the other key, latched by the right one",
+       {"TastoOpt1", "TastoOpt2", "TastoOpt2"},
+       {"right-option+", "key 229/0", "right-option-"},
+       "\u00e5"},
+      {"released by the other key, latched by the left one",
+       {"TastoOpt2", "TastoOpt1", "TastoOpt1"},
+       {"option+", "key 97/0", "option-"},
+       "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    fake().layout().setRightOptionChoosesThirdLevel(true);
+    // Alt does not change what a key types; the third level does.
+    fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
+    for (const QString& step : c.steps) {
+      if (step.startsWith(QLatin1String("Tasto")))
+        w().findChild<bottone*>(step)->click();
+      else
+        w().ScriviTastiModificatori(step);
+    }
+    EXPECT_TRUE(w().OptionPremuto);
+    EXPECT_TRUE(w().TastoOpt1->Value() && w().TastoOpt2->Value());
+    EXPECT_EQ(w().Tasto(kA)->Caption(), QString::fromUtf8(c.captionOfA));
+    EXPECT_EQ(w().TastoOpt1->Caption(), "Alt");
+    EXPECT_EQ(w().TastoOpt2->Caption(), "AltGr");
+    fake().clear();
+    w().Tasto(kA)->click();
+    EXPECT_EQ(posted(), c.expected);
+    EXPECT_FALSE(w().OptionPremuto || w().TastoOpt1->Value() || w().TastoOpt2->Value());
+    EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+  }
+}
+
+TEST_F(InputTest, TheRightOptionKeyIsNamedAltGrWhereTheLayoutHasAThirdLevel) {
+  for (const bool thirdLevel : {false, true}) {
+    SCOPED_TRACE(thirdLevel);
+    fake().layout().setRightOptionChoosesThirdLevel(thirdLevel);
+    w().LayoutTastiera();
+    EXPECT_EQ(w().TastoOpt1->Caption(), "Alt");
+    EXPECT_EQ(w().TastoOpt2->Caption(), thirdLevel ? "AltGr" : "Alt");
+  }
+}
+
+// The Caps Lock that the system has is the one the keyboard shows: locked on the
+// hardware keyboard, by another program or by an earlier run that was killed.
+TEST_F(InputTest, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
+  fake().keys().setSystemCapsLock(true);
+  QCoreApplication::processEvents();  // the system's report
+  EXPECT_TRUE(w().LockPremuto);
+  EXPECT_TRUE(w().TastoLock->Value());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
+  w().Tasto(kA)->click();
+  EXPECT_EQ(posted(), QStringList{"key 65/0"});
+  // The next click on Lock releases it, and the system's lock with it.
+  fake().clear();
+  w().TastoLock->click();
+  EXPECT_EQ(posted(), QStringList{"up 0/57"});
+  EXPECT_FALSE(fake().keys().capsLocked());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+  // Latched here, unlocked elsewhere.
+  w().TastoLock->click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w().TastoLock->Value());
+  fake().keys().setSystemCapsLock(false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w().LockPremuto);
+  EXPECT_FALSE(w().TastoLock->Value());
+  EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
+  // Our own lock and unlock, reported after the click, change nothing more.
+  fake().clear();
+  w().TastoLock->click();
+  w().TastoLock->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w().LockPremuto || w().TastoLock->Value());
+  EXPECT_EQ(posted(), (QStringList{"down 0/57", "up 0/57"}));
+}
+
+TEST_F(InputTest, AKeyboardOpenedWhileCapsLockIsOnShowsItLatched) {
+  SingleInstance<Finestra1>::destroy();
+  fake().keys().setSystemCapsLock(true);
+  Finestra1& k = SingleInstance<Finestra1>::get();
+  k.TimerLayout->fire();
+  EXPECT_TRUE(k.LockPremuto);
+  EXPECT_TRUE(k.TastoLock->Value());
+  EXPECT_EQ(k.Tasto(kA)->Caption(), "A");
+  fake().clear();
+  k.TastoLock->click();
+  EXPECT_EQ(posted(), QStringList{"up 0/57"});
+  EXPECT_FALSE(fake().keys().capsLocked());
+  EXPECT_EQ(k.Tasto(kA)->Caption(), "a");
 }
 
 TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
@@ -185,6 +294,7 @@ TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
       {"shift twice", {"56", "56"}, 0, {}, "a"},
       {"shift once", {"56"}, platform::Shift, {}, "A"},
       {"option", {"58"}, platform::Option, {}, "a"},
+      {"right option", {"61"}, platform::Option, {}, "a"},
       {"control", {"59"}, platform::Control, {}, "a"},
       {"caps lock", {"57"}, platform::CapsLock, {"down 0/57"}, "A"},
       {"command does not re-caption", {"55"}, platform::Command, {}, "a"},

@@ -99,7 +99,7 @@ TEST_F(KeyCodes, NamedKeysCarryTheirCodes) {
       {&F::TastoContr1, "TastoContr1", "59"},
       {&F::TastoContr2, "TastoContr2", "59"},
       {&F::TastoOpt1, "TastoOpt1", "58"},
-      {&F::TastoOpt2, "TastoOpt2", "58"},
+      {&F::TastoOpt2, "TastoOpt2", "61"},  // the right Option's own code
       {&F::TastoCom1, "TastoCom1", "55"},
       {&F::TastoCom2, "TastoCom2", "55"},
       // Keys that post no code of their own.

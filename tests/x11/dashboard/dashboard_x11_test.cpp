@@ -144,6 +144,7 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(shows(d->Tasto(14)), QStringLiteral("q"));
   EXPECT_EQ(shows(d->TastoOpt1), QStringLiteral("Alt"));
+  EXPECT_EQ(shows(d->TastoOpt2), QStringLiteral("Alt"));
   clickCloseBox(*d);
   ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
 
@@ -158,7 +159,9 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
   EXPECT_EQ(shows(d->Tasto(26)), QStringLiteral("q"));
   EXPECT_EQ(shows(d->Tasto(35)), QStringLiteral("m"));
   EXPECT_EQ(shows(d->Tasto(2)), QStringLiteral("&"));
-  EXPECT_EQ(shows(d->TastoOpt1), QStringLiteral("AltGr"));
+  // The left Option key is Alt on every layout; the right one chooses the third level.
+  EXPECT_EQ(shows(d->TastoOpt1), QStringLiteral("Alt"));
+  EXPECT_EQ(shows(d->TastoOpt2), QStringLiteral("AltGr"));
   clickOn(d->Tasto(14));
   EXPECT_TRUE(receives(QStringLiteral("a")));
 }

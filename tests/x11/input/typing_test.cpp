@@ -138,6 +138,24 @@ TEST_F(TypingTest, CapsLockLocksFromOneClickToTheNext) {
   EXPECT_TRUE(receives(QStringLiteral("AAa")));
 }
 
+// Caps Lock locked elsewhere (the hardware keyboard, another program) shows on the Lock
+// key and in the captions, which keep showing what the keys type.
+TEST_F(TypingTest, TheLockKeyAndTheCaptionsFollowTheServersCapsLock) {
+  Finestra1& w = keyboard();
+  bottone* a = keyShowing('a');
+  ASSERT_NE(a, nullptr);
+  xdotool({"key", "Caps_Lock"});
+  ASSERT_TRUE(eventually([&] { return w.TastoLock->Value() && a->Caption() == "A"; }))
+      << a->Caption().toStdString();
+  clickOn(a);
+  ASSERT_TRUE(receives(QStringLiteral("A")));
+  xdotool({"key", "Caps_Lock"});
+  ASSERT_TRUE(eventually([&] { return !w.TastoLock->Value() && a->Caption() == "a"; }))
+      << a->Caption().toStdString();
+  clickOn(a);
+  EXPECT_TRUE(receives(QStringLiteral("Aa")));
+}
+
 TEST_F(TypingTest, RestingOnAKeyTypesItWithoutAClick) {
   Finestra1& w = keyboard();
   w.AutoClick = "acceso";
@@ -233,7 +251,7 @@ TEST_F(TypingTest, OnAGermanLayoutTheKeyBesideShiftIsReachedByClicks) {
       << w.Tasto(1)->Caption().toStdString();
   clickOn(w.Tasto(1));
   ASSERT_TRUE(receives(QStringLiteral("<")));
-  clickOn(w.TastoOpt1);  // AltGr
+  clickOn(w.TastoOpt2);  // AltGr
   ASSERT_TRUE(eventually([&] { return BevelButton::displayedText(w.Tasto(1)->Caption()) == "|"; }));
   clickOn(w.Tasto(1));
   ASSERT_TRUE(receives(QStringLiteral("<|")));
@@ -245,16 +263,17 @@ TEST_F(TypingTest, OnAGermanLayoutTheKeyBesideShiftIsReachedByClicks) {
 TEST_F(TypingTest, ModifierKeysAreNamedForWhatTheyPostOnEachLayout) {
   struct Case {
     const char* layout;
-    const char* option;  // what the Option keys post there
+    const char* option;  // what the right Option key posts there; the left one is Alt
   };
   Finestra1& w = keyboard();
   for (const Case& c : {Case{"us", "Alt"}, Case{"de", "AltGr"}, Case{"fr", "AltGr"}}) {
     SCOPED_TRACE(c.layout);
     ASSERT_TRUE(setLayout(c.layout));
     EXPECT_TRUE(eventually([&] {
-      return w.TastoOpt1->Caption() == QLatin1String(c.option) &&
+      return w.TastoOpt1->Caption() == QLatin1String("Alt") &&
              w.TastoOpt2->Caption() == QLatin1String(c.option);
-    })) << w.TastoOpt1->Caption().toStdString();
+    })) << w.TastoOpt1->Caption().toStdString()
+        << " " << w.TastoOpt2->Caption().toStdString();
     for (bottone* key : {w.TastoCom1, w.TastoCom2}) EXPECT_EQ(key->Caption(), "Super");
     EXPECT_EQ(w.Tasto(67)->Caption(), "Insert");
     EXPECT_EQ(w.TastoContr1->Caption(), "Ctrl");

@@ -212,7 +212,7 @@ TEST_F(X11PlatformTest, OnIsoLayoutsTheKeyLeftOfOneReachesTheKeyBesideShift) {
   const Case cases[] = {
       {"de", 50, nullptr, "less <"},
       {"de", 50, &platform::KeyPoster::pressShiftKey, "greater >"},
-      {"de", 50, &platform::KeyPoster::pressOptionKey, "bar |"},
+      {"de", 50, &platform::KeyPoster::pressRightOptionKey, "bar |"},
       {"de", 71, nullptr, "dead_circumflex ^"},  // Clear takes the key left of 1
       {"gb", 50, nullptr, "backslash \\"},
       {"gb", 71, nullptr, "grave `"},
@@ -290,7 +290,8 @@ TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
       {"shift", &platform::KeyPoster::pressShiftKey, 0x1, "A A"},
       {"control", &platform::KeyPoster::pressControlKey, 0x4, "a \x01"},
       {"shortcut", &platform::KeyPoster::pressShortcutKey, 0x4, "a \x01"},
-      {"option without a third level", &platform::KeyPoster::pressOptionKey, 0x8, "a a"},
+      {"option", &platform::KeyPoster::pressOptionKey, 0x8, "a a"},
+      {"right option without a third level", &platform::KeyPoster::pressRightOptionKey, 0x8, "a a"},
       {"command", &platform::KeyPoster::pressCommandKey, 0x40, "a a"},
   };
   for (const Case& c : cases) {
@@ -336,22 +337,62 @@ TEST_F(X11PlatformTest, ShortcutLettersGoToTheKeyThatTypesThem) {
   }
 }
 
-TEST_F(X11PlatformTest, OptionSelectsTheThirdLevelWhereTheLayoutHasOne) {
-  setLayout(QStringLiteral("de"));
-  EXPECT_TRUE(keys().pressOptionKey(true));
-  EXPECT_TRUE(keys().pressKey(0, 12));
-  EXPECT_EQ(receiver_->nextKey().toStdString(), "at @");
-  EXPECT_TRUE(keys().pressOptionKey(false));
-  EXPECT_TRUE(keys().pressKey(0, 12));
-  EXPECT_EQ(receiver_->nextKey().toStdString(), "q q");
+// The left Option is Alt on every layout, so that Alt shortcuts can be sent; the right
+// one chooses the third level where the layout has one.
+TEST_F(X11PlatformTest, OptionIsAltAndTheRightOptionSelectsTheThirdLevel) {
+  struct Case {
+    const char* layout;
+    const char* variant;
+    bool (platform::KeyPoster::*modifier)(bool);
+    int virtualKey;
+    unsigned stateMask;  // X modifier bit the receiver must see
+    const char* expected;
+    bool thirdLevel;  // what the layout reports for the right Option
+  };
+  using K = platform::KeyPoster;
+  const Case cases[] = {
+      {"us", "", &K::pressOptionKey, 0, 0x8, "a a", false},
+      {"gb", "", &K::pressOptionKey, 0, 0x8, "a a", true},
+      {"de", "", &K::pressOptionKey, 0, 0x8, "a a", true},
+      {"us", "dvorak", &K::pressOptionKey, 0, 0x8, "a a", true},
+      {"de", "", &K::pressRightOptionKey, 12, 0x80, "at @", true},
+      {"us", "", &K::pressRightOptionKey, 0, 0x8, "a a", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout << " " << c.variant << " key " << c.virtualKey);
+    setLayout(QString::fromLatin1(c.layout), QString::fromLatin1(c.variant));
+    EXPECT_EQ(layout().rightOptionChoosesThirdLevel(), c.thirdLevel);
+    EXPECT_TRUE((keys().*c.modifier)(true));
+    EXPECT_TRUE(keys().pressKey(0, c.virtualKey));
+    EXPECT_TRUE((keys().*c.modifier)(false));
+    unsigned state = 0;
+    EXPECT_EQ(receiver_->nextKey(&state).toStdString(), c.expected);
+    EXPECT_EQ(state, c.stateMask);
+  }
   setLayout(QStringLiteral("us"));
 }
 
+// The server's Caps Lock, read at the start and followed whoever changes it.
+TEST_F(X11PlatformTest, TheLayoutReportsTheServersCapsLock) {
+  EXPECT_FALSE(layout().capsLocked());
+  for (const bool locked : {true, false}) {
+    QSignalSpy changed(&layout(), &platform::KeyboardLayout::capsLockChanged);
+    xprobe::setCapsLocked(locked);  // another client, as the hardware keyboard
+    ASSERT_TRUE(changed.wait(kTimeoutMs)) << locked;
+    EXPECT_EQ(layout().capsLocked(), locked);
+  }
+  // A fresh backend reads the lock the server has.
+  xprobe::setCapsLocked(true);
+  const std::unique_ptr<X11Services> fresh = X11Services::create();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->layout().capsLocked());
+}
+
 TEST_F(X11PlatformTest, AModifierIsReleasedOnTheKeyItWentDownOn) {
-  // Option is Alt in the first layout and AltGr in the second.
-  EXPECT_TRUE(keys().pressOptionKey(true));
+  // The right Option is Alt in the first layout and AltGr in the second.
+  EXPECT_TRUE(keys().pressRightOptionKey(true));
   setLayout(QStringLiteral("de"));
-  EXPECT_TRUE(keys().pressOptionKey(false));
+  EXPECT_TRUE(keys().pressRightOptionKey(false));
   unsigned state = 0xffff;
   keys().pressKey(0, 12);
   EXPECT_EQ(receiver_->nextKey(&state).toStdString(), "q q");
@@ -423,7 +464,8 @@ TEST_F(X11PlatformTest, KeysMissingFromTheKeymapPostNothing) {
               0);
     ASSERT_TRUE(changed.wait(kTimeoutMs));
   }
-  for (const int virtualKey : {12, 36, int(platform::VkOption), int(platform::VkCommand)}) {
+  for (const int virtualKey :
+       {12, 36, int(platform::VkOption), int(platform::VkRightOption), int(platform::VkCommand)}) {
     EXPECT_FALSE(keys().pressKey(0, virtualKey)) << virtualKey;
     EXPECT_EQ(layout().textForKeyCode(virtualKey, 3, 0), QString()) << virtualKey;
   }
@@ -436,7 +478,8 @@ TEST_F(X11PlatformTest, KeysMissingFromTheKeymapPostNothing) {
 }
 
 TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
-  // The texts of four keys (A, 1, the key left of 1, Q) with no modifier, Shift, Option.
+  // The texts of four keys (A, 1, the key left of 1, Q) with no modifier, Shift, the
+  // right Option; the left Option (Alt) changes none of them.
   struct Row {
     int virtualKey;
     std::array<const char*, 3> texts;
@@ -477,7 +520,7 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
          {18, {"1", "!", "\u00B9"}},
          {50, {"\\", "|", "\u00AC"}},
          {12, {"q", "Q", "@"}}}},
-       {{41, platform::Option, "@"}}},
+       {{41, platform::RightOption, "@"}}},
       {"de",
        "German",
        {{{0, {"a", "A", "\u00E6"}},
@@ -499,9 +542,9 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
          {18, {"&", "1", "\u00B9"}},
          {50, {"<", ">", "|"}},
          {12, {"a", "A", "\u00E6"}}}},
-       {{33, 0, "^"}, {33, shift, "\u00A8"}, {29, platform::Option, "@"}, {71, 0, "\u00B2"}}},
+       {{33, 0, "^"}, {33, shift, "\u00A8"}, {29, platform::RightOption, "@"}, {71, 0, "\u00B2"}}},
   };
-  const std::array states{0, shift, int(platform::Option)};
+  const std::array states{0, shift, int(platform::RightOption)};
   for (const Layout& l : layouts) {
     setLayout(QString::fromLatin1(l.layout));
     EXPECT_EQ(layout().layoutName().toStdString(), l.name);
@@ -510,6 +553,9 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
         EXPECT_EQ(layout().textForKeyCode(row.virtualKey, 3, states[i]).toStdString(), row.texts[i])
             << l.layout << " key " << row.virtualKey << " state " << states[i];
       }
+      EXPECT_EQ(layout().textForKeyCode(row.virtualKey, 3, platform::Option).toStdString(),
+                row.texts[0])
+          << l.layout << " key " << row.virtualKey << " with Alt";
     }
     for (const Case& c : l.more) {
       EXPECT_EQ(layout().textForKeyCode(c.virtualKey, 3, c.modifiers).toStdString(), c.text)
