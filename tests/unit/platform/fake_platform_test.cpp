@@ -2,6 +2,7 @@
 // table, and the sound, speech and status-item stand-ins that other tests rely on.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,8 +39,9 @@ TEST(FakeKeyPoster, SimulatesHeldKeysAndCapsLock) {
          k.pressOptionKey(true);
          k.pressControlKey(true);
          k.pressCommandKey(true);
+         k.pressRightOptionKey(true);
        },
-       {VkShift, VkOption, VkControl, VkCommand},
+       {VkShift, VkOption, VkControl, VkCommand, VkRightOption},
        false},
       {"the shortcut modifier is Control",
        [](FakeKeyPoster& k) { k.pressShortcutKey(true); },
@@ -185,6 +187,23 @@ TEST(FakeKeyboardLayout, ANewLayoutOverridesItsEntriesAndAnnouncesTheChange) {
   layout.setLayoutName(QStringLiteral("German"));
   EXPECT_EQ(changed.count(), 2);
   EXPECT_EQ(layout.textForKeyCode(1, 3, 0), QStringLiteral("ß"));
+}
+
+// As the system does, the layout tells of a changed Caps Lock from the event loop, after
+// the call that changed it, whoever made the change.
+TEST(FakePlatform, TheLayoutReportsTheKeyPostersCapsLockLater) {
+  FakePlatform fake;
+  QSignalSpy changed(&fake.layout(), &KeyboardLayout::capsLockChanged);
+  fake.keys().pressKey(0, VkCapsLock, true);
+  EXPECT_TRUE(fake.layout().capsLocked());
+  EXPECT_EQ(changed.count(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(changed.count(), 1);
+  fake.keys().setSystemCapsLock(false);
+  fake.keys().setSystemCapsLock(false);  // no change, no report
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fake.layout().capsLocked());
+  EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(FakeWindowEffects, TransparencyIsClampedAndAppliedToTheWindow) {

@@ -79,6 +79,8 @@ class TypingTest : public ::testing::Test {
     }
     receiver_.reset();
     moveAway();
+    // A test that failed with Caps Lock on leaves the next one unlocked.
+    platform::Platform::instance().keys().pressKey(0, platform::VkCapsLock, false);
   }
 
   static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
