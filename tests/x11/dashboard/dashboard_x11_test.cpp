@@ -84,6 +84,8 @@ class DashboardX11 : public ::testing::Test {
     receiver_.reset();
     moveAway();
     setLayout("us");
+    // A test that failed with Caps Lock on leaves the next one unlocked.
+    platform::Platform::instance().keys().pressKey(0, platform::VkCapsLock, false);
   }
 
   // Clicks the keyboard's Dash key and waits for the dashboard to be on screen.
@@ -164,6 +166,27 @@ TEST_F(DashboardX11, AfterALayoutSwitchTheNextOpeningShowsItsCaptions) {
   EXPECT_EQ(shows(d->TastoOpt2), QStringLiteral("AltGr"));
   clickOn(d->Tasto(14));
   EXPECT_TRUE(receives(QStringLiteral("a")));
+}
+
+// Caps Lock locked elsewhere (the hardware keyboard, another program) shows on the
+// dashboard's Lock key and in its captions; closing leaves that lock as it is, and the
+// keyboard shows it too.
+TEST_F(DashboardX11, TheLockKeyAndTheCaptionsFollowTheServersCapsLock) {
+  FinestraDashboard* d = openByDashKey();
+  ASSERT_NE(d, nullptr);
+  QProcess::execute(QStringLiteral("xdotool"), {"key", "Caps_Lock"});
+  ORVANTA_ASSERT_UNTIL(d->TastoLock->Value() && shows(d->Tasto(26)) == "A", 5000);
+  clickOn(d->Tasto(26));
+  EXPECT_TRUE(receives(QStringLiteral("A")));
+  clickCloseBox(*d);
+  ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
+  EXPECT_TRUE(keyboard().TastoLock->Value());
+  clickOn(keyboard().TastoLock);  // releases it
+  ORVANTA_ASSERT_UNTIL(!keyboard().TastoLock->Value(), 5000);
+  bottone* a = keyboard().Tasto(26);
+  ORVANTA_ASSERT_UNTIL(shows(a) == "a", 5000);
+  clickOn(a);
+  EXPECT_TRUE(receives(QStringLiteral("Aa")));
 }
 
 TEST_F(DashboardX11, ClosingWithShiftLatchedLeavesTheNextKeyUnshifted) {
