@@ -42,7 +42,9 @@ qint64 TextFieldReceiver::nextKeyTime(int timeoutMs) {
 
 void TextFieldReceiver::read() {
   while (process_.canReadLine()) {
-    const QByteArray line = process_.readLine().trimmed();
+    // Only the line end goes: an empty field is reported as "TEXT " with its space.
+    QByteArray line = process_.readLine();
+    if (line.endsWith('\n')) line.chop(1);
     if (line.startsWith("READY")) ready_ = true;
     if (line.startsWith("TEXT ")) text_ = QUrl::fromPercentEncoding(line.mid(5));
     if (line.startsWith("KEY ")) keyTimes_.push_back(line.mid(4).toLongLong());
