@@ -74,7 +74,9 @@ class KeyPoster {
   // shortcuts (Control on Linux desktops): one key-down or key-up. While it is held, a
   // pressKey() of a letter `keyChar` goes to the key that types that letter in the
   // current layout (applications match these shortcuts by the letter, so Paste is
-  // Control+V on Dvorak too); where no key types it, to the key at `virtualKey`.
+  // Control+V on Dvorak too), else in another layout of the keymap; where no layout has
+  // the letter (Russian alone), to a key the poster gives the letter until releaseAll(),
+  // and only when it cannot, to the key at `virtualKey`.
   virtual bool pressShortcutKey(bool down) = 0;
 
   // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock);

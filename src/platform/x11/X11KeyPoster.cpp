@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/x11/X11Keymap.h"
 
@@ -121,23 +122,44 @@ std::optional<uint32_t> X11KeyPoster::spareKeyFor(uint32_t keysym, uint32_t grou
                 [&](const auto& spare) { return serverKeysym(spare.second) != spare.first; });
   if (const auto spare = spareKeys_.find(keysym); spare != spareKeys_.end()) return spare->second;
   // Every function key the keymap lacks is mapped at once: an application that reads the
-  // mapping when the first of them arrives then has them all.
+  // mapping when the first of them arrives then has them all. Any other keysym alone.
+  std::vector<uint32_t> wanted;
+  if (keysym >= XK_F1 && keysym <= XK_F15) {
+    for (const int virtualKey : X11Keymap::functionKeys()) {
+      const uint32_t sym = *keymap_.fixedKeysymFor(virtualKey, group);
+      const auto own = keycodeOf(virtualKey, group);
+      if (!(own && keymap_.firstKeysym(*own, group) == sym) && !spareKeys_.count(sym))
+        wanted.push_back(sym);
+    }
+  } else {
+    wanted.push_back(keysym);
+  }
   bool changed = false;
-  for (const int virtualKey : X11Keymap::functionKeys()) {
-    const uint32_t wanted = *keymap_.fixedKeysymFor(virtualKey, group);
-    const auto own = keycodeOf(virtualKey, group);
-    if ((own && keymap_.firstKeysym(*own, group) == wanted) || spareKeys_.count(wanted)) continue;
+  for (const uint32_t sym : wanted) {
     const std::optional<uint32_t> keycode = freeKeycode();
     if (!keycode) break;
-    KeySym sym = wanted;
-    XChangeKeyboardMapping(keymap_.display(), static_cast<int>(*keycode), 1, &sym, 1);
-    spareKeys_[wanted] = *keycode;
+    KeySym mapped = sym;
+    XChangeKeyboardMapping(keymap_.display(), static_cast<int>(*keycode), 1, &mapped, 1);
+    spareKeys_[sym] = *keycode;
     changed = true;
   }
   // The server has the mapping before the key arrives.
   if (changed) XSync(keymap_.display(), False);
   if (const auto spare = spareKeys_.find(keysym); spare != spareKeys_.end()) return spare->second;
   return std::nullopt;
+}
+
+std::optional<uint32_t> X11KeyPoster::shortcutKeyFor(uint32_t letter) {
+  const uint32_t current = keymap_.currentGroup();
+  if (const auto key = keymap_.keyWithSymbol(letter, current, nullptr)) return key;
+  // Applications match a shortcut's letter in every group of the keymap ("ru,us").
+  for (uint32_t group = 0; group < keymap_.groupCount(); ++group) {
+    if (group == current) continue;
+    if (const auto key = keymap_.keyWithSymbol(letter, group, nullptr)) return key;
+  }
+  // A layout without Latin letters ("ru" alone): Control with its own letters is no
+  // shortcut for them.
+  return spareKeyFor(letter, current);
 }
 
 std::optional<uint32_t> X11KeyPoster::freeKeycode() const {
@@ -177,11 +199,9 @@ bool X11KeyPoster::pressKey(int keyChar, int virtualKey) {
     // A full press of Caps Lock toggles the lock, as the physical key does.
     return setCapsLock(!capsLocked());
   }
-  if (shortcutHeld_ && keyChar >= 'a' && keyChar <= 'z') {
+  if (shortcutHeld_ && keyChar >= 'a' && keyChar <= 'z' && !held_.count(virtualKey)) {
     // Latin letters' keysyms are their lower-case codes.
-    const auto key =
-        keymap_.keyWithSymbol(static_cast<uint32_t>(keyChar), keymap_.currentGroup(), nullptr);
-    if (key && !held_.count(virtualKey)) {
+    if (const auto key = shortcutKeyFor(static_cast<uint32_t>(keyChar))) {
       fakeKey(*key, true);
       fakeKey(*key, false);
       XFlush(keymap_.display());

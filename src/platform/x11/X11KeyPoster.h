@@ -4,7 +4,8 @@
 // and decimal key type their characters whatever Num Lock's state (Num Lock's modifier
 // is latched for the one key where needed; the lock itself is never touched), and a function key
 // whose keysym the keymap lacks (F13 to F15 are launcher keys on most keymaps) is typed
-// through an unused keycode mapped to the keysym. The keycode keeps it until releaseAll()
+// through an unused keycode mapped to the keysym; so is the letter of a shortcut that no key
+// of any layout group types (Control+C on "ru" alone). The keycode keeps it until releaseAll()
 // (the program's quit) gives it back: applications read a changed mapping only when they
 // get to its notification, which may come after a key sent at once.
 #include <cstdint>
@@ -49,6 +50,9 @@ class X11KeyPoster final : public KeyPoster {
   // The unused keycode mapped to `keysym` (one for each keysym, never remapped while in
   // use); nothing when none is free.
   std::optional<uint32_t> spareKeyFor(uint32_t keysym, uint32_t group);
+  // The key to post for the Latin `letter` of a shortcut: one that types it in the current
+  // group, else in another group, else a spare keycode; nothing when none is free.
+  std::optional<uint32_t> shortcutKeyFor(uint32_t letter);
   std::optional<uint32_t> freeKeycode() const;
   uint32_t serverKeysym(uint32_t keycode) const;  // its first keysym in the server's mapping
   // Gives the spare keycodes back.

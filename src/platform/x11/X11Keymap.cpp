@@ -97,10 +97,12 @@ void X11Keymap::reload() {
   if (XkbGetState(connection_.display, XkbUseCoreKbd, &state) == Success) group_ = state.group;
 }
 
-uint32_t X11Keymap::currentGroup() const {
+uint32_t X11Keymap::groupCount() const {
   const xkb_layout_index_t layouts = keymap_ ? xkb_keymap_num_layouts(keymap_.get()) : 1;
-  return layouts == 0 ? 0 : group_ % layouts;
+  return layouts == 0 ? 1 : layouts;
 }
+
+uint32_t X11Keymap::currentGroup() const { return group_ % groupCount(); }
 
 std::optional<uint32_t> X11Keymap::keycodeFor(int virtualKey, uint32_t group) const {
   if (!keymap_) return std::nullopt;

@@ -53,6 +53,8 @@ class X11Keymap {
   // reported it (setGroup): no round trip.
   uint32_t currentGroup() const;
   void setGroup(uint32_t group) { group_ = group; }
+  // The number of layout groups of the keymap (at least 1).
+  uint32_t groupCount() const;
 
   // The X keycode of macOS virtual key `virtualKey` in `group`; nothing for a key code
   // without a PC key or a key that this keymap lacks. Where the group's key beside the

@@ -204,6 +204,32 @@ TEST_F(TypingTest, ThePasteKeyAndALabelPasteThroughTheClipboard) {
   EXPECT_TRUE(receives(QStringLiteral("pasted and a label")));
 }
 
+// Applications take the edit shortcuts by their Latin letter: the edit keys and a label
+// work on a layout without Latin letters, alone or beside one that has them, as on US.
+TEST_F(TypingTest, TheEditKeysAndALabelWorkOnLayoutsWithoutLatinLetters) {
+  Finestra1& w = keyboard();
+  for (const char* layout : {"ru", "ru,us", "us"}) {
+    SCOPED_TRACE(layout);
+    ASSERT_TRUE(setLayout(layout));
+    receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
+    ASSERT_TRUE(receiver_->ready());
+    w.IncollaLabel(QStringLiteral("label"));
+    ASSERT_TRUE(receives(QStringLiteral("label")));
+    clickOn(w.tastoSelTutto);
+    clickOn(w.tastoTaglia);
+    ASSERT_TRUE(receives(QString()));
+    clickOn(w.tastoIncolla);
+    clickOn(w.tastoIncolla);
+    ASSERT_TRUE(receives(QStringLiteral("labellabel")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ours"));
+    clickOn(w.tastoSelTutto);
+    clickOn(w.tastoCopia);
+    EXPECT_TRUE(eventually([] {
+      return QGuiApplication::clipboard()->text() == QLatin1String("labellabel");
+    })) << QGuiApplication::clipboard()->text().toStdString();
+  }
+}
+
 TEST_F(TypingTest, CaptionsFollowTheSystemLayout) {
   struct Case {
     const char* layout;

@@ -307,34 +307,75 @@ TEST_F(X11PlatformTest, HeldModifiersApplyToTheNextKey) {
   }
 }
 
-// Applications take Cut, Copy and Paste by the letter: the shortcut goes to the key that
-// types it, wherever the layout puts that key.
+// Applications take Cut, Copy, Select All and Paste by the letter: the shortcut goes to
+// the key that types it, wherever the layout puts that key; where the layout in use has
+// no Latin letters, to a key of another layout group that has it (applications, Xlib's
+// lookup among them, match Control's letter in every group), and where no group has it,
+// to a key given the letter.
 TEST_F(X11PlatformTest, ShortcutLettersGoToTheKeyThatTypesThem) {
+  const std::pair<int, int> letters[] = {{'x', 7}, {'c', 8}, {'a', 0}, {'v', 9}};
   struct Case {
     const char* layout;
     const char* variant;
-    const char* expected;  // keysym the receiver sees, with Control
+    bool mappingKept;    // the keyboard mapping stays as the layout made it
+    const char* vPlace;  // what the key at the V place types without the shortcut
   };
   const Case cases[] = {
-      {"us", "dvorak", "v"},      // the V place of the US layout types "k" here
-      {"ru", "", "Cyrillic_em"},  // no key types v: the key at the V place
-      {"us", "", "v"},
+      {"us", "dvorak", true, "k"},
+      {"ru", "", false, "Cyrillic_em"},    // no group has the letters
+      {"ru,us", "", true, "Cyrillic_em"},  // the US group's keys
+      {"us", "", true, "v"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout << " " << c.variant);
     setLayout(QString::fromLatin1(c.layout), QString::fromLatin1(c.variant));
+    const std::string before = xprobe::keyboardMapping();
+    for (const auto& [letter, virtualKey] : letters) {
+      EXPECT_TRUE(keys().pressShortcutKey(true));
+      EXPECT_TRUE(keys().pressKey(letter, virtualKey));
+      EXPECT_TRUE(keys().pressShortcutKey(false));
+      unsigned state = 0;
+      EXPECT_EQ(receiver_->nextKey(&state).section(' ', 0, 0).toStdString(),
+                std::string(1, static_cast<char>(letter)));
+      EXPECT_TRUE(state & 0x4) << "state " << state;
+    }
+    EXPECT_EQ(xprobe::keyboardMapping() == before, c.mappingKept);
+    EXPECT_TRUE(keys().pressKey('v', 9));
+    EXPECT_EQ(receiver_->nextKey().section(' ', 0, 0).toStdString(), c.vPlace);
+  }
+}
+
+// A key given a letter keeps it: the shortcuts after the first change no mapping (every
+// application would read the keymap again), and releaseAll, at the quit, gives it back.
+TEST_F(X11PlatformTest, AKeyGivenALetterServesLaterShortcutsAndIsGivenBack) {
+  // Xlib reads a client's keymap at its first key and only then asks for XKB's mapping
+  // events: the receiver has had a key, as an application that is typed into has.
+  keys().pressKey(0, 0);
+  ASSERT_EQ(receiver_->nextKey().toStdString(), "a a");
+  setLayout(QStringLiteral("ru"));
+  const std::string before = xprobe::keyboardMapping();
+  const auto paste = [&] {
     EXPECT_TRUE(keys().pressShortcutKey(true));
     EXPECT_TRUE(keys().pressKey('v', 9));
     EXPECT_TRUE(keys().pressShortcutKey(false));
-    unsigned state = 0;
-    EXPECT_EQ(receiver_->nextKey(&state).section(' ', 0, 0).toStdString(), c.expected)
-        << c.layout << " " << c.variant;
-    EXPECT_TRUE(state & 0x4) << c.layout << " " << c.variant << " state " << state;
-    // Without the shortcut modifier the key at the V place types what it shows.
-    EXPECT_TRUE(keys().pressKey('v', 9));
-    EXPECT_EQ(receiver_->nextKey().section(' ', 0, 0).toStdString(),
-              std::string(c.variant) == "dvorak" ? "k" : c.expected)
-        << c.layout << " " << c.variant;
+    return receiver_->nextKey().section(' ', 0, 0).toStdString();
+  };
+  QSignalSpy changed(&layout(), &platform::KeyboardLayout::layoutChanged);
+  EXPECT_EQ(paste(), "v");
+  // The backend has taken in the changed mapping.
+  ORVANTA_WAIT_UNTIL(changed.count() > 0, kTimeoutMs);
+  const std::string given = xprobe::keyboardMapping();
+  EXPECT_NE(given, before);
+  for (int i = 0; i < 3; ++i) {
+    const unsigned long request = xprobe::nextRequestOfTheApplication();
+    EXPECT_EQ(paste(), "v");
+    // Control down, V down and up, Control up: nothing else.
+    EXPECT_EQ(xprobe::nextRequestOfTheApplication() - request, 4ul);
+    EXPECT_EQ(xprobe::keyboardMapping(), given);
   }
+  keys().releaseAll();
+  EXPECT_EQ(xprobe::keyboardMapping(), before);
+  setLayout(QStringLiteral("us"));
 }
 
 // The left Option is Alt on every layout, so that Alt shortcuts can be sent; the right
