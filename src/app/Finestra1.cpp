@@ -17,6 +17,7 @@
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   Layout();
   CreateControls();
+  FollowLayoutReports();
 }
 
 // The controls are children of the window and go with it; the settings are plain values.

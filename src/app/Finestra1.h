@@ -476,6 +476,11 @@ class Finestra1 : public Window {
   // and whenever it changes (the hardware keyboard, another program, an earlier run of
   // this one that ended without unlocking it).
   void FollowCapsLock();
+  // Recaptions the keys at once whenever the system reports a layout whose name is not
+  // the one they show (the layout timer's test, without waiting for its tick).
+  void FollowLayoutReports();
+  // When the layout's name differs from LinguaTastiera: recaptions, stores the name, true.
+  bool RecaptionNewLayout();
 
   // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
   // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".

@@ -58,21 +58,33 @@ void Finestra1::LayoutTastiera() {
                                                                 : QStringLiteral("Alt"));
 }
 
-void Finestra1::TimerLayout_Action() {
-  platform::KeyboardLayout& layout = platform::Platform::instance().layout();
+void Finestra1::FollowLayoutReports() {
+  // The system reports a switch of layout or keymap: the captions follow within the same
+  // turn of the event loop, not at the layout timer's next tick. The timer stays, as the
+  // watch it was.
+  QObject::connect(&platform::Platform::instance().layout(),
+                   &platform::KeyboardLayout::layoutChanged, this,
+                   [this] { RecaptionNewLayout(); });
+}
+
+bool Finestra1::RecaptionNewLayout() {
+  const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
   // Layout names, like every name the program compares, match without regard to case.
-  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) {
-    // Nothing changed. The name can change only when the system reports a change of
-    // layout or keymap, so the count rests until then and an idle keyboard does not wake
-    // every second; the report starts the count again, and the next tick, one period
-    // later, finds the change.
-    Timer* poll = TimerLayout;
-    poll->setEnabled(false);
-    QObject::connect(
-        &layout, &platform::KeyboardLayout::layoutChanged, poll, [poll] { poll->setEnabled(true); },
-        Qt::SingleShotConnection);
-    return;
-  }
+  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) return false;
   LayoutTastiera();
   LinguaTastiera = layout.layoutName();
+  return true;
+}
+
+void Finestra1::TimerLayout_Action() {
+  if (RecaptionNewLayout()) return;
+  // Nothing changed. The name can change only when the system reports a change of
+  // layout or keymap, so the count rests until then and an idle keyboard does not wake
+  // every second; the report starts the count again, and the next tick, one period
+  // later, looks once more.
+  Timer* poll = TimerLayout;
+  poll->setEnabled(false);
+  QObject::connect(
+      &platform::Platform::instance().layout(), &platform::KeyboardLayout::layoutChanged, poll,
+      [poll] { poll->setEnabled(true); }, Qt::SingleShotConnection);
 }

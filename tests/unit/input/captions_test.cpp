@@ -87,6 +87,37 @@ TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {
   }
 }
 
+TEST_F(InputTest, TheSystemsReportRecaptionsAtOnceWithoutTheLayoutPoll) {
+  // The poll stopped: only the report can recaption. It does so when the layout's name
+  // is new, as a tick would.
+  w().TimerLayout->setMode(0);
+  struct Step {
+    const char* name;
+    QString layoutName;
+    std::map<std::pair<int, int>, QString> entries;
+    const char* captionOf14;
+  };
+  const Step steps[] = {
+      {"another layout", "French", {{{12, 0}, "a"}}, "a"},
+      {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
+      {"a third layout", "German", {{{12, 0}, "q"}, {{18, 0}, "1"}}, "q"},
+      {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
+      {"back to the first", "English (US)", {}, "q"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    fake().layout().setLayout(s.layoutName, s.entries);
+    EXPECT_EQ(w().Tasto(14)->Caption(), s.captionOf14);
+    EXPECT_EQ(w().LinguaTastiera, s.layoutName);
+  }
+  EXPECT_FALSE(w().TimerLayout->isCounting());
+  // With Shift latched the new layout shows its shifted layer.
+  w().TastoShift1->click();
+  fake().layout().setLayout(QStringLiteral("French"),
+                            {{{12, 0}, "a"}, {{12, platform::Shift}, "A"}});
+  EXPECT_EQ(w().Tasto(14)->Caption(), "A");
+}
+
 TEST_F(InputTest, TheLayoutPollRestsWhileTheLayoutStaysAndTheSystemsReportWakesIt) {
   // A tick that finds the same layout stops the count: an idle keyboard does not wake
   // every second. The poll keeps its period and mode.
@@ -96,15 +127,15 @@ TEST_F(InputTest, TheLayoutPollRestsWhileTheLayoutStaysAndTheSystemsReportWakesI
   EXPECT_EQ(poll.Mode(), 2);
   EXPECT_EQ(poll.Period(), 1000);
 
-  // The system reports a new layout: the count runs again, and its next tick recaptions.
+  // The system reports a new layout: the report itself recaptions, and the count runs
+  // again for one tick, which finds nothing more and rests.
   fake().layout().setLayout(QStringLiteral("French"), {{{12, 0}, QStringLiteral("a")}});
-  EXPECT_TRUE(poll.isCounting());
-  poll.fire();
   EXPECT_EQ(w().Tasto(14)->Caption(), "a");
   EXPECT_EQ(w().LinguaTastiera, "French");
-  EXPECT_TRUE(poll.isCounting());  // the tick after a change looks once more
+  EXPECT_TRUE(poll.isCounting());
   poll.fire();
   EXPECT_FALSE(poll.isCounting());
+  EXPECT_EQ(w().Tasto(14)->Caption(), "a");
 
   // A report that changes nothing wakes it for one tick, which finds nothing and rests.
   fake().layout().setLayoutName(QStringLiteral("French"));

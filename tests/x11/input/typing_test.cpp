@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 
@@ -227,6 +228,25 @@ TEST_F(TypingTest, TheEditKeysAndALabelWorkOnLayoutsWithoutLatinLetters) {
     EXPECT_TRUE(eventually([] {
       return QGuiApplication::clipboard()->text() == QLatin1String("labellabel");
     })) << QGuiApplication::clipboard()->text().toStdString();
+  }
+}
+
+TEST_F(TypingTest, CaptionsFollowALayoutSwitchWithoutTheLayoutPoll) {
+  Finestra1& w = keyboard();
+  // Stopped, the poll cannot be what recaptions.
+  w.TimerLayout->setMode(0);
+  const auto restart = qScopeGuard([&] { w.TimerLayout->setMode(2); });
+  QString typed;
+  for (const auto& [layout, shows] : {std::pair{"de", "z"}, std::pair{"us", "y"}}) {
+    SCOPED_TRACE(layout);
+    ASSERT_TRUE(setLayout(layout));
+    ASSERT_TRUE(eventually([&] {
+      return BevelButton::displayedText(w.Tasto(19)->Caption()) == QLatin1String(shows);
+    })) << "caption "
+        << w.Tasto(19)->Caption().toStdString();
+    clickOn(w.Tasto(19));
+    typed += QLatin1String(shows);
+    EXPECT_TRUE(receives(typed));
   }
 }
 
