@@ -217,6 +217,10 @@ TEST_F(TypingTest, TheEditKeysAndALabelWorkOnLayoutsWithoutLatinLetters) {
     w.IncollaLabel(QStringLiteral("label"));
     ASSERT_TRUE(receives(QStringLiteral("label")));
     clickOn(w.tastoSelTutto);
+    // The field offers what it selected as the primary selection.
+    ASSERT_TRUE(eventually([] {
+      return QGuiApplication::clipboard()->text(QClipboard::Selection) == QLatin1String("label");
+    })) << "no selection";
     clickOn(w.tastoTaglia);
     ASSERT_TRUE(receives(QString()));
     clickOn(w.tastoIncolla);
