@@ -226,7 +226,7 @@ TEST_F(TypingTest, TheEditKeysAndALabelWorkOnLayoutsWithoutLatinLetters) {
     clickOn(w.tastoIncolla);
     clickOn(w.tastoIncolla);
     ASSERT_TRUE(receives(QStringLiteral("labellabel")));
-    QGuiApplication::clipboard()->setText(QStringLiteral("ours"));
+    // The clipboard holds the cut "label" until the copy replaces it.
     clickOn(w.tastoSelTutto);
     clickOn(w.tastoCopia);
     EXPECT_TRUE(eventually([] {
