@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
   {
     app program;
     program.start();
-    session.showRequested = [&program] { program.showKeyboard(); };
+    session.showRequested = [&program] { return program.showKeyboard(); };
     // The application's open event is the first thing the event loop delivers.
     QTimer::singleShot(0, &program, &app::Event_Open);
     status = QApplication::exec();

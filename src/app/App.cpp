@@ -165,15 +165,16 @@ void app::forceQuit() {
   QCoreApplication::exit(0);
 }
 
-void app::showKeyboard() {
+bool app::showKeyboard() {
   Finestra1* keyboard = SingleInstance<Finestra1>::existing();
-  if (!keyboard || quitting_ || shutdown_) return;
+  if (!keyboard || quitting_ || shutdown_) return false;
   if (Finestra2* mini = SingleInstance<Finestra2>::existing(); mini && mini->Visible()) {
     mini->Hide();
     keyboard->FinestraMINI = false;
   }
   keyboard->Show();
   keyboard->raise();
+  return true;
 }
 
 void app::inform(const QString& text) {

@@ -78,8 +78,9 @@ class app : public QObject {
   void beginSystemQuit();
 
   // A later start asked for the keyboard: it comes back from the mini window, or to the
-  // front where it is.
-  void showKeyboard();
+  // front where it is. False when there is no keyboard to show (not yet open, or on the
+  // way out).
+  bool showKeyboard();
 
   // Tells the user something without waiting for an answer (a message window with OK).
   void inform(const QString& text);

@@ -1,13 +1,14 @@
 #include "app/OneKeyboard.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +22,10 @@
 namespace {
 
 constexpr char kShow[] = "show\n";
+// The running keyboard's answer, once it has shown itself.
+constexpr char kShown[] = "shown\n";
+// How long a later start waits for that answer before it runs a keyboard of its own.
+constexpr int kAnswerWaitMs = 2000;
 // A start sends one short line; anything longer is not ours.
 constexpr int kLineLimit = 16;
 
@@ -53,17 +58,32 @@ Descriptor newSocket(int flags = 0) {
   return Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
 }
 
-// Asks the keyboard listening at `path` to show itself; false when none answers.
-bool askToShow(const QString& path) {
+// Asks the keyboard listening at `path` to show itself and waits until `deadline` for
+// its answer. True only when it answered that it is shown: a socket takes a connection
+// and a request even while the process behind it is stopped or never reads.
+bool askToShow(const QString& path, const QDeadlineTimer& deadline) {
   const auto address = addressOf(path);
   if (!address) return false;
-  const Descriptor socket = newSocket();
+  // Non-blocking: a listener whose queue is full refuses at once rather than holding us.
+  const Descriptor socket = newSocket(SOCK_NONBLOCK);
   if (!socket.valid()) return false;
-  // A listening Unix socket takes the connection at once, even before it accepts it.
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
     return false;
   const ssize_t length = sizeof kShow - 1;
-  return ::send(socket.get(), kShow, length, MSG_NOSIGNAL) == length;
+  if (::send(socket.get(), kShow, length, MSG_NOSIGNAL) != length) return false;
+  QByteArray answer;
+  while (!answer.contains('\n') && answer.size() < kLineLimit) {
+    pollfd readable{socket.get(), POLLIN, 0};
+    const int ready = ::poll(&readable, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;  // no answer in time
+    char bytes[kLineLimit];
+    const ssize_t got = ::recv(socket.get(), bytes, sizeof bytes, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (got <= 0) return false;  // gone without an answer (on its way out, or not ours)
+    answer.append(bytes, qsizetype(got));
+  }
+  return answer.startsWith(kShown);
 }
 
 }  // namespace
@@ -107,16 +127,19 @@ bool OneKeyboard::claim() {
   if (!lock.valid()) return true;  // cannot tell: run
   if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) return true;  // cannot tell: run
-    // The running keyboard may still be starting: give it a moment to listen.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 3000) {
-      if (askToShow(name)) return false;
-      QThread::msleep(50);
+    // A keyboard that is still starting answers once its event loop runs; one that is
+    // ending lets the lock go.
+    const QDeadlineTimer deadline(kAnswerWaitMs);
+    for (;;) {
+      if (askToShow(name, deadline)) return false;
+      if (deadline.hasExpired()) {
+        // Stopped, hung, or not a keyboard at all: better two keyboards than none.
+        qWarning("Orvanta: the running keyboard does not answer; starting another one");
+        return true;
+      }
+      QThread::msleep(ulong(std::clamp<qint64>(deadline.remainingTime(), 0, 50)));
+      if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) break;
     }
-    // A keyboard that holds the lock but never answers is stuck: better two than none.
-    qWarning("Orvanta: the running keyboard does not answer; starting another one");
-    return true;
   }
   lock_ = std::move(lock);
   if (!listen(name))
@@ -175,12 +198,14 @@ void OneKeyboard::onCallerReadable(Caller* caller) {
   const bool show = caller->line.startsWith("show");
   // Done with this caller; its notifier is inside its own signal, so it goes later.
   caller->notifier->setEnabled(false);
+  caller->notifier.release()->deleteLater();
   const auto it = std::find_if(callers_.begin(), callers_.end(),
                                [caller](const auto& c) { return c.get() == caller; });
-  if (it != callers_.end()) {
-    std::unique_ptr<Caller> done = std::move(*it);
-    callers_.erase(it);
-    done->notifier.release()->deleteLater();
-  }
-  if (show && showRequested) showRequested();
+  if (it == callers_.end()) return;
+  const std::unique_ptr<Caller> done = std::move(*it);
+  callers_.erase(it);
+  // The answer tells the caller that it may end; without it (a keyboard on its way out)
+  // the caller asks again or runs a keyboard of its own.
+  if (show && showRequested && showRequested())
+    ::send(done->socket.get(), kShown, sizeof kShown - 1, MSG_NOSIGNAL);
 }

@@ -3,7 +3,9 @@
 // and the last to quit would overwrite the other's settings. The first start holds a
 // lock file and listens on a Unix-domain socket in the user's runtime folder; a second
 // start finds the lock taken, asks the running keyboard over the socket to show itself,
-// and ends without touching the preferences file. The lock is an flock() on the lock file,
+// and ends without touching the preferences file once the keyboard answers that it is
+// shown. A keyboard that gives no answer within two seconds (stopped, hung) cannot help
+// the user: the start then runs a keyboard of its own. The lock is an flock() on the lock file,
 // which the system drops when its process ends however it ends, so a crash never blocks
 // the next start (and taking it writes nothing to disk).
 //
@@ -34,8 +36,9 @@ class OneKeyboard : public QObject {
   // no display). False when another keyboard runs: it has been asked to show itself.
   bool claim();
 
-  // Called when a later start asks this keyboard to show itself.
-  std::function<void()> showRequested;
+  // Called when a later start asks this keyboard to show itself; true when it is shown,
+  // which is what the later start is told.
+  std::function<bool()> showRequested;
 
  private:
   struct Caller;

@@ -5,11 +5,14 @@
 
 namespace testsupport {
 
-bool startProgram(QProcess& process, const QString& program, const QString& configHome) {
+bool startProgram(QProcess& process, const QString& program, const QString& configHome,
+                  const QStringList& environment) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.remove(QStringLiteral("ORVANTA_PLATFORM"));
+  for (const QString& variable : environment)
+    env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.start(program, {});

@@ -12,7 +12,9 @@ namespace testsupport {
 // Starts `program` with XDG_CONFIG_HOME set to `configHome` on Qt's xcb platform, its
 // output forwarded to the test's; false when it did not start within 10 s. It runs on its
 // real desktop services whatever ORVANTA_PLATFORM asks of the test's own process.
-bool startProgram(QProcess& process, const QString& program, const QString& configHome);
+// `environment` adds or replaces variables ("NAME=value") of the program's environment.
+bool startProgram(QProcess& process, const QString& program, const QString& configHome,
+                  const QStringList& environment = {});
 
 // The standard output of a tool run to its end (at most 5 s), trimmed.
 QString run(const QString& tool, const QStringList& arguments);

@@ -1,6 +1,6 @@
 // The built program under a real X server, as a session ends it: SIGTERM ends it within a
 // second whatever dialog waits, with the settings written and changed notes kept; a
-// second start hands over to the running keyboard and ends.
+// second start hands over to the running keyboard and ends, unless that one never answers.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,7 +11,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <csignal>
+#include <cstring>
 #include <map>
 
 #include "support/Wait.h"
@@ -165,6 +171,115 @@ TEST(Shutdown, AStartAfterTheKeyboardWasKilledRunsAKeyboardOfItsOwn) {
   EXPECT_EQ(second.state(), QProcess::Running);
   ASSERT_GE(terminate(second), 0);
   EXPECT_EQ(second.exitCode(), 0);
+}
+
+// The keyboard window of one process, when it is mapped.
+bool keyboardOf(qint64 pid) {
+  const QStringList ids =
+      testsupport::run(
+          QStringLiteral("xdotool"),
+          {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+           QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), kKeyboard})
+          .split('\n', Qt::SkipEmptyParts);
+  for (const QString& id : ids) {
+    const testsupport::WindowInfo info = testsupport::windowInfo(id);
+    if (info.viewable && info.rect.width() > 300) return true;
+  }
+  return false;
+}
+
+// Where the keyboards of this display meet in `runtimeFolder`, without suffix.
+QString sessionBase(const QString& runtimeFolder) {
+  QString display = qEnvironmentVariable("DISPLAY");
+  for (QChar& c : display)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('.')) c = QLatin1Char('_');
+  return runtimeFolder + QStringLiteral("/orvanta-display") + display;
+}
+
+// A holder of the session's lock that is no keyboard: it never answers, and may listen
+// on the session's socket without ever reading it.
+class SilentHolder {
+ public:
+  SilentHolder(const QString& base, bool listens)
+      : lock_(::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    EXPECT_EQ(::flock(lock_, LOCK_EX | LOCK_NB), 0);
+    if (!listens) return;
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(base + QStringLiteral(".socket"));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(socket_, 4), 0);
+  }
+  ~SilentHolder() {
+    if (socket_ >= 0) ::close(socket_);
+    ::close(lock_);
+  }
+  SilentHolder(const SilentHolder&) = delete;
+  SilentHolder& operator=(const SilentHolder&) = delete;
+
+ private:
+  int lock_;
+  int socket_ = -1;
+};
+
+// A second start ends only when the session's keyboard answers that it is shown; a holder
+// of the lock that does not answer leaves the user a keyboard of the second start's own.
+TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
+  enum class Holder { Answering, Stopped, ListeningNeverReading, WithoutSocket };
+  const struct {
+    const char* name;
+    Holder holder;
+  } cases[] = {
+      {"a keyboard that answers", Holder::Answering},
+      {"a stopped keyboard", Holder::Stopped},
+      {"a holder that listens but never reads", Holder::ListeningNeverReading},
+      {"a holder without a socket", Holder::WithoutSocket},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir config;
+    QTemporaryDir runtime;  // private to the user, as the session's runtime folder is
+    ASSERT_TRUE(config.isValid() && runtime.isValid());
+    prefsWith(config.path(), {});
+    const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()};
+
+    QProcess first;
+    std::unique_ptr<SilentHolder> silent;
+    if (c.holder == Holder::Answering || c.holder == Holder::Stopped) {
+      ASSERT_TRUE(testsupport::startProgram(first, QStringLiteral(ORVANTA_PROGRAM), config.path(),
+                                            environment));
+      ORVANTA_ASSERT_UNTIL(keyboardOf(first.processId()), 10000);
+      if (c.holder == Holder::Stopped) ::kill(pid_t(first.processId()), SIGSTOP);
+    } else {
+      silent = std::make_unique<SilentHolder>(sessionBase(runtime.path()),
+                                              c.holder == Holder::ListeningNeverReading);
+    }
+
+    QProcess second;
+    ASSERT_TRUE(testsupport::startProgram(second, QStringLiteral(ORVANTA_PROGRAM), config.path(),
+                                          environment));
+    if (c.holder == Holder::Answering) {
+      EXPECT_TRUE(second.waitForFinished(5000)) << "the second start keeps running";
+      EXPECT_EQ(second.exitCode(), 0);
+      EXPECT_EQ(first.state(), QProcess::Running);
+    } else {
+      // About two seconds of waiting for an answer, and then a start of its own.
+      testsupport::waitUntil(
+          [&] { return second.state() != QProcess::Running || keyboardOf(second.processId()); },
+          10000);
+      EXPECT_EQ(second.state(), QProcess::Running) << "the second start ended";
+      EXPECT_TRUE(keyboardOf(second.processId())) << "no keyboard of the second start's own";
+    }
+
+    if (second.state() == QProcess::Running) EXPECT_GE(terminate(second), 0);
+    if (first.state() == QProcess::Running) {
+      ::kill(pid_t(first.processId()), SIGCONT);
+      EXPECT_GE(terminate(first), 0);
+    }
+  }
 }
 
 }  // namespace
