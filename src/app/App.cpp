@@ -230,6 +230,13 @@ bool app::requestQuit(bool bySystem) {
       return false;
     }
   }
+  // Qt's quit first asks every visible window to close, and our windows refuse a close
+  // they did not ask for themselves (the Preferences and Labels windows, the label
+  // dialogs), which would cancel the quit and leave the program running without its
+  // keyboard. The keyboard has settled the quit: the other windows go with it.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (window->isVisible()) window->hide();
   QCoreApplication::quit();
   return true;
 }

@@ -282,4 +282,76 @@ TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
   }
 }
 
+// A press as a hand gives it: the pointer rests, the button goes down and comes up.
+void pressAt(QPoint p) {
+  testsupport::run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+  QThread::msleep(150);
+  testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+  QThread::msleep(150);
+  testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// Sends `signal` and returns how long the program took to end (-1: still running after 5 s).
+qint64 endWith(QProcess& program, int signal) {
+  QElapsedTimer clock;
+  clock.start();
+  ::kill(pid_t(program.processId()), signal);
+  if (!program.waitForFinished(5000)) return -1;
+  return clock.elapsed();
+}
+
+// A termination signal ends the program by its own quit path, well inside the last-resort
+// deadline, whatever window is open and with no sound server to play the key clicks.
+TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
+  enum class Open { Nothing, QuitConfirmation, Preferences };
+  const struct {
+    const char* name;
+    Open open;
+    int signal;
+    bool soundServer;
+  } cases[] = {
+      {"nothing open, SIGTERM", Open::Nothing, SIGTERM, true},
+      {"the quit confirmation, SIGINT", Open::QuitConfirmation, SIGINT, true},
+      {"the Preferences window, SIGHUP", Open::Preferences, SIGHUP, true},
+      {"the Preferences window, no sound server, SIGTERM", Open::Preferences, SIGTERM, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    prefsWith(config.path(), {{7, "acceso"}});  // key clicks heard
+    const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
+    QStringList environment;
+    if (!c.soundServer) environment << QStringLiteral("PULSE_SERVER=unix:/nonexistent/native");
+    QProcess program;
+    ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path(),
+                                          environment));
+    const QRect keyboard = waitForWindow(kKeyboard);
+    ASSERT_FALSE(keyboard.isEmpty());
+    // A letter key ("q" of the first start's layout): its click is played.
+    pressAt(keyboard.topLeft() + QPoint(55, 113));
+    QFile::remove(prefsFile);
+    if (c.open == Open::QuitConfirmation) {
+      clickAt(QPoint(keyboard.left() + 9, keyboard.top() + 8));  // the close box
+      ASSERT_FALSE(waitForWindow(QStringLiteral("^Warning!$")).isEmpty()) << "no confirmation";
+    } else if (c.open == Open::Preferences) {
+      // The keyboard's menu; its second item opens the Preferences window.
+      clickAt(keyboard.topLeft() + QPoint(55, 113), 3);
+      QThread::msleep(500);
+      testsupport::run(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
+                        QStringLiteral("Return")});
+      ASSERT_FALSE(waitForWindow(QStringLiteral("^Preferences$")).isEmpty()) << "no Preferences";
+    }
+
+    const qint64 took = endWith(program, c.signal);
+    ASSERT_GE(took, 0) << "still running 5 s after the signal";
+    EXPECT_LE(took, 400);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(bytesOf(prefsFile).count('\n'), 70) << "the settings were not written";
+  }
+}
+
 }  // namespace
