@@ -13,6 +13,7 @@
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/TitleBarEvents.h"
+#include "labels/LabelDialogs.h"
 
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   Layout();
@@ -55,8 +56,9 @@ void Finestra1::Event_Open() {
   TempoMenuContestuali = 5;
 
   // What interrupted writes of ours left behind goes first.
-  removeStaleTemporaries(folder, {prefs::fileName(), QStringLiteral("Recovered notes.list"),
-                                  QStringLiteral("Password")});
+  removeStaleTemporaries(folder,
+                         {prefs::fileName(), QStringLiteral("Recovered notes.list"),
+                          QStringLiteral("Recovered labels.list"), QStringLiteral("Password")});
   const QString path = prefs::filePath();
   if (path.isEmpty()) {
     // Without a folder the keyboard still starts usable, and the user knows.
@@ -77,6 +79,7 @@ void Finestra1::Event_Open() {
     ImpostaDefault();
   }
   if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty()) App().inform(recovered);
+  if (const QString drafts = labels::recoveredDrafts(); !drafts.isEmpty()) App().inform(drafts);
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.
   const int fin2Top = Fin2Top;

@@ -1,6 +1,5 @@
 // The notes document writer of the keyboard window.
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include "app/Finestra1.h"
 #include "framework/Files.h"
 #include "framework/Modal.h"
+#include "framework/Recovery.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ bool Finestra1::RegistraFile() {
 
 namespace {
 
-// The list of recovery files that the next start names, in the preferences folder.
+// The recovery files of the notes, and their list that the next start names.
+const QString kRecoveryStem = QStringLiteral("Recovered notes");
 const QString kRecoveryList = QStringLiteral("Recovered notes.list");
 
 }  // namespace
@@ -90,38 +91,17 @@ void Finestra1::SalvaAppuntiInUscita() {
   if (text.isEmpty()) return;  // nothing that could be lost
 
   // A name of its own for every recovery, so that no earlier one is replaced.
-  QString folder = preferencesFolder();
-  if (folder.isEmpty()) folder = QDir::homePath();
-  const QDir dir(folder);
-  const QString stamp =
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-  QString path = dir.filePath(QStringLiteral("Recovered notes %1.txt").arg(stamp));
-  for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
-    path = dir.filePath(QStringLiteral("Recovered notes %1 (%2).txt").arg(stamp).arg(n));
-  if (!writeFileAtomically(path, text, &error)) {
-    qWarning("Orvanta: the notes could not be recovered to %s: %s", qPrintable(path),
-             qPrintable(error));
+  const QString path = keepForRecovery(kRecoveryStem, kRecoveryList, text, &error);
+  if (path.isEmpty()) {
+    qWarning("Orvanta: the notes could not be recovered: %s", qPrintable(error));
     return;
   }
   TestoCambiato = false;
   qWarning("Orvanta: the unsaved notes were saved to %s", qPrintable(path));
-
-  QByteArray list;
-  readRegularFile(dir.filePath(kRecoveryList), &list, nullptr, 1 << 20);
-  list += path.toUtf8() + '\n';
-  writeFileAtomically(dir.filePath(kRecoveryList), list);
 }
 
 QString Finestra1::AppuntiRecuperati() {
-  const QString folder = preferencesFolder();
-  if (folder.isEmpty()) return {};
-  const QString listPath = QDir(folder).filePath(kRecoveryList);
-  QByteArray list;
-  if (!readRegularFile(listPath, &list, nullptr, 1 << 20)) return {};
-  QFile::remove(listPath);
-  QStringList paths;
-  for (const QByteArray& line : list.split('\n'))
-    if (!line.isEmpty()) paths << QDir::toNativeSeparators(QString::fromUtf8(line));
+  const QStringList paths = takeRecovered(kRecoveryList);
   if (paths.isEmpty()) return {};
   return tr("When Orvanta last ended, your unsaved notes were kept in:\n\n%1")
       .arg(paths.join(QLatin1Char('\n')));

@@ -13,6 +13,7 @@
 #include "app/Finestra1.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
+#include "framework/Recovery.h"
 #include "framework/SingleInstance.h"
 #include "framework/SpellCheck.h"
 #include "labels/FinestraLabel.h"
@@ -165,6 +166,12 @@ FinestraNuovaLabel::FinestraNuovaLabel(QWidget* over) : LabelsDialog(over) {
   connect(PushButton2, &QPushButton::clicked, this, &FinestraNuovaLabel::PushButton2_Action);
 
   Event_Open();
+  openedTitle_ = EditField1->text();
+  openedText_ = EditField2->toPlainText();
+  shutdownAnswer_ = std::make_unique<ShutdownAnswer>(*this, [this] {
+    keepDraft();
+    Close();
+  });
   labels::placeClearOfKeyboard(*this, over);
   show();
   // The caret waits in the title.
@@ -213,6 +220,36 @@ void FinestraNuovaLabel::PushButton1_Action() {
   if (labels::LabelsStore::holdsItems(folder)) window->fillLabels(store.listLabels(folder));
   window->ModificaLabel = false;
   Close();
+}
+
+namespace {
+
+// The label drafts kept on the way out, and their list that the next start names.
+const QString kDraftStem = QStringLiteral("Recovered label");
+const QString kDraftList = QStringLiteral("Recovered labels.list");
+
+}  // namespace
+
+void FinestraNuovaLabel::keepDraft() const {
+  const QString title = EditField1->text();
+  const QString text = EditField2->toPlainText();
+  if (title == openedTitle_ && text == openedText_) return;  // nothing typed, nothing lost
+  // The title on the first line, the text after an empty one.
+  QString error;
+  const QString path = keepForRecovery(kDraftStem, kDraftList,
+                                       (title + QStringLiteral("\n\n") + text).toUtf8(), &error);
+  if (path.isEmpty()) {
+    qWarning("Orvanta: the label being written could not be kept: %s", qPrintable(error));
+    return;
+  }
+  qWarning("Orvanta: the label being written was kept in %s", qPrintable(path));
+}
+
+QString labels::recoveredDrafts() {
+  const QStringList paths = takeRecovered(kDraftList);
+  if (paths.isEmpty()) return {};
+  return QObject::tr("When Orvanta last ended, the label you were writing was kept in:\n\n%1")
+      .arg(paths.join(QLatin1Char('\n')));
 }
 
 void FinestraNuovaLabel::PushButton2_Action() {

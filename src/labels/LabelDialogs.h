@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+#include "framework/Modal.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -76,6 +80,13 @@ class FinestraNuovaLabel : public LabelsDialog {
 
  private:
   void Event_Open();
+  // What the program ending without asking does with the dialog: what was typed and not
+  // stored goes to a recovery file that the next start names, and the dialog closes.
+  void keepDraft() const;
+
+  QString openedTitle_;  // the fields as the dialog opened, to tell what was typed
+  QString openedText_;
+  std::unique_ptr<ShutdownAnswer> shutdownAnswer_;
 };
 
 class FinestraNuovoGruppo : public LabelsDialog {
@@ -166,4 +177,7 @@ namespace labels {
 // A refusal or a failure told to the user: a beep, then the labels warning over `over`
 // with the message.
 void avvisa(QWidget* over, const QString& message);
+// Where the label drafts of the last run were kept, for the user; empty when there are
+// none. Each is named once.
+QString recoveredDrafts();
 }  // namespace labels

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -457,6 +458,86 @@ TEST_F(LabelsWindowTest, TheOpenersAndOkTakeTheStatusBarItemOutOfUseAndGiveItBac
   keyboard().TastoLabel_Action();
   ASSERT_NE(FinestraLabel::existing(), nullptr);
   EXPECT_TRUE(statusEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A quit by the system (a termination signal, the session's end) with the label dialog
+// open keeps what was typed in it, and the next start tells where; a dialog holding only
+// what it opened with leaves nothing behind.
+TEST_F(LabelsWindowTest, AQuitByTheSystemKeepsWhatTheLabelDialogHeldForTheNextStart) {
+  const struct {
+    const char* name;
+    bool modify;
+    const char* title;  // nullptr: left as the dialog opened
+    const char* text;
+    const char* kept;  // nullptr: nothing kept
+  } cases[] = {
+      {"a new label typed", false, "address", "1 Main Road\nSpringfield",
+       "address\n\n1 Main Road\nSpringfield"},
+      {"a new label with its title only", false, "address", nullptr, "address\n\n"},
+      {"a new label left empty", false, nullptr, nullptr, nullptr},
+      {"a label opened to modify and left as it was", true, nullptr, nullptr, nullptr},
+      {"a label whose text was changed", true, nullptr, "Dear Madam,", "greeting\n\nDear Madam,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    layOut();
+    keyboard().GruppoSel = "Work";
+    keyboard().Show();
+    FinestraLabel& w = open();
+    if (c.modify) {
+      click(w.ListBox1, "greeting");
+      w.BevelButton6->click();
+    } else {
+      w.BevelButton4->click();
+    }
+    FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
+    ASSERT_NE(dialog, nullptr);
+    if (c.title) dialog->EditField1->setText(c.title);
+    if (c.text) dialog->EditField2->setPlainText(c.text);
+
+    App().beginSystemQuit();
+    ORVANTA_WAIT_UNTIL(SingleInstance<Finestra1>::existing() == nullptr, 5000);
+    const QDir folder(preferencesFolder());
+    const QStringList kept = folder.entryList({QStringLiteral("Recovered label *.txt")});
+    EXPECT_EQ(f().bytes("Work/greeting"), "Dear Sir,\rKind regards\r");  // nothing stored
+    if (!c.kept) {
+      EXPECT_TRUE(kept.isEmpty()) << kept.join("|").toStdString();
+      EXPECT_TRUE(labels::recoveredDrafts().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(folder.filePath(kept[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.kept);
+
+    // The next start names the file, once.
+    for (const int start : {1, 2}) {
+      SCOPED_TRACE(start);
+      SingleInstance<Finestra2>::destroy();
+      program = std::make_unique<app>();
+      program->start();
+      openProgram();
+      QStringList told;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box && box->isVisible() && box->text().contains("label"))
+          told << box->text();
+      if (start == 1) {
+        ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+        EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(folder.filePath(kept[0]))))
+            << told[0].toStdString();
+      } else {
+        EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+      }
+      SingleInstance<Finestra1>::destroy();
+    }
+  }
 }
 
 }  // namespace

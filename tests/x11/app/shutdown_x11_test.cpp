@@ -304,7 +304,7 @@ qint64 endWith(QProcess& program, int signal) {
 // A termination signal ends the program by its own quit path, well inside the last-resort
 // deadline, whatever window is open and with no sound server to play the key clicks.
 TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
-  enum class Open { Nothing, QuitConfirmation, Preferences };
+  enum class Open { Nothing, QuitConfirmation, Preferences, LabelDialog };
   const struct {
     const char* name;
     Open open;
@@ -315,12 +315,14 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
       {"the quit confirmation, SIGINT", Open::QuitConfirmation, SIGINT, true},
       {"the Preferences window, SIGHUP", Open::Preferences, SIGHUP, true},
       {"the Preferences window, no sound server, SIGTERM", Open::Preferences, SIGTERM, false},
+      {"the Add Label dialog holding a draft, SIGTERM", Open::LabelDialog, SIGTERM, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
-    prefsWith(config.path(), {{7, "acceso"}});  // key clicks heard
+    prefsWith(config.path(), {{7, "acceso"}, {17, "Work"}});  // key clicks heard; a group
+    QDir().mkpath(config.filePath(QStringLiteral("orvanta/Gruppi/Work")));
     const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
     QStringList environment;
     if (!c.soundServer) environment << QStringLiteral("PULSE_SERVER=unix:/nonexistent/native");
@@ -343,6 +345,26 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
                        {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
                         QStringLiteral("Return")});
       ASSERT_FALSE(waitForWindow(QStringLiteral("^Preferences$")).isEmpty()) << "no Preferences";
+    } else if (c.open == Open::LabelDialog) {
+      // The Labels key, its one row (the group has no labels yet), then "+" beside the
+      // labels in the Labels window.
+      pressAt(keyboard.topLeft() + QPoint(28, 26));
+      QThread::msleep(300);
+      clickAt(keyboard.topLeft() + QPoint(40, 48));
+      const QRect labels = waitForWindow(QStringLiteral("^Labels$"));
+      ASSERT_FALSE(labels.isEmpty()) << "no Labels window";
+      pressAt(labels.topLeft() + QPoint(589, 93));
+      ASSERT_FALSE(waitForWindow(QStringLiteral("^Add Label$")).isEmpty()) << "no Add Label";
+      QThread::msleep(300);
+      // Typed as a user's keys would: the title, then the text after a Tab.
+      testsupport::run(QStringLiteral("xdotool"),
+                       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                        QStringLiteral("address")});
+      testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+      testsupport::run(QStringLiteral("xdotool"),
+                       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                        QStringLiteral("Main Road")});
+      QThread::msleep(300);
     }
 
     const qint64 took = endWith(program, c.signal);
@@ -351,6 +373,13 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(bytesOf(prefsFile).count('\n'), 70) << "the settings were not written";
+    if (c.open == Open::LabelDialog) {
+      const QStringList kept = QDir(config.filePath(QStringLiteral("orvanta")))
+                                   .entryList({QStringLiteral("Recovered label *.txt")});
+      ASSERT_EQ(kept.size(), 1) << "the draft was not kept";
+      EXPECT_EQ(bytesOf(config.filePath(QStringLiteral("orvanta/") + kept[0])),
+                "address\n\nMain Road");
+    }
   }
 }
 
