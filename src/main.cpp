@@ -6,6 +6,8 @@
 #include "app/Resources.h"
 #include "platform/Platform.h"
 
+#include <unistd.h>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -67,5 +69,12 @@ int main(int argc, char* argv[]) {
   }
 
   platform::Platform::install(nullptr);
+  if (services->sounds().awaitsServer()) {
+    // A sound server that never answered holds a lock that the audio library's clean-up
+    // waits for at exit, for as long as half a minute. Everything of ours is written and
+    // closed: the process ends here.
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
   return status;
 }

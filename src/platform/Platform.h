@@ -164,6 +164,10 @@ class SoundService {
   virtual ~SoundService() = default;
   // Decodes a WAV or MP3 file; nullptr when it is missing or unreadable.
   virtual std::shared_ptr<Sound> load(const QString& path) = 0;
+  // True while the sound server has not answered the service. The audio library's
+  // clean-up at the process's exit would wait for that answer, so the program then ends
+  // without it.
+  virtual bool awaitsServer() const { return false; }
 };
 
 // Speech synthesis with the default voice.

@@ -2,6 +2,12 @@
 // support) and played from memory through a Qt Multimedia audio sink per play, so that
 // plays of one sound may overlap.
 //
+// Finding the audio output connects to the sound server, and Qt waits for its answer:
+// seconds for a server started on demand, half a minute for one that hangs. The keyboard
+// must not freeze meanwhile, nor a quit wait for it, so that first lookup runs on a
+// thread of its own. The first play waits a moment for it; until the server has
+// answered, sounds are silent.
+//
 // A sound server starts a stream only once it holds its pre-buffer, and the sink drops
 // what the server still holds when it stops at the end of its data. So every sound
 // carries a tail of silence longer than the stream's buffer: the stream starts at once
@@ -17,6 +23,11 @@
 #include <QObject>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/x11/DesktopServices.h"
@@ -39,9 +50,58 @@ struct SndFileCloser {
 };
 using SndFileHandle = std::unique_ptr<SNDFILE, SndFileCloser>;
 
+// How long the first play waits for the sound server; a server that answers at all
+// answers well within this.
+constexpr std::chrono::milliseconds kFirstWait(250);
+
+// The audio output, looked up once off the GUI thread. The thread may outlive this
+// object (a server that never answers), so what it fills in is shared with it.
+class AudioOutput {
+ public:
+  AudioOutput() : state_(std::make_shared<State>()) {
+    std::thread([state = state_] {
+      QMediaDevices::defaultAudioOutput();  // connects to the server, however long it takes
+      const std::lock_guard lock(state->mutex);
+      state->known = true;
+      state->answered.notify_all();
+    }).detach();
+  }
+
+  // Whether the sound server has answered the lookup.
+  bool known() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->known;
+  }
+
+  // The output to play on now; null when there is none, or while the server has not
+  // answered (the first call waits a moment for it).
+  QAudioDevice device() {
+    {
+      std::unique_lock lock(state_->mutex);
+      if (!state_->known && !waited_) {
+        waited_ = true;
+        state_->answered.wait_for(lock, kFirstWait, [this] { return state_->known; });
+      }
+      if (!state_->known) return {};
+    }
+    // Answered: asked again at every play, so that a change of output is followed.
+    return QMediaDevices::defaultAudioOutput();
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool known = false;
+  };
+  std::shared_ptr<State> state_;
+  bool waited_ = false;
+};
+
 class DesktopSound : public Sound {
  public:
-  explicit DesktopSound(DecodedSound decoded) : decoded_(std::move(decoded)) {
+  DesktopSound(DecodedSound decoded, std::shared_ptr<AudioOutput> output)
+      : decoded_(std::move(decoded)), output_(std::move(output)) {
     decoded_.samples.append(QByteArray(bytesFor(kTailMs, decoded_), '\0'));
     format_.setSampleRate(decoded_.sampleRate);
     format_.setChannelCount(decoded_.channels);
@@ -52,8 +112,8 @@ class DesktopSound : public Sound {
   int volume() const override { return volume_; }
 
   void play() override {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;  // no audio device: silence
+    const QAudioDevice device = output_->device();
+    if (device.isNull()) return;  // no audio device (or no answer yet): silence
 
     // Each play gets its own sink reading its own buffer over the shared samples; both
     // go away when the play ends, or with the sound.
@@ -74,6 +134,7 @@ class DesktopSound : public Sound {
 
  private:
   DecodedSound decoded_;
+  std::shared_ptr<AudioOutput> output_;
   QAudioFormat format_;
   int volume_ = 100;
   QObject players_;  // parent of the sinks still playing
@@ -84,8 +145,13 @@ class DesktopSoundService : public SoundService {
   std::shared_ptr<Sound> load(const QString& path) override {
     std::optional<DecodedSound> decoded = decodeSoundFile(path);
     if (!decoded) return nullptr;
-    return std::make_shared<DesktopSound>(std::move(*decoded));
+    return std::make_shared<DesktopSound>(std::move(*decoded), output_);
   }
+  bool awaitsServer() const override { return !output_->known(); }
+
+ private:
+  // Looked up from the service's creation, the first sound's loading.
+  std::shared_ptr<AudioOutput> output_ = std::make_shared<AudioOutput>();
 };
 
 }  // namespace

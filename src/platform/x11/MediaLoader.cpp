@@ -35,6 +35,7 @@ class LazySoundService final : public SoundService {
     }
     return real_->load(path);
   }
+  bool awaitsServer() const override { return real_ && real_->awaitsServer(); }
 
  private:
   std::unique_ptr<SoundService> real_;
@@ -60,7 +61,9 @@ class LazySpeechService final : public SpeechService {
 
 }  // namespace
 
-std::unique_ptr<SoundService> makeLazySoundService() { return std::make_unique<LazySoundService>(); }
+std::unique_ptr<SoundService> makeLazySoundService() {
+  return std::make_unique<LazySoundService>();
+}
 std::unique_ptr<SpeechService> makeLazySpeechService() {
   return std::make_unique<LazySpeechService>();
 }

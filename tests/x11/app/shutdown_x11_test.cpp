@@ -196,6 +196,27 @@ QString sessionBase(const QString& runtimeFolder) {
   return runtimeFolder + QStringLiteral("/orvanta-display") + display;
 }
 
+// A Unix socket that takes connections and never reads or answers them: a process that
+// is stopped or hung, as far as its callers can tell.
+class SilentSocket {
+ public:
+  explicit SilentSocket(const QString& path)
+      : socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(socket_, 16), 0);
+  }
+  ~SilentSocket() { ::close(socket_); }
+  SilentSocket(const SilentSocket&) = delete;
+  SilentSocket& operator=(const SilentSocket&) = delete;
+
+ private:
+  int socket_;
+};
+
 // A holder of the session's lock that is no keyboard: it never answers, and may listen
 // on the session's socket without ever reading it.
 class SilentHolder {
@@ -204,25 +225,15 @@ class SilentHolder {
       : lock_(::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     EXPECT_EQ(::flock(lock_, LOCK_EX | LOCK_NB), 0);
-    if (!listens) return;
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(base + QStringLiteral(".socket"));
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::listen(socket_, 4), 0);
+    if (listens) socket_ = std::make_unique<SilentSocket>(base + QStringLiteral(".socket"));
   }
-  ~SilentHolder() {
-    if (socket_ >= 0) ::close(socket_);
-    ::close(lock_);
-  }
+  ~SilentHolder() { ::close(lock_); }
   SilentHolder(const SilentHolder&) = delete;
   SilentHolder& operator=(const SilentHolder&) = delete;
 
  private:
   int lock_;
-  int socket_ = -1;
+  std::unique_ptr<SilentSocket> socket_;
 };
 
 // A second start ends only when the session's keyboard answers that it is shown; a holder
@@ -305,17 +316,23 @@ qint64 endWith(QProcess& program, int signal) {
 // deadline, whatever window is open and with no sound server to play the key clicks.
 TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
   enum class Open { Nothing, QuitConfirmation, Preferences, LabelDialog };
+  enum class SoundServer { AsTheSessionHasIt, None, Hung };
   const struct {
     const char* name;
     Open open;
     int signal;
-    bool soundServer;
+    SoundServer sound;
   } cases[] = {
-      {"nothing open, SIGTERM", Open::Nothing, SIGTERM, true},
-      {"the quit confirmation, SIGINT", Open::QuitConfirmation, SIGINT, true},
-      {"the Preferences window, SIGHUP", Open::Preferences, SIGHUP, true},
-      {"the Preferences window, no sound server, SIGTERM", Open::Preferences, SIGTERM, false},
-      {"the Add Label dialog holding a draft, SIGTERM", Open::LabelDialog, SIGTERM, true},
+      {"nothing open, SIGTERM", Open::Nothing, SIGTERM, SoundServer::AsTheSessionHasIt},
+      {"the quit confirmation, SIGINT", Open::QuitConfirmation, SIGINT,
+       SoundServer::AsTheSessionHasIt},
+      {"the Preferences window, SIGHUP", Open::Preferences, SIGHUP, SoundServer::AsTheSessionHasIt},
+      {"the Preferences window, no sound server, SIGTERM", Open::Preferences, SIGTERM,
+       SoundServer::None},
+      {"nothing open, a sound server that never answers, SIGTERM", Open::Nothing, SIGTERM,
+       SoundServer::Hung},
+      {"the Add Label dialog holding a draft, SIGTERM", Open::LabelDialog, SIGTERM,
+       SoundServer::AsTheSessionHasIt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +342,14 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
     QDir().mkpath(config.filePath(QStringLiteral("orvanta/Gruppi/Work")));
     const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
     QStringList environment;
-    if (!c.soundServer) environment << QStringLiteral("PULSE_SERVER=unix:/nonexistent/native");
+    std::unique_ptr<SilentSocket> hungServer;
+    if (c.sound == SoundServer::None)
+      environment << QStringLiteral("PULSE_SERVER=unix:/nonexistent/native");
+    if (c.sound == SoundServer::Hung) {
+      hungServer = std::make_unique<SilentSocket>(config.filePath(QStringLiteral("native")));
+      environment << QStringLiteral("PULSE_SERVER=unix:") +
+                         config.filePath(QStringLiteral("native"));
+    }
     QProcess program;
     ASSERT_TRUE(testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path(),
                                           environment));
