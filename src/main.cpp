@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
   }
 
   platform::Platform::install(nullptr);
-  if (services->sounds().awaitsServer()) {
+  if (services->sounds().awaitsServer() || services->speech().awaitsServer()) {
     // A sound server that never answered holds a lock that the audio library's clean-up
     // waits for at exit, for as long as half a minute. Everything of ours is written and
     // closed: the process ends here.

@@ -178,6 +178,8 @@ class SpeechService {
   // character by character. Returns false when no speech engine could be used.
   virtual bool speak(const QString& text, bool interrupt, bool literal) = 0;
   virtual void stop() = 0;
+  // As SoundService::awaitsServer(), for the speech that plays through the sound server.
+  virtual bool awaitsServer() const { return false; }
 };
 
 // The status-bar item (a system-tray icon) with its menu.

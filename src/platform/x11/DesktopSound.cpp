@@ -2,12 +2,6 @@
 // support) and played from memory through a Qt Multimedia audio sink per play, so that
 // plays of one sound may overlap.
 //
-// Finding the audio output connects to the sound server, and Qt waits for its answer:
-// seconds for a server started on demand, half a minute for one that hangs. The keyboard
-// must not freeze meanwhile, nor a quit wait for it, so that first lookup runs on a
-// thread of its own. The first play waits a moment for it; until the server has
-// answered, sounds are silent.
-//
 // A sound server starts a stream only once it holds its pre-buffer, and the sink drops
 // what the server still holds when it stops at the end of its data. So every sound
 // carries a tail of silence longer than the stream's buffer: the stream starts at once
@@ -19,17 +13,13 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QObject>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "platform/x11/AudioOutput.h"
 #include "platform/x11/DesktopServices.h"
 
 namespace platform {
@@ -49,54 +39,6 @@ struct SndFileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using SndFileHandle = std::unique_ptr<SNDFILE, SndFileCloser>;
-
-// How long the first play waits for the sound server; a server that answers at all
-// answers well within this.
-constexpr std::chrono::milliseconds kFirstWait(250);
-
-// The audio output, looked up once off the GUI thread. The thread may outlive this
-// object (a server that never answers), so what it fills in is shared with it.
-class AudioOutput {
- public:
-  AudioOutput() : state_(std::make_shared<State>()) {
-    std::thread([state = state_] {
-      QMediaDevices::defaultAudioOutput();  // connects to the server, however long it takes
-      const std::lock_guard lock(state->mutex);
-      state->known = true;
-      state->answered.notify_all();
-    }).detach();
-  }
-
-  // Whether the sound server has answered the lookup.
-  bool known() const {
-    const std::lock_guard lock(state_->mutex);
-    return state_->known;
-  }
-
-  // The output to play on now; null when there is none, or while the server has not
-  // answered (the first call waits a moment for it).
-  QAudioDevice device() {
-    {
-      std::unique_lock lock(state_->mutex);
-      if (!state_->known && !waited_) {
-        waited_ = true;
-        state_->answered.wait_for(lock, kFirstWait, [this] { return state_->known; });
-      }
-      if (!state_->known) return {};
-    }
-    // Answered: asked again at every play, so that a change of output is followed.
-    return QMediaDevices::defaultAudioOutput();
-  }
-
- private:
-  struct State {
-    std::mutex mutex;
-    std::condition_variable answered;
-    bool known = false;
-  };
-  std::shared_ptr<State> state_;
-  bool waited_ = false;
-};
 
 class DesktopSound : public Sound {
  public:

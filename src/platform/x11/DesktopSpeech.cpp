@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/x11/AudioOutput.h"
 #include "platform/x11/DesktopServices.h"
 
 namespace platform {
@@ -48,6 +49,8 @@ class DesktopSpeechService : public SpeechService {
     if (engine_) engine_->stop();
   }
 
+  bool awaitsServer() const override { return !audio_.known(); }
+
  private:
   // The engine, made on first use: the first available one that can speak, in Qt's
   // order (speech-dispatcher first; flite when speech-dispatcher does not run). Null
@@ -55,8 +58,14 @@ class DesktopSpeechService : public SpeechService {
   QTextToSpeech* usableEngine() {
     if (engine_ && engine_->state() != QTextToSpeech::Error) return engine_.get();
     if (triedEngines_) return nullptr;
-    triedEngines_ = true;
+    bool awaitingServer = false;
     for (const QString& name : QTextToSpeech::availableEngines()) {
+      // flite plays through the audio output itself, and looks it up on this thread as
+      // it is made: not before the sound server has answered.
+      if (name == QLatin1String("flite") && audio_.device().isNull()) {
+        awaitingServer = !audio_.known();
+        continue;
+      }
       auto engine = std::make_unique<QTextToSpeech>(name);
       if (!canSpeak(*engine, name)) continue;
       QObject::connect(engine.get(), &QTextToSpeech::stateChanged, engine.get(),
@@ -66,6 +75,8 @@ class DesktopSpeechService : public SpeechService {
       engine_ = std::move(engine);
       return engine_.get();
     }
+    // Asked again at the next utterance while the server may still answer.
+    triedEngines_ = !awaitingServer;
     return nullptr;
   }
 
@@ -76,6 +87,7 @@ class DesktopSpeechService : public SpeechService {
     engine_->say(next);
   }
 
+  AudioOutput audio_;
   std::unique_ptr<QTextToSpeech> engine_;
   bool triedEngines_ = false;
   std::deque<QString> pending_;

@@ -54,6 +54,7 @@ class LazySpeechService final : public SpeechService {
   void stop() override {
     if (real_) real_->stop();
   }
+  bool awaitsServer() const override { return real_ && real_->awaitsServer(); }
 
  private:
   std::unique_ptr<SpeechService> real_;

@@ -322,6 +322,7 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
     Open open;
     int signal;
     SoundServer sound;
+    bool speech = false;  // the keys are spoken too
   } cases[] = {
       {"nothing open, SIGTERM", Open::Nothing, SIGTERM, SoundServer::AsTheSessionHasIt},
       {"the quit confirmation, SIGINT", Open::QuitConfirmation, SIGINT,
@@ -331,6 +332,8 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
        SoundServer::None},
       {"nothing open, a sound server that never answers, SIGTERM", Open::Nothing, SIGTERM,
        SoundServer::Hung},
+      {"spoken keys, a sound server that never answers, SIGTERM", Open::Nothing, SIGTERM,
+       SoundServer::Hung, true},
       {"the Add Label dialog holding a draft, SIGTERM", Open::LabelDialog, SIGTERM,
        SoundServer::AsTheSessionHasIt},
   };
@@ -338,7 +341,8 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
     SCOPED_TRACE(c.name);
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
-    prefsWith(config.path(), {{7, "acceso"}, {17, "Work"}});  // key clicks heard; a group
+    // Key clicks heard, keys spoken or not, and a labels group.
+    prefsWith(config.path(), {{7, "acceso"}, {10, c.speech ? "acceso" : "spento"}, {17, "Work"}});
     QDir().mkpath(config.filePath(QStringLiteral("orvanta/Gruppi/Work")));
     const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
     QStringList environment;
@@ -355,8 +359,11 @@ TEST(Shutdown, ATerminationSignalEndsTheProgramAtOnceWhateverIsOpen) {
                                           environment));
     const QRect keyboard = waitForWindow(kKeyboard);
     ASSERT_FALSE(keyboard.isEmpty());
-    // A letter key ("q" of the first start's layout): its click is played.
+    // A letter key ("q" of the first start's layout): its click is played (and spoken).
     pressAt(keyboard.topLeft() + QPoint(55, 113));
+    // The first sound waits a moment for a sound server that has not answered yet; that
+    // is the press's time, not the quit's.
+    QThread::msleep(600);
     QFile::remove(prefsFile);
     if (c.open == Open::QuitConfirmation) {
       clickAt(QPoint(keyboard.left() + 9, keyboard.top() + 8));  // the close box
