@@ -1,6 +1,7 @@
-// The built program under a real X server, as a session ends it: SIGTERM ends it within a
-// second whatever dialog waits, with the settings written and changed notes kept; a
-// second start hands over to the running keyboard and ends, unless that one never answers.
+// The built program under a real X server, as a session ends it: a termination signal
+// ends it at once whatever window is open, even with a sound server that never answers,
+// with the settings written and changed notes and a label being written kept; a second
+// start hands over to the running keyboard and ends, unless that one never answers.
 #include <gtest/gtest.h>
 
 #include <QDir>
