@@ -9,12 +9,15 @@
 #include <cstdio>
 
 #include "framework/SpellCheck.h"
+#include "platform/x11/DesktopServices.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The desktop's own dictionary, as the program checks with it.
+  const std::unique_ptr<platform::SpellChecker> checker = platform::makeDesktopSpellChecker();
   QTextEdit edit;
   auto* highlighter = new SpellHighlighter(
-      edit.document(), [] { return SpellDictionary::open({QStringLiteral("en_US")}); });
+      edit.document(), [&checker] { return checker->openDictionary({QStringLiteral("en_US")}); });
 
   QString text;
   const QString line = QStringLiteral("The quick brown fox jumps over teh lazy dog, then naps.\n");
@@ -38,9 +41,10 @@ int main(int argc, char** argv) {
   tick.start();
   application.exec();
 
-  std::printf("spell check of a %lld-character text (%d blocks, dictionary %s)\n",
-              static_cast<long long>(text.size()), edit.document()->blockCount(),
-              highlighter->dictionary() ? qPrintable(highlighter->dictionary()->tag()) : "none");
+  std::printf(
+      "spell check of a %lld-character text (%d blocks, dictionary %s)\n",
+      static_cast<long long>(text.size()), edit.document()->blockCount(),
+      highlighter->dictionary() ? qPrintable(highlighter->dictionary()->language()) : "none");
   std::printf("  setPlainText incl. first slice: %lld ms\n", static_cast<long long>(firstTurn));
   std::printf("  whole text checked after:       %lld ms\n",
               static_cast<long long>(total.elapsed()));

@@ -1,9 +1,6 @@
 #include "framework/SpellCheck.h"
 
-#include <enchant.h>
-
 #include <QContextMenuEvent>
-#include <QLibrary>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -11,8 +8,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
-
-#include <type_traits>
 
 namespace {
 
@@ -47,97 +42,19 @@ void forEachWord(const QString& text, F f) {
   }
 }
 
-// The broker's functions, from its library loaded on the first check: a program that
-// never checks a word never loads it. All null when the library is not installed.
-struct EnchantApi {
-  decltype(&enchant_broker_init) brokerInit = nullptr;
-  decltype(&enchant_broker_free) brokerFree = nullptr;
-  decltype(&enchant_broker_dict_exists) dictExists = nullptr;
-  decltype(&enchant_broker_request_dict) requestDict = nullptr;
-  decltype(&enchant_broker_free_dict) freeDict = nullptr;
-  decltype(&enchant_dict_check) check = nullptr;
-  decltype(&enchant_dict_suggest) suggest = nullptr;
-  decltype(&enchant_dict_free_string_list) freeStringList = nullptr;
-
-  bool loaded() const { return brokerInit != nullptr; }
-};
-
-const EnchantApi& enchant() {
-  static const EnchantApi api = [] {
-    EnchantApi a;
-    QLibrary library(QStringLiteral("enchant-2"), 2);
-    if (!library.load()) return a;  // stays loaded for the rest of the run
-    auto resolve = [&library](auto& f, const char* name) {
-      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(library.resolve(name));
-      return f != nullptr;
-    };
-    const bool all = resolve(a.brokerInit, "enchant_broker_init") &&
-                     resolve(a.brokerFree, "enchant_broker_free") &&
-                     resolve(a.dictExists, "enchant_broker_dict_exists") &&
-                     resolve(a.requestDict, "enchant_broker_request_dict") &&
-                     resolve(a.freeDict, "enchant_broker_free_dict") &&
-                     resolve(a.check, "enchant_dict_check") &&
-                     resolve(a.suggest, "enchant_dict_suggest") &&
-                     resolve(a.freeStringList, "enchant_dict_free_string_list");
-    return all ? a : EnchantApi{};
-  }();
-  return api;
-}
-
 }  // namespace
 
-// ---- SpellDictionary --------------------------------------------------------------------
-
-std::unique_ptr<SpellDictionary> SpellDictionary::open(const QStringList& tags) {
-  const EnchantApi& api = enchant();
-  if (!api.loaded()) return nullptr;
-  EnchantBroker* broker = api.brokerInit();
-  if (!broker) return nullptr;
-  for (const QString& tag : tags) {
-    const QByteArray name = tag.toUtf8();
-    if (name.isEmpty() || !api.dictExists(broker, name.constData())) continue;
-    if (EnchantDict* dict = api.requestDict(broker, name.constData()))
-      return std::unique_ptr<SpellDictionary>(new SpellDictionary(broker, dict, tag));
-  }
-  api.brokerFree(broker);
-  return nullptr;
-}
-
-QStringList SpellDictionary::tagsForLocale(const QString& lang) {
+QStringList spellingLanguagesForLocale(const QString& lang) {
   // "language[_territory][.codeset][@modifier]"; "C" and "POSIX" name no language.
   static const QRegularExpression form(QStringLiteral("^([a-z]{2,3})(_[A-Z]{2})?([.@]|$)"));
-  QStringList tags;
+  QStringList languages;
   if (const auto m = form.match(lang); m.hasMatch()) {
     const QString language = m.captured(1);
-    if (!m.captured(2).isEmpty()) tags << language + m.captured(2);
-    tags << language;
+    if (!m.captured(2).isEmpty()) languages << language + m.captured(2);
+    languages << language;
   }
-  if (!tags.contains(QStringLiteral("en_US"))) tags << QStringLiteral("en_US");
-  return tags;
-}
-
-SpellDictionary::SpellDictionary(EnchantBroker* broker, EnchantDict* dict, QString tag)
-    : broker_(broker), dict_(dict), tag_(std::move(tag)) {}
-
-SpellDictionary::~SpellDictionary() {
-  enchant().freeDict(broker_, dict_);
-  enchant().brokerFree(broker_);
-}
-
-bool SpellDictionary::check(const QString& word) const {
-  const QByteArray utf8 = word.toUtf8();
-  // Negative is an error of the provider: better unmarked than marked wrongly.
-  return enchant().check(dict_, utf8.constData(), utf8.size()) <= 0;
-}
-
-QStringList SpellDictionary::suggestions(const QString& word) const {
-  const QByteArray utf8 = word.toUtf8();
-  size_t count = 0;
-  char** list = enchant().suggest(dict_, utf8.constData(), utf8.size(), &count);
-  QStringList result;
-  for (size_t i = 0; i < count; ++i) result << QString::fromUtf8(list[i]);
-  if (list) enchant().freeStringList(dict_, list);
-  return result;
+  if (!languages.contains(QStringLiteral("en_US"))) languages << QStringLiteral("en_US");
+  return languages;
 }
 
 // ---- SpellHighlighter -------------------------------------------------------------------
@@ -174,7 +91,7 @@ void SpellHighlighter::highlightBlock(const QString& text) {
   marked.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
   marked.setUnderlineColor(Qt::red);
   forEachWord(text, [&](int start, int length) {
-    if (!dictionary_->check(text.mid(start, length))) setFormat(start, length, marked);
+    if (!dictionary_->isSpelledRight(text.mid(start, length))) setFormat(start, length, marked);
   });
 }
 
@@ -229,7 +146,8 @@ class SpellMenuFilter : public QObject {
 template <typename Edit>
 void attach(Edit* edit) {
   new SpellHighlighter(edit->document(), [] {
-    return SpellDictionary::open(SpellDictionary::tagsForLocale(qEnvironmentVariable("LANG")));
+    return platform::Platform::instance().spelling().openDictionary(
+        spellingLanguagesForLocale(qEnvironmentVariable("LANG")));
   });
   edit->viewport()->installEventFilter(new SpellMenuFilter<Edit>(edit));
 }

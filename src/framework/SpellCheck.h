@@ -2,56 +2,30 @@
 // Spell checking of a text area, as desktop text editors do it: misspelled words get a
 // red wavy underline while the user types, and the area's context menu offers the
 // dictionary's suggestions for the word under the pointer. The dictionaries are the
-// desktop's own, reached through the Enchant broker (Hunspell, Nuspell, Aspell...).
+// desktop's own, reached through the platform's spell checker.
 //
-// The broker library is loaded on the first word to check. Without it, or without a
-// dictionary, the area works as before, unmarked. Checking never blocks
-// typing: a block edited by the user is checked at once, and a large text (a notes file
-// just opened) is checked in short slices between events.
+// The dictionary is opened when the area first has text to check. Without one the area
+// works as before, unmarked. Checking never blocks typing: a block edited by the user is
+// checked at once, and a large text (a notes file just opened) is checked in short slices
+// between events.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QSyntaxHighlighter>
 
+#include <functional>
 #include <memory>
 
-#include <functional>
+#include "platform/Platform.h"
 
 class QMenu;
 class QPlainTextEdit;
 class QTextEdit;
-struct str_enchant_broker;
-struct str_enchant_dict;
 
-// One dictionary of the desktop's spell-checking broker.
-class SpellDictionary {
- public:
-  // The first language of `tags` ("de_DE", "en_US"...) that has a dictionary; nullptr
-  // when none has one or no spell-checking provider is installed.
-  static std::unique_ptr<SpellDictionary> open(const QStringList& tags);
-  // The languages to try for the user's locale: the LANG setting's language with and
-  // without its territory ("pt_BR.UTF-8" gives "pt_BR", "pt"), then English (US).
-  static QStringList tagsForLocale(const QString& lang);
-
-  ~SpellDictionary();
-  SpellDictionary(const SpellDictionary&) = delete;
-  SpellDictionary& operator=(const SpellDictionary&) = delete;
-
-  // The language of the dictionary that was opened.
-  QString tag() const { return tag_; }
-  // Whether the dictionary knows the word.
-  bool check(const QString& word) const;
-  // The dictionary's suggestions for a word, best first.
-  QStringList suggestions(const QString& word) const;
-
- private:
-  SpellDictionary(str_enchant_broker* broker, str_enchant_dict* dict, QString tag);
-
-  str_enchant_broker* broker_;  // owned: freed with the dictionary
-  str_enchant_dict* dict_;      // owned by the broker, released before it
-  QString tag_;
-};
+// The languages to try for the user's locale: the LANG setting's language with and
+// without its territory ("pt_BR.UTF-8" gives "pt_BR", "pt"), then English (US).
+QStringList spellingLanguagesForLocale(const QString& lang);
 
 // Marks the misspelled words of a document.
 class SpellHighlighter : public QSyntaxHighlighter {
@@ -59,7 +33,7 @@ class SpellHighlighter : public QSyntaxHighlighter {
  public:
   // `openDictionary` is called once, when the document first has text to check; what it
   // returns may be null: nothing is then marked.
-  using Opener = std::function<std::unique_ptr<SpellDictionary>()>;
+  using Opener = std::function<std::unique_ptr<platform::SpellDictionary>()>;
   SpellHighlighter(QTextDocument* document, Opener openDictionary);
 
   // Whether every block has been checked since the last change.
@@ -72,7 +46,7 @@ class SpellHighlighter : public QSyntaxHighlighter {
   };
   Word misspelledWordAt(int position) const;
   // The dictionary in use; null before the first check or when there is none.
-  const SpellDictionary* dictionary() const { return dictionary_.get(); }
+  const platform::SpellDictionary* dictionary() const { return dictionary_.get(); }
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -81,7 +55,7 @@ class SpellHighlighter : public QSyntaxHighlighter {
   void checkPendingSlice();
 
   Opener open_;
-  std::unique_ptr<SpellDictionary> dictionary_;
+  std::unique_ptr<platform::SpellDictionary> dictionary_;
   QElapsedTimer slice_;  // how long the current event-loop turn has been checking
   bool sliceRunning_ = false;
   int pendingFrom_ = -1;  // first block number left unchecked, or -1

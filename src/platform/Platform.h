@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -235,6 +236,26 @@ class ScriptRunner {
   virtual bool run(Script script) = 0;
 };
 
+// Spell checking with the desktop's dictionaries.
+class SpellDictionary {
+ public:
+  virtual ~SpellDictionary() = default;
+  // The language of the dictionary ("en_US").
+  virtual QString language() const = 0;
+  // Whether the word is spelled right by this dictionary.
+  virtual bool isSpelledRight(const QString& word) const = 0;
+  // The dictionary's suggestions for a word, best first.
+  virtual QStringList suggestions(const QString& word) const = 0;
+};
+
+class SpellChecker {
+ public:
+  virtual ~SpellChecker() = default;
+  // The dictionary of the first of `languages` ("de_DE", "de", "en_US", ...) that has
+  // one; nullptr when none has one or no spell checker is installed.
+  virtual std::unique_ptr<SpellDictionary> openDictionary(const QStringList& languages) = 0;
+};
+
 // All services, chosen once at start-up.
 class Platform {
  public:
@@ -248,6 +269,7 @@ class Platform {
   virtual StatusBar& statusBar() = 0;
   virtual SystemInfo& system() = 0;
   virtual ScriptRunner& scripts() = 0;
+  virtual SpellChecker& spelling() = 0;
 
   // "x11" or "fake".
   virtual QString backendName() const = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "platform/x11/MediaModule.h"
 
@@ -320,6 +321,68 @@ std::vector<FakeStatusItem*> FakeStatusBar::shownItems() const {
   return shown;
 }
 
+// --- spell checking --------------------------------------------------------------------
+
+namespace {
+
+class FakeSpellDictionary final : public SpellDictionary {
+ public:
+  using Words = FakeSpellChecker::Words;
+  using Record = std::function<void(FakeSpellChecker::Call)>;
+
+  FakeSpellDictionary(QString language, std::shared_ptr<const Words> words, Record record)
+      : language_(std::move(language)), words_(std::move(words)), record_(std::move(record)) {}
+
+  QString language() const override { return language_; }
+  bool isSpelledRight(const QString& word) const override {
+    record_({FakeSpellChecker::Kind::Check, {}, language_, word});
+    return words_->known.contains(word);
+  }
+  QStringList suggestions(const QString& word) const override {
+    record_({FakeSpellChecker::Kind::Suggest, {}, language_, word});
+    return words_->suggestions.value(word);
+  }
+
+ private:
+  QString language_;
+  std::shared_ptr<const Words> words_;
+  Record record_;
+};
+
+}  // namespace
+
+FakeSpellChecker::FakeSpellChecker() : log_(std::make_shared<Log>()) {}
+
+std::unique_ptr<SpellDictionary> FakeSpellChecker::openDictionary(const QStringList& languages) {
+  for (const QString& language : languages) {
+    const auto found = dictionaries_.find(language);
+    if (found == dictionaries_.end()) continue;
+    log_->calls.push_back({Kind::Open, languages, language, {}});
+    // The dictionary keeps the log, so that it records after the checker is gone too.
+    return std::make_unique<FakeSpellDictionary>(language, found->second, [log = log_](Call call) {
+      log->calls.push_back(std::move(call));
+    });
+  }
+  log_->calls.push_back({Kind::Open, languages, {}, {}});
+  return nullptr;
+}
+
+void FakeSpellChecker::setDictionary(const QString& language, const QStringList& words,
+                                     const QHash<QString, QStringList>& suggestions) {
+  dictionaries_[language] =
+      std::make_shared<const Words>(Words{QSet<QString>(words.begin(), words.end()), suggestions});
+}
+
+void FakeSpellChecker::removeDictionaries() { dictionaries_.clear(); }
+
+QStringList FakeSpellChecker::checkedWords() const {
+  QStringList words;
+  for (const Call& call : log_->calls) {
+    if (call.kind == Kind::Check) words << call.word;
+  }
+  return words;
+}
+
 // --- the platform ---------------------------------------------------------------------
 
 FakePlatform::FakePlatform() {
@@ -343,6 +406,7 @@ void FakePlatform::clear() {
   speech_.clear();
   system_.clear();
   scripts_.clear();
+  spelling_.clear();
 }
 
 }  // namespace platform

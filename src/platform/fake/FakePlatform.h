@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -316,6 +317,52 @@ class FakeScriptRunner : public ScriptRunner {
   bool available_ = true;
 };
 
+// A spell checker with the dictionaries a test gives it: each knows a few words, exactly as
+// written, and answers fixed suggestions. Every request is recorded in order, also those
+// of dictionaries still open after clear().
+class FakeSpellChecker : public SpellChecker {
+ public:
+  enum class Kind {
+    Open,     // openDictionary(languages): `language` is the one opened, empty when none
+    Check,    // isSpelledRight(word) of the dictionary of `language`
+    Suggest,  // suggestions(word) of the dictionary of `language`
+  };
+  struct Call {
+    Kind kind = Kind::Open;
+    QStringList languages;  // Open: the languages asked for
+    QString language;
+    QString word;
+  };
+
+  FakeSpellChecker();
+  std::unique_ptr<SpellDictionary> openDictionary(const QStringList& languages) override;
+
+  // Gives `language` a dictionary that knows `words`; `suggestions` are its answers for
+  // the words it lists (none for the others). Dictionaries opened before keep their words.
+  void setDictionary(const QString& language, const QStringList& words,
+                     const QHash<QString, QStringList>& suggestions = {});
+  // No language has a dictionary any more, as without a spell checker; none at first.
+  void removeDictionaries();
+
+  const std::vector<Call>& calls() const { return log_->calls; }
+  // The words checked, in order.
+  QStringList checkedWords() const;
+  void clear() { log_->calls.clear(); }
+
+  // What one dictionary knows.
+  struct Words {
+    QSet<QString> known;
+    QHash<QString, QStringList> suggestions;
+  };
+
+ private:
+  struct Log {
+    std::vector<Call> calls;
+  };
+  std::map<QString, std::shared_ptr<const Words>> dictionaries_;
+  std::shared_ptr<Log> log_;
+};
+
 class FakePlatform : public Platform {
  public:
   FakePlatform();
@@ -329,6 +376,7 @@ class FakePlatform : public Platform {
   FakeStatusBar& statusBar() override { return statusBar_; }
   FakeSystemInfo& system() override { return system_; }
   FakeScriptRunner& scripts() override { return scripts_; }
+  FakeSpellChecker& spelling() override { return spelling_; }
   QString backendName() const override { return QStringLiteral("fake"); }
 
   // The installed platform as the fake; aborts when the installed one is not the fake.
@@ -346,6 +394,7 @@ class FakePlatform : public Platform {
   FakeStatusBar statusBar_;
   FakeSystemInfo system_;
   FakeScriptRunner scripts_;
+  FakeSpellChecker spelling_;
 };
 
 }  // namespace platform

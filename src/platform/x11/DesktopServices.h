@@ -1,7 +1,7 @@
 #pragma once
 // The services that Qt and the system libraries provide alike on every desktop: sounds
 // (libsndfile + Qt Multimedia), speech (Qt TextToSpeech), the status-bar item (system
-// tray) and the helper scripts (fixed programs, no shell).
+// tray), the helper scripts (fixed programs, no shell) and spell checking (Enchant).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,10 @@ std::unique_ptr<SoundService> makeDesktopSoundService();
 std::unique_ptr<SpeechService> makeDesktopSpeechService();
 std::unique_ptr<StatusBar> makeDesktopStatusBar();
 std::unique_ptr<ScriptRunner> makeDesktopScriptRunner();
+// The desktop's own dictionaries (Hunspell, Nuspell, Aspell...) through the Enchant
+// broker, whose library is loaded when the first dictionary is asked for. Without the
+// library every request answers nullptr.
+std::unique_ptr<SpellChecker> makeDesktopSpellChecker();
 
 // A sound file decoded to signed 16-bit PCM, channels interleaved, in the machine's
 // byte order.

@@ -14,7 +14,8 @@ class X11Platform final : public Platform {
         sounds_(makeLazySoundService()),
         speech_(makeLazySpeechService()),
         statusBar_(makeDesktopStatusBar()),
-        scripts_(makeDesktopScriptRunner()) {}
+        scripts_(makeDesktopScriptRunner()),
+        spelling_(makeDesktopSpellChecker()) {}
 
   KeyPoster& keys() override { return x11_->keys(); }
   KeyboardLayout& layout() override { return x11_->layout(); }
@@ -24,6 +25,7 @@ class X11Platform final : public Platform {
   StatusBar& statusBar() override { return *statusBar_; }
   SystemInfo& system() override { return x11_->system(); }
   ScriptRunner& scripts() override { return *scripts_; }
+  SpellChecker& spelling() override { return *spelling_; }
   QString backendName() const override { return QStringLiteral("x11"); }
 
  private:
@@ -32,6 +34,7 @@ class X11Platform final : public Platform {
   std::unique_ptr<SpeechService> speech_;
   std::unique_ptr<StatusBar> statusBar_;
   std::unique_ptr<ScriptRunner> scripts_;
+  std::unique_ptr<SpellChecker> spelling_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The recording fake's own logic: the simulated held keys and Caps Lock, the layout
-// table, and the sound, speech and status-item stand-ins that other tests rely on.
+// table, and the sound, speech, status-item and spelling stand-ins that other tests rely on.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -303,6 +303,53 @@ TEST(FakeStatusBar, ADestroyedItemLeavesTheStatusBar) {
   EXPECT_EQ(bar.createdCount(), 2);
   ASSERT_EQ(bar.shownItems().size(), 1u);
   EXPECT_EQ(bar.shownItems()[0], first.get());
+}
+
+TEST(FakeSpellChecker, AnswersFromTheWordsItWasGivenAndRecordsEveryRequest) {
+  using Spell = FakeSpellChecker::Kind;
+  std::unique_ptr<SpellDictionary> german;
+  std::vector<FakeSpellChecker::Call> calls;
+  {
+    FakeSpellChecker spelling;
+    EXPECT_EQ(spelling.openDictionary({"de"}), nullptr) << "no dictionary at first";
+    spelling.setDictionary("de", {"Haus"}, {{"Hause", {"Haus", "Hase"}}});
+    spelling.setDictionary("en_US", {"cat"});
+    german = spelling.openDictionary({"xx", "de", "en_US"});
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->language(), "de");
+    spelling.setDictionary("de", {});  // an open dictionary keeps its words
+    EXPECT_TRUE(german->isSpelledRight("Haus"));
+    EXPECT_FALSE(german->isSpelledRight("haus")) << "words are known as written";
+    EXPECT_EQ(german->suggestions("Hause"), QStringList({"Haus", "Hase"}));
+    EXPECT_TRUE(german->suggestions("cat").isEmpty());
+    spelling.removeDictionaries();
+    EXPECT_EQ(spelling.openDictionary({"en_US"}), nullptr);
+    EXPECT_EQ(spelling.checkedWords(), QStringList({"Haus", "haus"}));
+    calls = spelling.calls();
+  }
+  // The dictionary outlives the checker that opened it.
+  EXPECT_TRUE(german->isSpelledRight("Haus"));
+
+  struct Expected {
+    Spell kind;
+    QStringList languages;
+    QString language;
+    QString word;
+  };
+  const Expected expected[] = {
+      {Spell::Open, {"de"}, "", ""},       {Spell::Open, {"xx", "de", "en_US"}, "de", ""},
+      {Spell::Check, {}, "de", "Haus"},    {Spell::Check, {}, "de", "haus"},
+      {Spell::Suggest, {}, "de", "Hause"}, {Spell::Suggest, {}, "de", "cat"},
+      {Spell::Open, {"en_US"}, "", ""},
+  };
+  ASSERT_EQ(calls.size(), std::size(expected));
+  for (size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(calls[i].kind, expected[i].kind);
+    EXPECT_EQ(calls[i].languages, expected[i].languages);
+    EXPECT_EQ(calls[i].language, expected[i].language);
+    EXPECT_EQ(calls[i].word, expected[i].word);
+  }
 }
 
 }  // namespace
