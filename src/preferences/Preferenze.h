@@ -63,22 +63,114 @@ class Preferenze : public Window {
   QPushButton* PushButton2 = nullptr;  // Cancel
   Timer* TimerAutoClickCancel = nullptr;
 
-  // The tabs' controls that show settings, and the captions that follow them.
-  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
-            *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
-            *CheckBox9 = nullptr, *CheckBox10 = nullptr, *CheckBox11 = nullptr,
-            *CheckBox12 = nullptr, *CheckBox13 = nullptr, *CheckBox14 = nullptr,
-            *CheckBox15 = nullptr, *CheckBox17 = nullptr, *CheckBox18 = nullptr,
-            *CheckBox19 = nullptr, *CheckBox20 = nullptr, *CheckBox21 = nullptr,
-            *CheckBox22 = nullptr, *CheckBox23 = nullptr;
-  QSlider *Slider1 = nullptr, *Slider2 = nullptr, *Slider3 = nullptr, *Slider4 = nullptr,
-          *Slider5 = nullptr, *Slider6 = nullptr, *Slider7 = nullptr, *Slider8 = nullptr,
-          *Slider9 = nullptr, *Slider10 = nullptr, *Slider11 = nullptr, *Slider12 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-               *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-               *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
-               *RadioButton10 = nullptr, *RadioButton12 = nullptr, *RadioButton13 = nullptr;
-  QComboBox *PopupMenuSuono1 = nullptr, *PopupMenuSuono2 = nullptr, *PopupMenuSuono3 = nullptr;
+  // The tabs' controls that show settings, tab by tab. Each comment gives the control's
+  // caption and its setting: the Finestra1 property (App's for the status-bar item) and
+  // the line of the preferences file that keeps it.
+
+  // General.
+  // "Enable Hover to Click": AutoClick, line 28.
+  QCheckBox* CheckBox9 = nullptr;
+  // "Delay:" of hover clicking: the period of TimerAutoClick (and the other hover-click
+  // timers), line 29.
+  QSlider* Slider6 = nullptr;
+  // "Enable Key Repeat": MultiClick, line 32.
+  QCheckBox* CheckBox11 = nullptr;
+  // "Delay:" of key repeat: the period of TimerRitardoInizioMultiClick, line 33.
+  QSlider* Slider8 = nullptr;
+  // "Speed:" of key repeat: the period of TimerMultiClick, line 34.
+  QSlider* Slider9 = nullptr;
+  // "Highlight the keys below the cursor": EvidenziaTasto, line 9.
+  QCheckBox* CheckBox2 = nullptr;
+  // "Speak keys that are pressed": Parla, line 10.
+  QCheckBox* CheckBox3 = nullptr;
+  // "Always start in Kiosk Mode": KioskMode, line 65.
+  QCheckBox* CheckBox20 = nullptr;
+
+  // Minimized keyboard.
+  // "Enable self-minimizing keyboard": EffettoScomparsa, line 18.
+  QCheckBox* CheckBox7 = nullptr;
+  // "Minimization Delay:": the period of TimerChiusuraKeyboard, line 19.
+  QSlider* Slider5 = nullptr;
+  // "Enable self-maximizing keyboard": EffettoComparsa, line 67.
+  QCheckBox* CheckBox21 = nullptr;
+  // "Maximization Delay:": the period of TimerAperturaKeyboard, lines 52 and 68.
+  QSlider* Slider12 = nullptr;
+  // "Places freely the minimized keyboard on the screen": Fin2Libera, line 22.
+  QCheckBox* CheckBox8 = nullptr;
+  // "Minimized keyboard Size": Finestra2size, line 41.
+  QRadioButton* RadioButton3 = nullptr;  // "Mini": 3
+  QRadioButton* RadioButton4 = nullptr;  // "Small": 4
+  QRadioButton* RadioButton5 = nullptr;  // "Medium": 5
+  QRadioButton* RadioButton6 = nullptr;  // "Large": 6
+  // "Double-click the window's title bar to minimize": FinestraCollassabile, line 70.
+  QCheckBox* CheckBox23 = nullptr;
+
+  // Transparency.
+  // "Make keyboard transparent": TrasparenzaAttiva, line 14.
+  QCheckBox* CheckBox6 = nullptr;
+  // "Level:" of the keyboard: LivelloTrasparenza, line 15.
+  QSlider* Slider4 = nullptr;
+  // "Make keyboard opaque when cursor above": TrasparenzaGraduale, line 16.
+  QCheckBox* CheckBox5 = nullptr;
+  // "Initial Delay:": the period of TimerRitardoTraspON, line 35.
+  QSlider* Slider10 = nullptr;
+  // "Final Delay:": the period of TimerRitardoTraspOFF, line 36.
+  QSlider* Slider11 = nullptr;
+  // "Make minimized keyboard transparent": TrasparenzaFinRidotte, line 30.
+  QCheckBox* CheckBox10 = nullptr;
+  // "Level:" of the mini window: LivelloTrasparenzaFinRidotte, line 31.
+  QSlider* Slider7 = nullptr;
+
+  // Appearance.
+  // "Enable 3D Keyboard": TastiTreD, line 50.
+  QCheckBox* CheckBox18 = nullptr;
+  // "Space between the keys": TipoSpazioTasti, line 51.
+  QRadioButton* RadioButton1 = nullptr;   // "None": "nessuno"
+  QRadioButton* RadioButton8 = nullptr;   // "Small": "piccolo"
+  QRadioButton* RadioButton9 = nullptr;   // "Medium": "medio"
+  QRadioButton* RadioButton10 = nullptr;  // "Big": "grande"
+  // "Modifier keys labels": UsaSimboli, line 66.
+  QRadioButton* RadioButton12 = nullptr;  // "Use text": off
+  QRadioButton* RadioButton13 = nullptr;  // "Use symbols": on
+
+  // Sound.
+  // "Play a typewriter sound when a key is pressed": SuonoTasto, line 7.
+  QCheckBox* CheckBox1 = nullptr;
+  // "Volume:": volumeclick, line 8.
+  QSlider* Slider1 = nullptr;
+  // "Minimizing/Maximizing sound:": SuonoONOFF, line 53.
+  QComboBox* PopupMenuSuono1 = nullptr;
+  // "Cut/Copy/Sel all/Paste sound:": SuonoCOPYPASTE, line 54.
+  QComboBox* PopupMenuSuono2 = nullptr;
+  // "Pref/Zoom/Dash sound:": SuonoPREFZOOM, line 55.
+  QComboBox* PopupMenuSuono3 = nullptr;
+
+  // Misc.
+  // "Open menus when the mouse button is hold pressed": MenuContestualiAttivi, line 11.
+  QCheckBox* CheckBox4 = nullptr;
+  // "Delay:" of the held button: TempoMenuContestuali, line 12.
+  QSlider* Slider2 = nullptr;
+  // "Tolerance:": TolleranzaMenu, line 13.
+  QSlider* Slider3 = nullptr;
+  // "Open contextual menus only in the file manager": MenuContestualiSoloFinder, line 38.
+  QCheckBox* CheckBox13 = nullptr;
+  // "Show Orvanta in the system tray": App().StatusItemOA, line 37.
+  QCheckBox* CheckBox12 = nullptr;
+  // "Enable Zoom Button": TastoZoomEnabled, line 40.
+  QCheckBox* CheckBox14 = nullptr;
+  // "Show Maximize Button": MostraMaximize, line 56.
+  QCheckBox* CheckBox19 = nullptr;
+  // "Keep the keyboard inside the screen": TastieraDentroSchermo, line 42.
+  QCheckBox* CheckBox15 = nullptr;
+  // "Display the keyboard in every workspace": MostraInTuttiSpaces, line 47.
+  QCheckBox* CheckBox17 = nullptr;
+  // "Make visible the keyboard in full screen mode": MostraInFullScreenMode, line 69.
+  QCheckBox* CheckBox22 = nullptr;
+  // "Use Closebox to:": FunzioneCloseButton, line 39.
+  QRadioButton* RadioButton2 = nullptr;  // "Iconize the keyboard": "Hide"
+  QRadioButton* RadioButton7 = nullptr;  // "Quit the application": "Close"
+
+  // The captions that follow them, and the rest.
   Separator* Separator7 = nullptr;  // the tolerance bar
   QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText7 = nullptr,
          *StaticText13 = nullptr, *StaticText27 = nullptr, *StaticText30 = nullptr,
