@@ -286,7 +286,9 @@ TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
       EXPECT_TRUE(keyboardOf(second.processId())) << "no keyboard of the second start's own";
     }
 
-    if (second.state() == QProcess::Running) EXPECT_GE(terminate(second), 0);
+    if (second.state() == QProcess::Running) {
+      EXPECT_GE(terminate(second), 0);
+    }
     if (first.state() == QProcess::Running) {
       ::kill(pid_t(first.processId()), SIGCONT);
       EXPECT_GE(terminate(first), 0);
