@@ -36,6 +36,16 @@ QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Ch
 
 Outcome failed(Outcome::Code code, const QString& message) { return {code, message}; }
 
+// Why an item that is there but is no regular file is not read or written as a label.
+Outcome notALabelFile(Kind kind, const QString& title) {
+  if (kind == Kind::Link)
+    return failed(
+        Outcome::Failed,
+        QStringLiteral("%1 is a symbolic link; labels never follow links.").arg(quoted(title)));
+  return failed(Outcome::Failed,
+                QStringLiteral("%1 is not a label file of this group.").arg(quoted(title)));
+}
+
 // Renames without replacing: an item already at `to` makes it fail with EEXIST.
 int renameNoReplace(const QString& from, const QString& to) {
   const QByteArray a = QFile::encodeName(from);
@@ -173,18 +183,14 @@ Outcome LabelsStore::readLabel(const QString& groupFolder, const QString& title,
   Outcome problem;
   const QString path = labelPath(groupFolder, title, &problem);
   if (path.isEmpty()) return problem;
-  switch (kindOf(path)) {
+  const Kind kind = kindOf(path);
+  switch (kind) {
     case Kind::Missing:
       return {};
     case Kind::File:
       break;
-    case Kind::Link:
-      return failed(
-          Outcome::Failed,
-          QStringLiteral("%1 is a symbolic link; labels never follow links.").arg(quoted(title)));
     default:
-      return failed(Outcome::Failed,
-                    QStringLiteral("%1 is not a label file of this group.").arg(quoted(title)));
+      return notALabelFile(kind, title);
   }
   QByteArray bytes;
   QString error;
@@ -200,20 +206,16 @@ Outcome LabelsStore::writeLabel(const QString& groupFolder, const QString& title
   Outcome problem;
   const QString path = labelPath(groupFolder, title, &problem);
   if (path.isEmpty()) return problem;
-  switch (kindOf(path)) {
+  const Kind kind = kindOf(path);
+  switch (kind) {
     case Kind::Missing:
       break;
     case Kind::File:
       // Unchanged text keeps the file as it is, whatever its line ends.
       if (editableText(readLabel(groupFolder, title)) == withNewLines(text)) return {};
       break;
-    case Kind::Link:
-      return failed(
-          Outcome::Failed,
-          QStringLiteral("%1 is a symbolic link; labels never follow links.").arg(quoted(title)));
     default:
-      return failed(Outcome::Failed,
-                    QStringLiteral("%1 is not a label file of this group.").arg(quoted(title)));
+      return notALabelFile(kind, title);
   }
   QString error;
   if (!writeFileAtomically(path, fileBytes(text), &error))
@@ -250,7 +252,8 @@ Outcome LabelsStore::deleteLabel(const QString& groupFolder, const QString& titl
   const QString path = labelPath(groupFolder, title, &problem);
   if (path.isEmpty()) return problem;
   bool gone = false;
-  switch (kindOf(path)) {
+  const Kind kind = kindOf(path);
+  switch (kind) {
     case Kind::Missing:
       return {};
     case Kind::File:
@@ -312,7 +315,8 @@ Outcome LabelsStore::deleteGroup(const QString& name) const {
   const QString invalid = nameProblem(name);
   if (!invalid.isEmpty()) return failed(Outcome::InvalidName, invalid);
   const QString path = groupFolder(name);
-  switch (kindOf(path)) {
+  const Kind kind = kindOf(path);
+  switch (kind) {
     case Kind::Missing:
       return {};
     case Kind::Link:

@@ -4,6 +4,28 @@
 namespace input_test {
 namespace {
 
+// One layout the system reports, and what the Q key (index 14) then shows.
+struct LayoutStep {
+  const char* name;
+  QString layoutName;
+  std::map<std::pair<int, int>, QString> entries;
+  const char* captionOf14;
+};
+
+// Reports each step's layout, runs `recaption` (the poll's tick, or nothing when the
+// report alone must do it) and checks the Q key and the layout name the keyboard keeps.
+template <typename Recaption>
+void expectRecaptions(const Finestra1& window, std::initializer_list<LayoutStep> steps,
+                      Recaption recaption) {
+  for (const LayoutStep& s : steps) {
+    SCOPED_TRACE(s.name);
+    FakePlatform::current().layout().setLayout(s.layoutName, s.entries);
+    recaption();
+    EXPECT_EQ(window.Tasto(14)->Caption(), s.captionOf14);
+    EXPECT_EQ(window.LinguaTastiera, s.layoutName);
+  }
+}
+
 TEST_F(InputTest, CaptionsShowTheLayoutsTextWithTheDisplayMarkOnTheNumberRow) {
   struct Case {
     int index;
@@ -65,51 +87,30 @@ TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {
   EXPECT_EQ(window.Tasto(2)->Caption(), "&1");
   EXPECT_EQ(window.LinguaTastiera, "English (US)");
 
-  struct Step {
-    const char* name;
-    QString layoutName;
-    std::map<std::pair<int, int>, QString> entries;
-    const char* captionOf14;
-  };
-  const Step steps[] = {
-      {"another layout", "French", {{{12, 0}, "a"}}, "a"},
-      {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
-      {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
-      {"still unreadable: no refresh", "", {{{12, 0}, "y"}}, "z"},
-      {"back to the first", "English (US)", {}, "q"},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.name);
-    fake().layout().setLayout(s.layoutName, s.entries);
-    window.TimerLayout->fire();
-    EXPECT_EQ(window.Tasto(14)->Caption(), s.captionOf14);
-    EXPECT_EQ(window.LinguaTastiera, s.layoutName);
-  }
+  expectRecaptions(window,
+                   {
+                       {"another layout", "French", {{{12, 0}, "a"}}, "a"},
+                       {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
+                       {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
+                       {"still unreadable: no refresh", "", {{{12, 0}, "y"}}, "z"},
+                       {"back to the first", "English (US)", {}, "q"},
+                   },
+                   [&window] { window.TimerLayout->fire(); });
 }
 
 TEST_F(InputTest, TheSystemsReportRecaptionsAtOnceWithoutTheLayoutPoll) {
   // The poll stopped: only the report can recaption. It does so when the layout's name
   // is new, as a tick would.
   w().TimerLayout->setMode(0);
-  struct Step {
-    const char* name;
-    QString layoutName;
-    std::map<std::pair<int, int>, QString> entries;
-    const char* captionOf14;
-  };
-  const Step steps[] = {
-      {"another layout", "French", {{{12, 0}, "a"}}, "a"},
-      {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
-      {"a third layout", "German", {{{12, 0}, "q"}, {{18, 0}, "1"}}, "q"},
-      {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
-      {"back to the first", "English (US)", {}, "q"},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.name);
-    fake().layout().setLayout(s.layoutName, s.entries);
-    EXPECT_EQ(w().Tasto(14)->Caption(), s.captionOf14);
-    EXPECT_EQ(w().LinguaTastiera, s.layoutName);
-  }
+  expectRecaptions(w(),
+                   {
+                       {"another layout", "French", {{{12, 0}, "a"}}, "a"},
+                       {"the same name again: no refresh", "French", {{{12, 0}, "x"}}, "a"},
+                       {"a third layout", "German", {{{12, 0}, "q"}, {{18, 0}, "1"}}, "q"},
+                       {"an unreadable name counts as a change", "", {{{12, 0}, "z"}}, "z"},
+                       {"back to the first", "English (US)", {}, "q"},
+                   },
+                   [] {});
   EXPECT_FALSE(w().TimerLayout->isCounting());
   // With Shift latched the new layout shows its shifted layer.
   w().TastoShift1->click();
