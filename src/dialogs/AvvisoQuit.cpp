@@ -11,6 +11,7 @@
 #include "app/Finestra2.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 
@@ -35,6 +36,7 @@ AvvisoUscita::AvvisoUscita(Finestra1& keyboard, QString Finestra1::*setting, con
   setFixedSize(369, 125);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  keepPlaced(*this);
 
   auto* icon = new CautionIcon(this);
   icon->setObjectName(QStringLiteral("Canvas1"));

@@ -10,6 +10,7 @@
 #include "app/Resources.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ AvvisoZoom::AvvisoZoom(Finestra1& keyboard, QWidget* parent)
   setFixedSize(415, 124);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  keepPlaced(*this);
 
   auto* icon = new CautionIcon(this);
   icon->setObjectName(QStringLiteral("Canvas1"));

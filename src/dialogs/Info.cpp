@@ -12,6 +12,7 @@
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 
@@ -115,6 +116,7 @@ Info::Info() {
     setLeft(area.x() + (area.width() - kWidth) / 2);
     setTop(area.y() + (area.height() - kHeight) / 2);
   }
+  keepPlaced(*this);
 
   const QString text = textFamily();
   const QString system = QGuiApplication::font().family();

@@ -1,14 +1,12 @@
 #include "framework/Modal.h"
 
-#include "framework/Geometry.h"
+#include "framework/Placement.h"
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -20,8 +18,6 @@ struct ShutdownAnswer::Entry {
 };
 
 namespace {
-// What a window manager's frame may add around a window: borders and a title bar.
-constexpr QSize kFrameAllowance(8, 32);
 // GUI thread only.
 int guardDepth = 0;
 std::vector<ShutdownAnswer::Entry*> waiting;  // innermost last
@@ -53,17 +49,6 @@ ShutdownAnswer::~ShutdownAnswer() {
   delete entry_;
 }
 
-void placeBesideKeyboard(QWidget& window, const Window& keyboard) {
-  const QScreen* screen = QGuiApplication::screenAt(keyboard.outerRect().center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
-  // Room for the frame a window manager puts around the window.
-  const QSize frame = window.size() + QSize(kFrameAllowance.width(), kFrameAllowance.height());
-  const QPoint at = placeBeside(frame, keyboard.outerRect(), screen->availableGeometry());
-  window.move(at + QPoint(kFrameAllowance.width() / 2, kFrameAllowance.height() - 4));
-}
-
 int runWindowModal(QDialog& dialog, SafeAnswer safeAnswer) {
   ShutdownAnswer registration(dialog, std::move(safeAnswer));
   if (dismissed) {
@@ -79,7 +64,9 @@ int runWindowModal(QDialog& dialog, SafeAnswer safeAnswer) {
   const auto* ownerWindow = qobject_cast<const Window*>(owner);
   const bool blocksOwner = owner && !(ownerWindow && ownerWindow->isNoFocusWindow());
   dialog.setWindowModality(blocksOwner ? Qt::WindowModal : Qt::NonModal);
-  if (ownerWindow && ownerWindow->isNoFocusWindow()) placeBesideKeyboard(dialog, *ownerWindow);
+  // Inside the screen, clear of the keyboard that types into it and of the button that
+  // opened it.
+  keepPlaced(dialog);
   QEventLoop loop;
   registration.entry_->loop = &loop;
   QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);

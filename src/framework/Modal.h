@@ -17,7 +17,6 @@
 
 class QDialog;
 class QWidget;
-class Window;
 
 class ModalGuard {
  public:
@@ -63,11 +62,6 @@ void dismissOpenDialogs();
 bool dialogsDismissed();
 // For tests: dialogs are shown again.
 void resetDialogDismissal();
-
-// Moves a window that takes typing (a dialog) beside the keyboard window on the
-// keyboard's screen, inside its available area, so that it never lies under the
-// keyboard and the keyboard stays usable for it.
-void placeBesideKeyboard(QWidget& window, const Window& keyboard);
 
 // The system's alert sound.
 void beep();

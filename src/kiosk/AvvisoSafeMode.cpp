@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/CautionIcon.h"
+#include "framework/Placement.h"
 
 namespace {
 
@@ -23,11 +24,12 @@ QFont systemFont(const QWidget* widget) {
 AvvisoSafeMode::AvvisoSafeMode(QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("AvvisoSafeMode"));
   setTitle(QStringLiteral("Warning!"));
-  // A movable dialog with no title-bar buttons, not resizable, placed by the desktop.
+  // A movable dialog with no title-bar buttons, not resizable.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setSize(394, 105);
   setResizable(false);
+  keepPlaced(*this);
 
   Canvas1 = new CautionIcon(this);
   Canvas1->setObjectName(QStringLiteral("Canvas1"));

@@ -11,6 +11,7 @@
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
 #include "kiosk/Kiosk.h"
@@ -74,6 +75,7 @@ void Finestra1::AttivaKioskMode() {
       auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Orvanta"),
                                   QString::fromLatin1(kNoPassword), QMessageBox::Ok);
       box->setAttribute(Qt::WA_DeleteOnClose);
+      keepPlaced(*box);
       box->show();
     }
     return;

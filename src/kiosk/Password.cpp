@@ -14,9 +14,9 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
-#include "framework/TitleStrip.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 
@@ -118,22 +118,10 @@ Password::Password(QWidget* parent) : Window(parent) {
   // fields with it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    QRect place(area.left() + (area.width() - kWidth) / 2,
-                area.top() + (area.height() - kTallHeight) / 2, kWidth, kTallHeight);
-    if (const Finestra1* k = SingleInstance<Finestra1>::existing(); k && k->Visible()) {
-      const QRect keys(k->Left(), k->Top() - TitleStrip::kHeight, k->Width(),
-                       k->Height() + TitleStrip::kHeight);
-      const int margin = 40;  // room for the window system's frame
-      if (place.adjusted(0, -margin, 0, margin).intersects(keys)) {
-        if (keys.top() - area.top() >= kTallHeight + 2 * margin)
-          place.moveBottom(keys.top() - margin);
-        else
-          place.moveTop(keys.bottom() + margin);
-      }
-    }
-    setLeft(place.left());
-    setTop(place.top());
+    setLeft(area.left() + (area.width() - kWidth) / 2);
+    setTop(area.top() + (area.height() - kTallHeight) / 2);
   }
+  keepPlaced(*this);
 }
 
 Password::~Password() = default;

@@ -15,6 +15,7 @@
 #include "app/Finestra1.h"
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "labels/LabelDialogs.h"
@@ -76,31 +77,12 @@ void placeClearOfKeyboard(QWidget& window, const QWidget* over) {
   const QScreen* screen =
       over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QSize size = window.frameGeometry().size().expandedTo(window.size());
-  const QRect base = over ? over->frameGeometry() : area;
-  QRect wanted(QPoint(0, 0), size);
+  // Centred over `over` (or the screen), then kept by the placement rule.
+  const QRect base = over ? over->frameGeometry() : screen->availableGeometry();
+  QRect wanted(QPoint(0, 0), window.frameGeometry().size().expandedTo(window.size()));
   wanted.moveCenter(base.center());
-
-  const Finestra1* keyboard = SingleInstance<Finestra1>::existing();
-  if (keyboard && keyboard->isVisible()) {
-    // The keyboard with its title strip above the content area.
-    const QRect keys = keyboard->outerRect();
-    if (wanted.intersects(keys)) {
-      const int above = keys.top() - area.top();
-      const int below = area.bottom() - keys.bottom();
-      if (below >= size.height() || below >= above)
-        wanted.moveTop(keys.bottom() + 1);
-      else
-        wanted.moveBottom(keys.top() - 1);
-    }
-  }
-  // Inside the screen's available area, as far as the size allows.
-  wanted.moveLeft(std::clamp(wanted.left(), area.left(),
-                             std::max(area.left(), area.right() - size.width() + 1)));
-  wanted.moveTop(std::clamp(wanted.top(), area.top(),
-                            std::max(area.top(), area.bottom() - size.height() + 1)));
   window.move(wanted.topLeft());
+  keepPlaced(window);
 }
 
 bool noGroup(const QString& name) {

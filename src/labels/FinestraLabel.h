@@ -88,8 +88,8 @@ namespace labels {
 // Fades a window in (shows it first) or out, waiting until the fade is done.
 void fadeWindow(QWidget& window, bool in);
 
-// Places a window where it leaves the keyboard window uncovered: centred over `over`
-// (or the screen) when that is clear of the keyboard, otherwise above or below it.
+// Places a window centred over `over` (or the screen) where that is clear of the
+// keyboard and inside the screen, otherwise by the placement rule (framework/Placement.h).
 void placeClearOfKeyboard(QWidget& window, const QWidget* over);
 
 // Chosen-group names that mean "no group": empty, "none", or not a valid name.

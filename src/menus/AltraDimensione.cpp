@@ -13,6 +13,7 @@
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuItems.h"
@@ -58,14 +59,13 @@ void AltraDimensione::Layout() {
   setMaxHeight(32000);
   setSize(194, 114);
   setResizable(false);
-  // Beside the keyboard, whose keys type into it, else centred on the main screen.
-  if (const Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
-    placeBesideKeyboard(*this, *keyboard);
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred on the main screen, and clear of the keyboard, whose keys type into it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.left() + (area.width() - 194) / 2);
     setTop(area.top() + (area.height() - 114) / 2);
   }
+  keepPlaced(*this);
 }
 
 void AltraDimensione::CreateControls() { _CreateControls0(); }

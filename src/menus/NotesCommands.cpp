@@ -11,7 +11,6 @@
 #include <QTextEdit>
 
 #include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Geometry.h"
@@ -30,7 +29,6 @@ namespace {
 constexpr qint64 kLargestNotes = qint64(16) << 20;
 
 Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
 
 QString askForFile(QWidget* parent) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -62,16 +60,6 @@ bool readText(const QString& path, QString* text, QString* error) {
   return true;
 }
 
-// After a dialog that hid both keyboard windows: the mini window when the keyboard
-// minimises itself, the keyboard otherwise.
-void bringKeyboardBack(Finestra1& window) {
-  if (window.EffettoScomparsa == QLatin1String("acceso")) {
-    mini().Show();
-  } else {
-    window.Show();
-  }
-}
-
 // The height change's resize lays the keys out (and shows or hides the notes area);
 // when the height is already right there is no resize, so the layout runs here.
 void setHeightAndLayOut(Finestra1& window, int height) {
@@ -84,10 +72,9 @@ void setHeightAndLayOut(Finestra1& window, int height) {
 
 bool _ArchivioApri_Action() {
   Finestra1& window = keyboard();
-  window.Hide();
-  mini().Hide();
-  const QString path = window.OpenDialog ? window.OpenDialog(nullptr) : askForFile(nullptr);
-  bringKeyboardBack(window);
+  // The keyboard stays on screen, as it is: without a physical keyboard, its keys are the
+  // only way to type the file's name.
+  const QString path = window.OpenDialog ? window.OpenDialog(&window) : askForFile(&window);
   if (path.isEmpty()) return false;
 
   QString text;

@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "framework/Controls.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "preferences/DesignTable.h"
@@ -71,6 +72,7 @@ void Preferenze::Layout() {
     setLeft(area.x() + (area.width() - kWidth) / 2);
     setTop(area.y() + (area.height() - kDesignHeight) / 2);
   }
+  keepPlaced(*this);
 }
 
 void Preferenze::CreateControls() {

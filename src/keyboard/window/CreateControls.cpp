@@ -126,6 +126,9 @@ constexpr ControlDesign control(Kind kind, const char* name) {
 
 // Key-input timers are modal-guarded: they never type into a modal wait.
 constexpr bool kKeyInput = true;
+// So is the self-minimizing keyboard's closing: its keys type into the dialog that waits,
+// so it closes only once the dialog has gone.
+constexpr bool kKeepsTheKeysForDialogs = true;
 
 constexpr ControlDesign timer(const char* name, ::Timer* F::*slot, int period, int mode, Act action,
                               bool modalGuarded = false) {
@@ -321,7 +324,7 @@ constexpr ControlDesign kStep4[] = {
     timer("TimerAperturaKeyboard", &F::TimerAperturaKeyboard, 2000, 0,
           &F::TimerAperturaKeyboard_Action),
     timer("TimerChiusuraKeyboard", &F::TimerChiusuraKeyboard, 4000, 0,
-          &F::TimerChiusuraKeyboard_Action),
+          &F::TimerChiusuraKeyboard_Action, kKeepsTheKeysForDialogs),
     timer("TimerAutoClick", &F::TimerAutoClick, 2000, 0, &F::TimerAutoClick_Action, kKeyInput),
     timer("TimerAutoClickTastiSpeciali", &F::TimerAutoClickTastiSpeciali, 1000, 0,
           &F::TimerAutoClickTastiSpeciali_Action, kKeyInput),

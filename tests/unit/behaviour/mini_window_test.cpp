@@ -1,6 +1,7 @@
 // The mini window: its size table, hiding into it and reopening from it, the click
 // that must not move, dragging, and the two windows following each other's moves.
 #include "BehaviourFixture.h"
+#include "framework/Modal.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 
 namespace {
@@ -96,6 +97,25 @@ TEST_F(MiniWindow, SelfHidingTimerHidesOnlyWithItsSwitch) {
     }
     EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 0);
   }
+}
+
+TEST_F(MiniWindow, SelfHidingWaitsWhileADialogWaits) {
+  // A dialog that waits takes its typing from the keyboard: the keyboard hides itself
+  // only once the dialog has gone.
+  Finestra1& k = keyboard();
+  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.Show();
+  k.TimerChiusuraKeyboard->setMode(1);
+  {
+    const ModalGuard dialogWaits;
+    k.TimerChiusuraKeyboard->fire();
+    EXPECT_TRUE(k.Visible());
+    EXPECT_FALSE(mini().Visible());
+    EXPECT_TRUE(k.TimerChiusuraKeyboard->isCounting()) << "the hiding was dropped";
+  }
+  k.TimerChiusuraKeyboard->fire();
+  EXPECT_FALSE(k.Visible());
+  EXPECT_TRUE(mini().Visible());
 }
 
 TEST_F(MiniWindow, ClickReopensTheKeyboardWhereItWas) {

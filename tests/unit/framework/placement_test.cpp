@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Geometry.h"
+#include "framework/Placement.h"
 
 namespace {
 
@@ -34,3 +35,33 @@ TEST(PlaceBeside, TakesTheFirstSideWithRoomAndStaysInsideTheArea) {
 }
 
 }  // namespace
+
+// The placement rule every window of ours follows (framework/Placement.h): inside the
+// area, clear of the keyboards where there is room, never over the button that opened
+// it, and never with its title bar under a keyboard.
+TEST(PlaceClear, KeepsAPlaceThatIsClearAndPutsRightOneThatIsNot) {
+  const QRect area(0, 0, 1280, 800);
+  const QRect keyboard(40, 120, 616, 228);
+  const int title = 28;
+  const struct {
+    const char* name;
+    QRect frame;
+    QRect button;
+    QPoint expected;
+  } cases[] = {
+      {"clear where it stands", {700, 400, 300, 200}, {}, {700, 400}},
+      {"over the keyboard: to its right", {100, 150, 300, 200}, {}, {656, 150}},
+      {"reaching past the bottom: pulled in", {700, 700, 300, 200}, {}, {700, 600}},
+      {"over the button that opened it", {700, 400, 300, 200}, {800, 450, 69, 20}, {656, 120}},
+      {"too tall to be clear: its title bar clear", {328, 150, 634, 534}, {}, {646, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPoint at = placeClear(c.frame, title, area, {keyboard}, c.button);
+    EXPECT_EQ(at, c.expected);
+    const QRect placed(at, c.frame.size());
+    EXPECT_TRUE(area.contains(placed));
+    EXPECT_FALSE(placed.intersects(c.button));
+    EXPECT_FALSE(QRect(at, QSize(c.frame.width(), title)).intersects(keyboard));
+  }
+}

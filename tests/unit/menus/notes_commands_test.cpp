@@ -113,32 +113,30 @@ TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {
   EXPECT_EQ(notes().toPlainText(), QString("caf\u00e9 cr\u00e8me\n"));
 }
 
-TEST_F(NotesCommands, CancelledOpenChangesNothingAndBringsAKeyboardBack) {
-  struct Row {
-    const char* selfMinimizing;
-    bool keyboardAfter, miniAfter;
-  };
-  for (const Row& row : {Row{"spento", true, false}, Row{"acceso", false, true}}) {
-    SCOPED_TRACE(row.selfMinimizing);
+TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
+  // With the self-minimizing keyboard off and on: the keyboard stays shown while the
+  // dialog asks, so that its keys type the name, and no mini window comes up.
+  for (const char* selfMinimizing : {"spento", "acceso"}) {
+    SCOPED_TRACE(selfMinimizing);
     keyboard().Show();
     mini().Hide();
-    keyboard().EffettoScomparsa = row.selfMinimizing;
+    keyboard().EffettoScomparsa = selfMinimizing;
     type("kept");
     keyboard().Documento = path("earlier");
     keyboard().setTitle("earlier");
-    bool hiddenMeanwhile = false;
-    keyboard().OpenDialog = [this, &hiddenMeanwhile](QWidget*) {
-      hiddenMeanwhile = !keyboard().Visible() && !mini().Visible();
+    bool shownMeanwhile = false;
+    keyboard().OpenDialog = [this, &shownMeanwhile](QWidget*) {
+      shownMeanwhile = keyboard().Visible() && !mini().Visible();
       return QString();
     };
     choose("ArchivioApri");
-    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(shownMeanwhile);
     EXPECT_EQ(notes().toPlainText(), "kept");
     EXPECT_EQ(keyboard().Documento, path("earlier"));
     EXPECT_EQ(keyboard().Title(), "earlier");
     EXPECT_TRUE(keyboard().TestoCambiato);
-    EXPECT_EQ(keyboard().Visible(), row.keyboardAfter);
-    EXPECT_EQ(mini().Visible(), row.miniAfter);
+    EXPECT_TRUE(keyboard().Visible());
+    EXPECT_FALSE(mini().Visible());
   }
 }
 

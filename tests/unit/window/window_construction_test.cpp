@@ -402,7 +402,7 @@ TEST_F(KeyboardWindow, TimersHaveTheirDesignPeriodsAndModes) {
     const char* name;
     int period;
     int mode;
-    bool keyInput;
+    bool modalGuarded;  // key input, and the self-minimizing keyboard's closing
   };
   using F = Finestra1;
   const Case cases[] = {
@@ -411,7 +411,7 @@ TEST_F(KeyboardWindow, TimersHaveTheirDesignPeriodsAndModes) {
       {&F::TimerTraspON, "TimerTraspON", 10, 0, false},
       {&F::TimerTraspOFF, "TimerTraspOFF", 10, 0, false},
       {&F::TimerAperturaKeyboard, "TimerAperturaKeyboard", 2000, 0, false},
-      {&F::TimerChiusuraKeyboard, "TimerChiusuraKeyboard", 4000, 0, false},
+      {&F::TimerChiusuraKeyboard, "TimerChiusuraKeyboard", 4000, 0, true},
       {&F::TimerAutoClick, "TimerAutoClick", 2000, 0, true},
       {&F::TimerAutoClickTastiSpeciali, "TimerAutoClickTastiSpeciali", 1000, 0, true},
       {&F::TimerAutoClickTastiModificatori, "TimerAutoClickTastiModificatori", 1000, 0, true},
@@ -433,7 +433,7 @@ TEST_F(KeyboardWindow, TimersHaveTheirDesignPeriodsAndModes) {
     EXPECT_EQ(t->Mode(), c.mode);
     EXPECT_TRUE(t->Enabled());
     EXPECT_EQ(t->isCounting(), c.mode != 0);  // only the layout watch runs from the start
-    EXPECT_EQ(t->ModalGuarded(), c.keyInput);
+    EXPECT_EQ(t->ModalGuarded(), c.modalGuarded);
     EXPECT_TRUE(bool(t->Action));
   }
 }
