@@ -188,10 +188,11 @@ QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
   // all but that, then the more of the keyboards it covers the worse.
   auto cost = [&](QPoint at) {
     const QRect placed(at, size);
-    const QRect title(at, QSize(size.width(), std::max(titleHeight, 1)));
+    const QRect title(at, QSize(size.width(), titleHeight));
     qint64 total = 0;
     if (!button.isEmpty() && placed.intersects(button)) total += qint64(1) << 50;
-    for (const QRect& k : keyboards) total += overlap(title, k) * 100000 + overlap(placed, k);
+    for (const QRect& k : keyboards)
+      total += (titleHeight > 0 ? overlap(title, k) * 100000 : 0) + overlap(placed, k);
     return total;
   };
   QPoint best;

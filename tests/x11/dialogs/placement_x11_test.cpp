@@ -25,6 +25,7 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "app/Finestra2.h"
+#include "dialogs/AvvisoZoom.h"
 #include "dialogs/Info.h"
 #include "framework/BevelButton.h"
 #include "framework/Files.h"
@@ -140,6 +141,7 @@ enum class Opened {
   Preferences,
   About,
   KioskWarning,
+  ZoomWarning,
 };
 
 struct Case {
@@ -169,6 +171,7 @@ const Case kCases[] = {
     {"PreferencesBottom", Opened::Preferences, false, Where::Bottom},
     {"AboutBottom", Opened::About, false, Where::Bottom},
     {"KioskWarningCentre", Opened::KioskWarning, false, Where::Centre},
+    {"ZoomWarningCentre", Opened::ZoomWarning, false, Where::Centre},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -243,7 +246,9 @@ void checkPlace(QWidget& window, bool takesTyping) {
   // Its title bar, where the window manager draws one, is never under the keyboard.
   const QRect title(frame.left(), frame.top(), frame.width(),
                     window.geometry().top() - frame.top());
-  EXPECT_FALSE(title.intersects(keys)) << "the title bar lies under the keyboard";
+  if (!title.isEmpty()) {
+    EXPECT_FALSE(title.intersects(keys)) << "the title bar lies under the keyboard";
+  }
 }
 
 class EachWindow : public Placement, public ::testing::WithParamInterface<Case> {};
@@ -307,8 +312,13 @@ TEST_P(EachWindow, LiesInsideTheAreaAndClearOfTheKeyboardWhereItTakesTyping) {
       find = [] { return shown<AvvisoSafeMode>(); };
       close = [](QWidget& w) { static_cast<AvvisoSafeMode&>(w).PushButton1->click(); };
       break;
+    case Opened::ZoomWarning:
+      find = [] { return shown<AvvisoZoom>(); };
+      close = [](QWidget& w) { static_cast<AvvisoZoom&>(w).reject(); };
+      break;
   }
-  const bool waits = c.window == Opened::SaveAs || c.window == Opened::Open;
+  const bool waits =
+      c.window == Opened::SaveAs || c.window == Opened::Open || c.window == Opened::ZoomWarning;
   WhenShown look(
       find,
       [&](QWidget& window) {
@@ -352,6 +362,9 @@ TEST_P(EachWindow, LiesInsideTheAreaAndClearOfTheKeyboardWhereItTakesTyping) {
       break;
     case Opened::About:
       dispatch("AppleInfo");
+      break;
+    case Opened::ZoomWarning:
+      MostraAvvisoZoom(k);
       break;
   }
   EXPECT_TRUE(look.looked(20000)) << "the window did not show";
