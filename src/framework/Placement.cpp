@@ -16,6 +16,7 @@
 #include <limits>
 #include <utility>
 
+#include "framework/Geometry.h"
 #include "framework/Window.h"
 
 namespace {
@@ -169,6 +170,8 @@ QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
   const QSize size = frame.size();
   const QPoint from = frame.topLeft();
   QList<QPoint> candidates{from};
+  // Beside a keyboard first: to its right, else its left, below, above.
+  for (const QRect& k : keyboards) candidates << placeBeside(size, k, area);
   QList<QRect> obstacles = keyboards;
   if (!button.isEmpty()) obstacles.append(button);
   for (const QRect& o : obstacles) {

@@ -50,7 +50,7 @@ TEST(PlaceClear, KeepsAPlaceThatIsClearAndPutsRightOneThatIsNot) {
     QPoint expected;
   } cases[] = {
       {"clear where it stands", {700, 400, 300, 200}, {}, {700, 400}},
-      {"over the keyboard: to its right", {100, 150, 300, 200}, {}, {656, 150}},
+      {"over the keyboard: to its right, lined up", {100, 150, 300, 200}, {}, {656, 120}},
       {"reaching past the bottom: pulled in", {700, 700, 300, 200}, {}, {700, 600}},
       {"over the button that opened it", {700, 400, 300, 200}, {800, 450, 69, 20}, {656, 120}},
       {"too tall to be clear: its title bar clear", {328, 150, 634, 534}, {}, {646, 0}},
