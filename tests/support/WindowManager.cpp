@@ -4,11 +4,19 @@
 #include <QTest>
 #include <QWidget>
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstring>
 
 namespace testsupport {
 
 namespace {
+// A process of ours ends with the test, even one that crashes.
+void endsWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 void stop(QProcess& process) {
   if (process.state() == QProcess::NotRunning) return;
   process.terminate();
@@ -20,6 +28,8 @@ void stop(QProcess& process) {
 }  // namespace
 
 WindowManager::WindowManager(Kind kind) {
+  endsWithTheTest(bus_);
+  endsWithTheTest(process_);
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   if (kind == Kind::Openbox) {
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -28,6 +38,8 @@ WindowManager::WindowManager(Kind kind) {
     if (!home_.isValid() || !startMessageBus(environment)) return;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    // No accessibility bus: nothing of it is needed, and it would outlive the test.
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     // Its messages on standard output (settings it could not read) are of no interest.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setProcessEnvironment(environment);
