@@ -230,10 +230,13 @@ bool app::requestQuit(bool bySystem) {
       return false;
     }
   }
+  // The keyboard has settled the quit. A dialog still open takes its way-out answer, as
+  // on a signal: the label being written is kept for the next start, not dropped.
+  dismissOpenDialogs();
   // Qt's quit first asks every visible window to close, and our windows refuse a close
   // they did not ask for themselves (the Preferences and Labels windows, the label
   // dialogs), which would cancel the quit and leave the program running without its
-  // keyboard. The keyboard has settled the quit: the other windows go with it.
+  // keyboard: the other windows go with the keyboard.
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget* window : windows)
     if (window->isVisible()) window->hide();

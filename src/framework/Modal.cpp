@@ -15,6 +15,7 @@ struct ShutdownAnswer::Entry {
   QPointer<QWidget> window;
   SafeAnswer answer;
   QPointer<QEventLoop> loop;  // the modal wait to end, when there is one
+  bool answered = false;      // a window takes its safe answer once (a draft is kept once)
 };
 
 namespace {
@@ -24,7 +25,8 @@ std::vector<ShutdownAnswer::Entry*> waiting;  // innermost last
 bool dismissed = false;
 
 void answer(ShutdownAnswer::Entry& entry) {
-  if (!entry.window) return;
+  if (!entry.window || entry.answered) return;
+  entry.answered = true;
   if (entry.answer) {
     entry.answer();
   } else if (auto* dialog = qobject_cast<QDialog*>(entry.window.data())) {

@@ -56,7 +56,7 @@ class ShutdownAnswer {
 };
 
 // Gives every registered dialog its safe answer and ends every modal wait; from then on
-// no dialog is shown. Safe to call more than once.
+// no dialog is shown. Safe to call more than once: each window takes its answer once.
 void dismissOpenDialogs();
 // True once dismissOpenDialogs() has run: the program is on its way out.
 bool dialogsDismissed();

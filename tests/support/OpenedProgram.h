@@ -14,12 +14,14 @@
 #include "app/App.h"
 #include "app/Finestra1.h"
 #include "framework/Files.h"
+#include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 
 class OpenedProgram : public ::testing::Test {
  public:
   void SetUp() override {
     QDir(preferencesFolder()).removeRecursively();
+    resetDialogDismissal();  // a quit in an earlier test refused dialogs from then on
     program = std::make_unique<app>();
     program->start();
     program->Event_Open();

@@ -464,16 +464,17 @@ TEST_F(LabelsWindowTest, TheOpenersAndOkTakeTheStatusBarItemOutOfUseAndGiveItBac
 
 namespace {
 
-// A quit by the system (a termination signal, the session's end) with the label dialog
-// open keeps what was typed in it, and the next start tells where; a dialog holding only
-// what it opened with leaves nothing behind.
-TEST_F(LabelsWindowTest, AQuitByTheSystemKeepsWhatTheLabelDialogHeldForTheNextStart) {
+// A quit with the label dialog open, by the system (a termination signal, the session's
+// end) or by the user's Quit, keeps what was typed in it, and the next start tells where;
+// a dialog holding only what it opened with leaves nothing behind.
+TEST_F(LabelsWindowTest, AQuitKeepsWhatTheLabelDialogHeldForTheNextStart) {
   const struct {
     const char* name;
     bool modify;
     const char* title;  // nullptr: left as the dialog opened
     const char* text;
     const char* kept;  // nullptr: nothing kept
+    bool byUser = false;
   } cases[] = {
       {"a new label typed", false, "address", "1 Main Road\nSpringfield",
        "address\n\n1 Main Road\nSpringfield"},
@@ -481,6 +482,9 @@ TEST_F(LabelsWindowTest, AQuitByTheSystemKeepsWhatTheLabelDialogHeldForTheNextSt
       {"a new label left empty", false, nullptr, nullptr, nullptr},
       {"a label opened to modify and left as it was", true, nullptr, nullptr, nullptr},
       {"a label whose text was changed", true, nullptr, "Dear Madam,", "greeting\n\nDear Madam,"},
+      {"a new label typed, then Quit", false, "address", "1 Main Road", "address\n\n1 Main Road",
+       true},
+      {"a label left as it was, then Quit", true, nullptr, nullptr, nullptr, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -501,7 +505,12 @@ TEST_F(LabelsWindowTest, AQuitByTheSystemKeepsWhatTheLabelDialogHeldForTheNextSt
     if (c.title) dialog->EditField1->setText(c.title);
     if (c.text) dialog->EditField2->setPlainText(c.text);
 
-    App().beginSystemQuit();
+    if (c.byUser) {
+      keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+      App().Quit();
+    } else {
+      App().beginSystemQuit();
+    }
     ORVANTA_WAIT_UNTIL(SingleInstance<Finestra1>::existing() == nullptr, 5000);
     const QDir folder(preferencesFolder());
     const QStringList kept = folder.entryList({QStringLiteral("Recovered label *.txt")});
