@@ -227,6 +227,14 @@ bool X11KeyPoster::pressRightOptionKey(bool down) { return pressKey(0, VkRightOp
 bool X11KeyPoster::pressControlKey(bool down) { return pressKey(0, VkControl, down); }
 bool X11KeyPoster::pressCommandKey(bool down) { return pressKey(0, VkCommand, down); }
 bool X11KeyPoster::pressShortcutKey(bool down) {
+  // A keymap change that reaches an application between the shortcut's modifier and its
+  // letter can cost it the letter (seen under a busy xfwm4): on a layout without Latin
+  // letters the letters the program's shortcuts use get their keys together, before the
+  // modifier goes down, once for the layout.
+  if (down) {
+    for (const uint32_t letter : {XK_a, XK_c, XK_v, XK_x})
+      if (!spareKeys_.count(letter)) shortcutKeyFor(letter);
+  }
   shortcutHeld_ = down;
   return pressKey(0, VkControl, down);
 }
