@@ -93,6 +93,18 @@ class KioskX11 : public ::testing::Test {
     return nullptr;
   }
 
+  // Types the password "sad" into the Password window by clicks on the keyboard's keys.
+  static void typeThePasswordByClicks(const Password& window) {
+    for (const int code : {1, 0, 2}) {  // s, a, d
+      bottone* key = keyFor(code);
+      ASSERT_NE(key, nullptr) << code;
+      testsupport::clickAt(centreOf(*key));
+      QTest::qWait(150);
+    }
+    ORVANTA_ASSERT_UNTIL(window.EditField1->text().size() == 3, 5000)
+        << window.EditField1->text().size() << " characters typed";
+  }
+
   std::unique_ptr<app> program;
 };
 
@@ -124,14 +136,7 @@ TEST_F(KioskX11, StartsLockedAndThePasswordTypedWithItsOwnKeysUnlocksIt) {
   ASSERT_TRUE(testsupport::waitPlaced(*window));
   ORVANTA_ASSERT_UNTIL(window->isActiveWindow() && window->EditField1->hasFocus(), 5000);
 
-  for (const int code : {1, 0, 2}) {  // s, a, d
-    bottone* key = keyFor(code);
-    ASSERT_NE(key, nullptr) << code;
-    testsupport::clickAt(centreOf(*key));
-    QTest::qWait(150);
-  }
-  ORVANTA_ASSERT_UNTIL(window->EditField1->text().size() == 3, 5000)
-      << window->EditField1->text().size() << " characters typed";
+  ASSERT_NO_FATAL_FAILURE(typeThePasswordByClicks(*window));
   EXPECT_FALSE(k.isActiveWindow());
   testsupport::clickAt(centreOf(*window->PushButton1));
   ORVANTA_ASSERT_UNTIL(SingleInstance<Password>::existing() == nullptr, 5000);
@@ -160,13 +165,7 @@ TEST_F(KioskX11, TheKeyboardsReturnKeyConfirmsThePasswordOnce) {
   ASSERT_TRUE(testsupport::waitPlaced(*window));
   ORVANTA_ASSERT_UNTIL(window->isActiveWindow() && window->EditField1->hasFocus(), 5000);
 
-  for (const int code : {1, 0, 2}) {  // s, a, d
-    bottone* key = keyFor(code);
-    ASSERT_NE(key, nullptr) << code;
-    testsupport::clickAt(centreOf(*key));
-    QTest::qWait(150);
-  }
-  ORVANTA_ASSERT_UNTIL(window->EditField1->text().size() == 3, 5000);
+  ASSERT_NO_FATAL_FAILURE(typeThePasswordByClicks(*window));
   ASSERT_NE(k.TastoRet, nullptr);
   testsupport::clickAt(centreOf(*k.TastoRet));
   ORVANTA_ASSERT_UNTIL(SingleInstance<Password>::existing() == nullptr, 5000);
