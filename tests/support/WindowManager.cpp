@@ -34,10 +34,13 @@ WindowManager::WindowManager(Kind kind) {
   if (kind == Kind::Openbox) {
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
   } else {
+    // The settings service that the bus starts for xfwm4 writes them where xfwm4 reads
+    // them: in a folder of this run's own, so that no run inherits an earlier one's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!home_.isValid() || !startMessageBus(environment)) return;
+    if (!home_.isValid()) return;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    if (!startMessageBus(environment)) return;
     // No accessibility bus: nothing of it is needed, and it would outlive the test.
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     // Its messages on standard output (settings it could not read) are of no interest.
@@ -57,6 +60,7 @@ WindowManager::~WindowManager() {
 bool WindowManager::startMessageBus(QProcessEnvironment& environment) {
   bus_.setProcessChannelMode(QProcess::SeparateChannels);
   bus_.setStandardErrorFile(QProcess::nullDevice());
+  bus_.setProcessEnvironment(environment);
   bus_.start(
       QStringLiteral("dbus-daemon"),
       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});

@@ -754,6 +754,14 @@ TEST_F(X11PlatformTest, NoFocusSetsTheHintsAWindowManagerReads) {
     bool first = true;
     for (const bool noFocus : {true, false, true}) {
       if (!(beforeShow && std::exchange(first, false))) effects().setNoFocus(&window, noFocus);
+      // The probe reads on a connection of its own, which the server may serve before it
+      // has carried out what the window's connection sent just before.
+      testsupport::waitUntil(
+          [&] {
+            return xprobe::inputHint(id) == std::optional<bool>(!noFocus) &&
+                   hasProtocol("WM_TAKE_FOCUS") == !noFocus;
+          },
+          2000);
       EXPECT_EQ(xprobe::inputHint(id), std::optional<bool>(!noFocus)) << beforeShow << noFocus;
       EXPECT_EQ(hasProtocol("WM_TAKE_FOCUS"), !noFocus) << beforeShow << noFocus;
       EXPECT_TRUE(hasProtocol("WM_DELETE_WINDOW")) << beforeShow << noFocus;
