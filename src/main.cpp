@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/OneKeyboard.h"
-#include "app/Resources.h"
+#include "framework/Resources.h"
 #include "platform/Platform.h"
 
 #include <unistd.h>

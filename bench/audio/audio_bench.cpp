@@ -12,9 +12,9 @@
 
 #include "Recorder.h"
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/BevelButton.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

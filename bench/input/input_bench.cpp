@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "support/TextFieldReceiver.h"
 

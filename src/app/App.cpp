@@ -15,11 +15,11 @@
 #include <functional>
 #include <utility>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/Password.h"
 #include "menus/MenuBarModel.h"
 #include "preferences/Preferenze.h"

@@ -8,16 +8,16 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/Preferences.h"
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/settings/Preferences.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 namespace {
 

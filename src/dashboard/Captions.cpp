@@ -5,9 +5,9 @@
 // Shift, Caps Lock, Option or Control changes. The Option keys show the key they post
 // in the layout: Alt for the left one, AltGr or Alt for the right one.
 
-#include "app/Resources.h"
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
+#include "framework/Resources.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <QPropertyAnimation>
 
-#include "app/Finestra1.h"
-#include "app/Resources.h"
 #include "dashboard/FinestraDashboard.h"
+#include "framework/Resources.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The dashboard's opening, zoom and closing. Closing stores where the window stood in
 // the keyboard's settings and brings the keyboard back.
 
-#include "app/Finestra1.h"
-#include "app/WindowKit.h"
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
 #include "framework/SingleInstance.h"
+#include "framework/WindowKit.h"
+#include "keyboard/window/Finestra1.h"
 
 void FinestraDashboard::Event_Open() {
   // The window floats above every other window by its design (a no-focus window stays on

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/Finestra1.h"
-#include "app/Resources.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
+#include "framework/Resources.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

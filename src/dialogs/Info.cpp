@@ -9,12 +9,12 @@
 #include <QScreen>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 // Both come from the build's cache variables of the same names.
 #if !defined(ORVANTA_HOME_PAGE) || !defined(ORVANTA_CONTACT)

@@ -4,9 +4,6 @@
 #include <QMessageBox>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
@@ -14,6 +11,9 @@
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "framework/WindowKit.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
 #include "kiosk/PasswordStore.h"
 #include "menus/KeyboardMenu.h"

@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 

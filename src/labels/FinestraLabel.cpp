@@ -12,12 +12,12 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "labels/LabelDialogs.h"
 #include "labels/LabelsStore.h"
 

@@ -10,12 +10,12 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
 #include "framework/Recovery.h"
 #include "framework/SingleInstance.h"
 #include "framework/SpellCheck.h"
+#include "keyboard/window/Finestra1.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Modal.h"
+#include "keyboard/window/Finestra1.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"

@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-#include "app/Finestra1.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuItems.h"
 #include "menus/NotesFormat.h"

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuItems.h"
 

@@ -7,9 +7,9 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-#include "app/Finestra1.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/AltraDimensione.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuItems.h"

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "app/Finestra1.h"
 #include "framework/Menu.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/MenuBarModel.h"
 
 namespace {

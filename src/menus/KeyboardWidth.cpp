@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace appmenu {
 

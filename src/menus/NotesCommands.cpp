@@ -10,13 +10,13 @@
 #include <QStringDecoder>
 #include <QTextEdit>
 
-#include "app/Finestra1.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/FileTypeText.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuItems.h"

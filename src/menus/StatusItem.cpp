@@ -9,12 +9,12 @@
 #include <QScreen>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"

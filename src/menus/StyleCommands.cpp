@@ -10,14 +10,14 @@
 
 #include <algorithm>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "framework/WindowKit.h"
 #include "keyboard/layout/LayoutSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "menus/AltraDimensione.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuCommands.h"

@@ -10,14 +10,14 @@
 #include <QSlider>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/WindowKit.h"
 #include "dialogs/AvvisoZoom.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"

@@ -2,7 +2,7 @@
 // the mini window's own place, its four sizes with their pictures, and rolling the
 // keyboard up by a double click on its title bar.
 
-#include "app/Resources.h"
+#include "framework/Resources.h"
 #include "preferences/DesignTable.h"
 #include "preferences/Preferenze.h"
 #include "preferences/TabPanel.h"

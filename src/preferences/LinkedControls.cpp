@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Controls.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/FinestraSafeMode2.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 

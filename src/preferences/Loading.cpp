@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 #include "preferences/TabPanel.h"

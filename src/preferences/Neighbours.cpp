@@ -1,9 +1,9 @@
 // The other features' windows that OK opens. Each is reached here only, so that OK's own
 // steps read as the order of things the user sees.
 
-#include "app/Finestra1.h"
 #include "dialogs/AvvisoZoom.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "kiosk/Kiosk.h"
 #include "kiosk/Password.h"
 #include "preferences/Preferenze.h"

@@ -5,10 +5,10 @@
 
 #include "preferences/Openers.h"
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"

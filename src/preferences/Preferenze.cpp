@@ -14,11 +14,11 @@
 #include <QSlider>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Controls.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "preferences/DesignTable.h"
 #include "preferences/TabPanel.h"
 

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/Finestra1.h"
-#include "app/Resources.h"
+#include "framework/Resources.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"

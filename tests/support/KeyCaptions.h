@@ -3,8 +3,8 @@
 #include <QChar>
 #include <QString>
 
-#include "app/Finestra1.h"
 #include "framework/BevelButton.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace testsupport {
 

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Files.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 
 class OpenedProgram : public ::testing::Test {
  public:

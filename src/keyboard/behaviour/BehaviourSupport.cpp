@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/Resources.h"
+#include "framework/Resources.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 namespace behaviour {
 

@@ -11,14 +11,14 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Preferences.h"
 #include "dialogs/AvvisoQuit.h"
 #include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/settings/Preferences.h"
+#include "keyboard/window/Finestra1.h"
 #include "kiosk/Kiosk.h"
 #include "menus/MenuItems.h"
 

@@ -6,9 +6,9 @@
 // bound is tested before the step, so the last step passes it by up to one step less
 // one (the transparency scale treats a value below 0 as opaque).
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

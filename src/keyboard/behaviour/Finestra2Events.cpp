@@ -4,12 +4,12 @@
 
 #include <QMouseEvent>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "menus/MenuItems.h"
 #include "platform/Platform.h"
 

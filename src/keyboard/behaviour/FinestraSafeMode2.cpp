@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
-#include "app/Resources.h"
 #include "framework/BevelButton.h"
+#include "framework/Resources.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 FinestraSafeMode2::FinestraSafeMode2(QWidget* parent) : Window(parent) {
   setFrameless(true);

@@ -16,7 +16,7 @@
 
 #include <utility>
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

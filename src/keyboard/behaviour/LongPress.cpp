@@ -3,9 +3,9 @@
 // that the context menu of whatever lies there opens. TimerMenu1 watches for the button
 // going down; TimerMenu2 times the hold in ticks and hands back to TimerMenu1.
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // rested on the mini window (self-maximising). The mini window's own events are in
 // Finestra2Events.cpp.
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/BevelButton.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Keeping the keyboard window on the main screen, the mini window following it, the
 // layout after a resize, and what the window gives back when it finally closes.
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 

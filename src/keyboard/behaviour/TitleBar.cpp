@@ -3,14 +3,14 @@
 // strip and down again.
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/WindowKit.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
+#include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/MenuItems.h"
 #include "platform/Platform.h"
 

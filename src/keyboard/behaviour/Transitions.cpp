@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // record of the magnifier: while it is on, the Pref and Dash keys are disabled, and so
 // are the mini-window timers when the keyboard hides itself.
 
-#include "app/Finestra1.h"
 #include "framework/Menu.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/MenuItems.h"
 #include "platform/Platform.h"
 

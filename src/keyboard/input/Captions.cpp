@@ -6,8 +6,8 @@
 // right Option key posts: AltGr where the layout has a third level, else Alt (the left
 // one is Alt on every layout).
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

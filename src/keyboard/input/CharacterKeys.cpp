@@ -3,9 +3,9 @@
 // key repeat on, a press types it at the release, or repeatedly once the repeat delay
 // has passed. The dwell and repeat timers serve the special and modifier keys too.
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 void Finestra1::Tasto_MouseEnter(bottone* key) {
   if (input::isOn(EvidenziaTasto)) key->setValue(true);

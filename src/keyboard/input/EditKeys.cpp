@@ -7,9 +7,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // Resting on a modifier key with hover-to-click on toggles it through the modifier dwell
 // timer.
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 void Finestra1::ModifierEntered(bottone* key, const char* keycode) {
   if (input::isOn(EvidenziaTasto)) key->setValue(true);

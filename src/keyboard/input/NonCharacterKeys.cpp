@@ -3,9 +3,9 @@
 // modifiers are pressed around each of them and stay latched; Escape, and the space bar
 // released in key-repeat mode, release the latches but Caps Lock.
 
-#include "app/Finestra1.h"
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTextEdit>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include <iterator>
 
-#include "app/Finestra1.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 using input::keys;
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/Finestra1.h"
-#include "app/Resources.h"
+#include "framework/Resources.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/Finestra1.h"
 #include "framework/Modal.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {

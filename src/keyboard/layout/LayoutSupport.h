@@ -3,7 +3,7 @@
 // marks, references to keys by array index or by member, and the placement tables'
 // row type.
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace layout {
 

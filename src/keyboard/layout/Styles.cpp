@@ -3,8 +3,8 @@
 
 #include <QTextEdit>
 
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
+#include "framework/WindowKit.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::KeyRef;

@@ -13,11 +13,11 @@
 #include <QTextEdit>
 #include <span>
 
-#include "app/Finestra1.h"
 #include "framework/Controls.h"
 #include "framework/SpellCheck.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
 #include "keyboard/window/TitleBarEvents.h"
 
 namespace {

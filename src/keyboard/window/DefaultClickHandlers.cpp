@@ -1,7 +1,7 @@
 // Clicks that keep the default handling: in the notes area and in the window's content
 // (reported by the title-bar events). Neither handler does anything.
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 
 bool Finestra1::CampoTesto_MouseDown(int, int) { return false; }
 

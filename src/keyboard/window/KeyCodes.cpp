@@ -4,7 +4,7 @@
 // left-hand code, so they act alike. The keypad's Clear key and the toolbar's Labels,
 // Pref and Dash keys have no code.
 
-#include "app/Finestra1.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "app/Finestra1.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
 #include "support/TextFieldReceiver.h"
 #include "support/X11Program.h"
 

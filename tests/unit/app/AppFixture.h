@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "app/Preferences.h"
+#include "keyboard/settings/Preferences.h"
 #include "support/ProgramFixture.h"
 
 class AppFixture : public ProgramFixture {

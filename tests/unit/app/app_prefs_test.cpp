@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "app/WindowKit.h"
 #include "framework/Timer.h"
+#include "framework/WindowKit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "app/Preferences.h"
+#include "keyboard/settings/Preferences.h"
 
 namespace {
 

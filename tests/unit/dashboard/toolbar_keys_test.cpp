@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "DashboardFixture.h"
-#include "app/Preferences.h"
 #include "framework/Menu.h"
+#include "keyboard/settings/Preferences.h"
 #include "menus/MenuItems.h"
 
 namespace {

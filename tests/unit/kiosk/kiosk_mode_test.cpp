@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "KioskFixture.h"
-#include "app/WindowKit.h"
 #include "framework/Timer.h"
+#include "framework/WindowKit.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "MenusFixture.h"
-#include "app/WindowKit.h"
 #include "framework/Controls.h"
+#include "framework/WindowKit.h"
 #include "menus/StatusItem.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "PreferencesFixture.h"
-#include "app/Resources.h"
-#include "app/WindowKit.h"
+#include "framework/Resources.h"
+#include "framework/WindowKit.h"
 #include "kiosk/AvvisoSafeMode.h"
 #include "kiosk/Password.h"
 

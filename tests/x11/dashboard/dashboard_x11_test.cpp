@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "app/Finestra1.h"
 #include "dashboard/FinestraDashboard.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "support/TextFieldReceiver.h"
 #include "support/Wait.h"

@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QThread>
 
-#include "app/Finestra1.h"
 #include "dialogs/Info.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
 #include "menus/KeyboardMenu.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"

@@ -23,14 +23,14 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "dialogs/AvvisoZoom.h"
 #include "dialogs/Info.h"
 #include "framework/BevelButton.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "kiosk/AvvisoSafeMode.h"
 #include "kiosk/Password.h"
 #include "labels/FinestraLabel.h"

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "kiosk/Password.h"
 #include "kiosk/PasswordStore.h"
 #include "support/Placement.h"

@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Preferences.h"
 #include "framework/BevelButton.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/settings/Preferences.h"
+#include "keyboard/window/Finestra1.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelDialogs.h"
 #include "platform/Platform.h"

@@ -14,10 +14,10 @@
 #include <functional>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 #include "platform/Platform.h"

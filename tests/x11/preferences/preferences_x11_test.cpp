@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Finestra1.h"
-#include "app/Finestra2.h"
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "preferences/Preferenze.h"
 #include "preferences/TabPanel.h"
 #include "support/Wait.h"

@@ -1,0 +1,137 @@
+#include "keyboard/window/Finestra1.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "framework/Files.h"
+#include "framework/SingleInstance.h"
+#include "framework/WindowKit.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/settings/Preferences.h"
+#include "keyboard/window/Finestra2.h"
+#include "keyboard/window/TitleBarEvents.h"
+#include "labels/LabelDialogs.h"
+
+Finestra1::Finestra1(QWidget* parent) : Window(parent) {
+  Layout();
+  CreateControls();
+  FollowLayoutReports();
+}
+
+// The controls are children of the window and go with it; the settings are plain values.
+Finestra1::~Finestra1() = default;
+
+void Finestra1::Event_Open() {
+  // Reached through the accessor, as the rest of the program does: while this runs it
+  // returns this very instance.
+  Finestra1& self = SingleInstance<Finestra1>::get();
+  Q_ASSERT(&self == this);
+
+  windowkit::setHasToolbarButton(*this, true);
+  if (WindowsEvents) WindowsEvents->Listen(this);
+  seguiFocus();
+  CollegaBoxChiusura();
+
+  VersioneMacOSX = platform::Platform::instance().system().systemVersion();
+
+  if (const QRect area = behaviour::availableArea(); !area.isNull()) {
+    BordoGiù = area.y() + area.height();
+    BordoDestro = area.x() + area.width();
+  }
+
+  // The labels store, created when nothing of that name exists; a failed creation is not
+  // reported here and the sequence goes on.
+  const QString folder = preferencesFolder();
+  App().CartellaGruppi =
+      folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Gruppi"));
+  if (!App().CartellaGruppi.isEmpty() && !QFileInfo(App().CartellaGruppi).exists() &&
+      !QFileInfo(App().CartellaGruppi).isSymLink())
+    QDir().mkdir(App().CartellaGruppi);
+
+  // X11 needs no per-window set-up for transparency; the handle only marks that it is done.
+  p = 1;
+  TempoMenuContestuali = 5;
+
+  // What interrupted writes of ours left behind goes first.
+  removeStaleTemporaries(folder,
+                         {prefs::fileName(), QStringLiteral("Recovered notes.list"),
+                          QStringLiteral("Recovered labels.list"), QStringLiteral("Password")});
+  const QString path = prefs::filePath();
+  if (path.isEmpty()) {
+    // Without a folder the keyboard still starts usable, and the user knows.
+    ImpostaDefault();
+    App().inform(tr("Orvanta cannot use its preferences folder \"%1\". The keyboard starts "
+                    "with its usual settings, and changes to them will not be kept.")
+                     .arg(QDir::toNativeSeparators(preferencesFolderName())));
+  } else if (const QFileInfo info(path); info.exists() || info.isSymLink()) {
+    // A file that is there but cannot be used gives the defaults, so the keyboard is usable.
+    QString error;
+    if (!LeggiPref(path, &error)) {
+      ImpostaDefault();
+      App().inform(tr("Orvanta could not read its settings, and starts with its usual "
+                      "settings.\n\n%1")
+                       .arg(error));
+    }
+  } else {
+    ImpostaDefault();
+  }
+  if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty()) App().inform(recovered);
+  if (const QString drafts = labels::recoveredDrafts(); !drafts.isEmpty()) App().inform(drafts);
+  // The moved handlers of the two windows store positions as the windows move below; the
+  // free mini window's position is the one that was read.
+  const int fin2Top = Fin2Top;
+  const int fin2Left = Fin2Left;
+
+  if (TrasparenzaAttiva == QLatin1String("acceso")) {
+    NTrasparenza = LivelloTrasparenza;
+    platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
+  }
+
+  if (TastoZoomEnabled == QLatin1String("acceso") && self.TastoZoom)
+    self.TastoZoom->setEnabled(true);
+
+  AssegnaKeycode();
+  FollowCapsLock();
+
+  Finestra2& mini = SingleInstance<Finestra2>::get();
+  // The mini window as transparent as the Preferences window left it.
+  if (TrasparenzaFinRidotte == QLatin1String("acceso"))
+    platform::Platform::instance().effects().setTransparency(
+        &mini, behaviour::miniTransparency(LivelloTrasparenzaFinRidotte));
+  mini.setTop(Top());
+  mini.setLeft(Left());
+  if (EffettoScomparsa == QLatin1String("acceso"))
+    mini.Show();
+  else
+    mini.Hide();
+
+  if (Fin2Libera == QLatin1String("acceso")) {
+    setTop(PrefTopLibera);
+    setLeft(PrefLeftLibera);
+    mini.setTop(fin2Top);
+    mini.setLeft(fin2Left);
+  }
+
+  PortaDentroSchermo();
+
+  if (KioskMode == QLatin1String("acceso")) AttivaKioskMode();
+}
+
+void Finestra1::PortaDentroSchermo() {
+  const QRect area = behaviour::availableArea();
+  if (area.isEmpty()) return;
+  const int strip = hasTitleStrip() ? 16 : 0;
+  const QRect frame(Left(), Top() - strip, Width(), Height() + strip);
+  const QRect shown = frame.intersected(area);
+  const bool usable = frame.top() >= area.top() && shown.width() >= Width() / 2 &&
+                      shown.height() >= strip + Height() / 2;
+  if (usable) return;
+  // Inside, as far as it fits; a window larger than the area keeps its top-left corner in.
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  setLeft(left);
+  setTop(top + strip);
+}

@@ -1,0 +1,671 @@
+#pragma once
+// The main keyboard window. It is also the program's settings model: every subsystem
+// reads and writes its properties directly, and the preferences file persists them.
+// Its handlers are spread over the subsystem folders by theme; all are declared here.
+
+#include <QString>
+#include <QStringList>
+
+#include "framework/Window.h"
+#include "keyboard/layout/bottone.h"
+#include "platform/Platform.h"
+
+class Finestra1 : public Window {
+  Q_OBJECT
+ public:
+  explicit Finestra1(QWidget* parent = nullptr);
+  ~Finestra1() override;
+
+  // ==== BEGIN settings and state properties (app) ====
+  // Every setting and shared state of the program lives here as a plain field: the other
+  // subsystems read and write them directly. On/off settings are "acceso"/"spento"
+  // strings; a new window starts with every field empty, 0 or false until Event_Open
+  // fills the settings from the preferences file or the defaults.
+
+  // Keys, sounds and speech.
+  QString AutoClick;       // dwell clicking
+  QString MultiClick;      // key repeat
+  QString EvidenziaTasto;  // hover highlight
+  QString SuonoTasto;      // click sound
+  int volumeclick = 0;     // 0..100
+  QString SuonoONOFF;      // sound names
+  QString SuonoCOPYPASTE;
+  QString SuonoPREFZOOM;
+  QString Parla;  // speak typed keys
+
+  // Transparency.
+  QString TrasparenzaAttiva;
+  int LivelloTrasparenza = 0;  // 0 opaque .. 240
+  QString TrasparenzaGraduale;
+  QString TrasparenzaFinRidotte;
+  int LivelloTrasparenzaFinRidotte = 0;  // 0..95
+
+  // Mini window.
+  QString EffettoScomparsa;  // self-minimising keyboard
+  QString EffettoComparsa;   // self-maximising keyboard
+  QString Fin2Libera;        // the mini window keeps its own position
+  int Fin2Top = 0;
+  int Fin2Left = 0;
+  int Finestra2size = 0;  // 3..6
+  int Fin2Width = 0;
+  int Fin2Height = 0;
+
+  // Long-press secondary click.
+  QString MenuContestualiAttivi;
+  QString MenuContestualiSoloFinder;
+  int TempoMenuContestuali = 0;  // ticks of 200 ms
+  int TolleranzaMenu = 0;        // pixels
+
+  // The keyboard window.
+  QString ToolbarAttiva;
+  QString FunzioneCloseButton;  // "Hide" or "Close"
+  QString TastieraDentroSchermo;
+  QString FinestraCollassabile;
+  QString MostraCollapsebox;
+  QString MostraMaximize;
+  QString MostraInTuttiSpaces;
+  QString MostraInFullScreenMode;
+  QString TastoZoomEnabled;
+  int DashTop = 0;
+  int DashLeft = 0;
+  int AltezzaFinAppunti = 0;  // window height with the notes open
+
+  // Appearance, confirmations, labels and kiosk mode.
+  QString TastiTreD;
+  QString TipoSpazioTasti;  // "nessuno", "piccolo", "medio", "grande"
+  QString UsaSimboli;
+  QString AvvisoZoomDisattivato;
+  QString AvvisoQuitDisattivato;
+  QString AvvisoCancelCloseDisattivato;
+  QString GruppoSel;  // selected label group, "none" or empty for none
+  QString KioskMode;
+
+  // Start-up values.
+  QString VersioneMacOSX;     // system version "major.minor"
+  int BordoGiù = 0;           // bottom edge of the main screen's available area
+  int BordoDestro = 0;        // right edge of the main screen's available area
+  int p = 0;                  // transparency set-up handle
+  QString LarghezzaTastiera;  // text of the width line as read
+
+  // Key geometry.
+  double Ltasto = 0;    // key pitch
+  int SpazioTasti = 0;  // key gap
+
+  // Key-input state.
+  bool ShiftPremuto = false;
+  bool OptionPremuto = false;
+  bool ControlPremuto = false;
+  bool CommandPremuto = false;
+  bool LockPremuto = false;
+  // The Option latch came from the right Option key, which posts AltGr where the layout
+  // has a third level; the left one posts Alt. Set when Option latches.
+  bool OptionFromRightKey = false;
+  int NumeroTasto = 0;
+  QString TastoSpecialeKeycode;
+  QString KeycodeTastoModificatore;
+  QString TastoPremuto;  // "cut", "copy", "selall", "paste"
+  QString LinguaTastiera;
+
+  // Window-behaviour state.
+  bool FinestraMINI = false;
+  bool FinestraCOLLASSATA = false;
+  int NTrasparenza = 0;
+  bool ZoomAttivo = false;
+  int mousex = 0;
+  int mousey = 0;
+  int contatore = 0;
+  bool CursoreTroppoMosso = false;
+
+  // Notes document.
+  bool TestoCambiato = false;
+  QString Documento;  // path of the notes document; empty when there is none
+
+  // Preferences window state.
+  bool PreferenzeVisibile = false;
+  int TabSelezionato = 0;
+
+  // Labels pop-up state.
+  int NumeroRigheLabelBevelButton = 0;
+  int NumeroRigheTotaleBevelButton = 0;
+  int FileInvisibili = 0;
+
+ protected:
+  // Command 1, Shift 2, Caps Lock 4, Option 8 (the right Option 64), Control 16
+  int KeycodeTastiModificatori = 0;
+  QString AppAttiva;  // name of the front process
+  // Speech: the service, the voice and the text of the last utterance.
+  platform::SpeechService* sp = nullptr;
+  QString vo;
+  QString sc;
+
+ public:
+  // ==== END settings and state properties (app) ====
+
+  // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
+  // The window's controls. The window is their Qt parent and deletes them, so the
+  // members are plain pointers; each is set once by the creation steps and never changes
+  // (the notes area and the progress bar once, when notesArea() and progressBar() first
+  // build them).
+  // Include the control's own header (framework/Timer.h, framework/Controls.h,
+  // <QTextEdit>, <QProgressBar>, keyboard/window/TitleBarEvents.h) to use one.
+
+  // Construction: the window's own design values, then the controls in five steps (all
+  // 136 but the notes area and the progress bar, which notesArea() and progressBar()
+  // build on first use).
+  void Layout();
+  void CreateControls();
+
+  // The key array: the key with that index (0-92), the same one on every call;
+  // nullptr for an index that holds no key (43, 44, 49, 68, 85-89 and out of range).
+  bottone* Tasto(int index) const;
+  // Every control in creation order, each named as the design names it ("Tasto" for
+  // the elements of the key array); the notes area and the progress bar take their
+  // design places once built.
+  const QList<QObject*>& Controls() const { return controls_; }
+
+  // Gives every key its virtual key code (decimal text); run once by the open sequence.
+  void AssegnaKeycode();
+
+  bottone* TastoLock = nullptr;
+  bottone* TastoShift1 = nullptr;
+  bottone* TastoTab = nullptr;
+  bottone* TastoDel = nullptr;
+  bottone* TastoRet = nullptr;
+  bottone* TastoShift2 = nullptr;
+  bottone* TastoSpazio = nullptr;
+  bottone* TastoEnt = nullptr;
+  bottone* TastoContr1 = nullptr;
+  bottone* TastoOpt1 = nullptr;
+  bottone* TastoCom1 = nullptr;
+  // The notes area: nullptr until notesArea() builds it (most sessions never open the
+  // notes); code that only reads or hides it checks for nullptr.
+  class QTextEdit* CampoTesto = nullptr;
+  // The notes area, built hidden on the first call exactly as the design has it.
+  class QTextEdit& notesArea();
+  bottone* TastoSU = nullptr;
+  bottone* TastoGIU = nullptr;
+  bottone* TastoDESTRA = nullptr;
+  bottone* TastoSINISTRA = nullptr;
+  bottone* TastoEspandiNumerico = nullptr;
+  bottone* TastoOpt2 = nullptr;
+  bottone* TastoCom2 = nullptr;
+  bottone* TastoContr2 = nullptr;
+  BevelButton* tastoCopia = nullptr;
+  BevelButton* tastoSelTutto = nullptr;
+  bottone* TastoLabel = nullptr;
+  bottone* TastoPREF = nullptr;
+  BevelButton* tastoIncolla = nullptr;
+  BevelButton* tastoTaglia = nullptr;
+  class DisclosureTriangle* FrecciaAppunti = nullptr;
+  BevelButton* tastoLeggi = nullptr;
+  class Separator* Separator1 = nullptr;
+  BevelButton* TastoMINI = nullptr;
+  bottone* TastoEsc = nullptr;
+  BevelButton* TastoZoom = nullptr;
+  // The progress bar: nullptr until progressBar() builds it; nothing shows it.
+  class QProgressBar* ProgressBar1 = nullptr;
+  class QProgressBar& progressBar();
+  bottone* TastoDashboard = nullptr;
+  class Timer* TimerMenu1 = nullptr;
+  class Timer* TimerMenu2 = nullptr;
+  class Timer* TimerTraspON = nullptr;
+  class Timer* TimerTraspOFF = nullptr;
+  class Timer* TimerAperturaKeyboard = nullptr;
+  class Timer* TimerChiusuraKeyboard = nullptr;
+  class Timer* TimerAutoClick = nullptr;
+  class Timer* TimerAutoClickTastiSpeciali = nullptr;
+  class Timer* TimerAutoClickTastiModificatori = nullptr;
+  class Timer* TimerMultiClick = nullptr;
+  class Timer* TimerRitardoInizioMultiClick = nullptr;
+  class Timer* TimerRitardoTraspON = nullptr;
+  class Timer* TimerRitardoTraspOFF = nullptr;
+  class Timer* TimerLayout = nullptr;
+  // The title-bar event source; its Listen(window) starts the WindowsEvents_ calls.
+  class TitleBarEvents* WindowsEvents = nullptr;
+  class Timer* TimerAutoClickPreferenze = nullptr;
+  class Timer* TimerAngolo = nullptr;
+  class Timer* TimerAutoClickCopyPaste = nullptr;
+
+  // Control handlers. The key array's handlers receive the key that fired and tell the
+  // keys apart by Index(); a named control's handlers work on that control. A MouseDown
+  // that returns true takes over the click: the key then reports MouseUp and no Action.
+  void Tasto_MouseEnter(bottone* key);
+  void Tasto_MouseExit(bottone* key);
+  bool Tasto_MouseDown(bottone* key, int x, int y);
+  bool Tasto_MouseUp(bottone* key, int x, int y);
+  void Tasto_Action(bottone* key);
+  void TastoLock_MouseExit();
+  void TastoLock_MouseEnter();
+  void TastoLock_Action();
+  void TastoShift1_MouseExit();
+  void TastoShift1_MouseEnter();
+  void TastoShift1_Action();
+  void TastoTab_MouseExit();
+  void TastoTab_MouseEnter();
+  void TastoTab_Action();
+  void TastoDel_MouseExit();
+  void TastoDel_MouseEnter();
+  void TastoDel_Action();
+  bool TastoDel_MouseDown(int x, int y);
+  bool TastoDel_MouseUp(int x, int y);
+  void TastoRet_MouseExit();
+  void TastoRet_MouseEnter();
+  void TastoRet_Action();
+  bool TastoRet_MouseDown(int x, int y);
+  bool TastoRet_MouseUp(int x, int y);
+  void TastoShift2_MouseExit();
+  void TastoShift2_MouseEnter();
+  void TastoShift2_Action();
+  void TastoSpazio_MouseExit();
+  void TastoSpazio_MouseEnter();
+  void TastoSpazio_Action();
+  bool TastoSpazio_MouseDown(int x, int y);
+  bool TastoSpazio_MouseUp(int x, int y);
+  void TastoEnt_MouseExit();
+  void TastoEnt_MouseEnter();
+  void TastoEnt_Action();
+  bool TastoEnt_MouseUp(int x, int y);
+  bool TastoEnt_MouseDown(int x, int y);
+  void TastoContr1_MouseExit();
+  void TastoContr1_MouseEnter();
+  void TastoContr1_Action();
+  void TastoOpt1_MouseExit();
+  void TastoOpt1_MouseEnter();
+  void TastoOpt1_Action();
+  void TastoCom1_MouseExit();
+  void TastoCom1_MouseEnter();
+  void TastoCom1_Action();
+  void CampoTesto_TextChange();
+  // A click in the notes area keeps its default handling (not bound).
+  bool CampoTesto_MouseDown(int x, int y);
+  bool TastoSU_MouseUp(int x, int y);
+  bool TastoSU_MouseDown(int x, int y);
+  void TastoSU_MouseExit();
+  void TastoSU_MouseEnter();
+  void TastoSU_Action();
+  bool TastoGIU_MouseUp(int x, int y);
+  bool TastoGIU_MouseDown(int x, int y);
+  void TastoGIU_MouseExit();
+  void TastoGIU_MouseEnter();
+  void TastoGIU_Action();
+  bool TastoDESTRA_MouseUp(int x, int y);
+  bool TastoDESTRA_MouseDown(int x, int y);
+  void TastoDESTRA_MouseExit();
+  void TastoDESTRA_MouseEnter();
+  void TastoDESTRA_Action();
+  bool TastoSINISTRA_MouseUp(int x, int y);
+  bool TastoSINISTRA_MouseDown(int x, int y);
+  void TastoSINISTRA_MouseExit();
+  void TastoSINISTRA_MouseEnter();
+  void TastoSINISTRA_Action();
+  void TastoEspandiNumerico_MouseEnter();
+  void TastoEspandiNumerico_MouseExit();
+  void TastoEspandiNumerico_Action();
+  // Declared with the window's handlers but not bound: the Clear key never repeats.
+  bool TastoEspandiNumerico_MouseUp(int x, int y);
+  bool TastoEspandiNumerico_MouseDown(int x, int y);
+  void TastoOpt2_MouseExit();
+  void TastoOpt2_MouseEnter();
+  void TastoOpt2_Action();
+  void TastoCom2_MouseExit();
+  void TastoCom2_MouseEnter();
+  void TastoCom2_Action();
+  void TastoContr2_MouseExit();
+  void TastoContr2_MouseEnter();
+  void TastoContr2_Action();
+  void tastoCopia_MouseExit();
+  void tastoCopia_MouseEnter();
+  void tastoCopia_Action();
+  void tastoSelTutto_MouseExit();
+  void tastoSelTutto_MouseEnter();
+  void tastoSelTutto_Action();
+  bool TastoLabel_MouseDown(int x, int y);
+  void TastoLabel_MouseExit();
+  void TastoLabel_MouseEnter();
+  void TastoLabel_Action();
+  void TastoPREF_MouseExit();
+  void TastoPREF_MouseEnter();
+  void TastoPREF_Action();
+  void tastoIncolla_MouseExit();
+  void tastoIncolla_MouseEnter();
+  void tastoIncolla_Action();
+  void tastoTaglia_MouseExit();
+  void tastoTaglia_MouseEnter();
+  void tastoTaglia_Action();
+  void FrecciaAppunti_Action();
+  void tastoLeggi_Action();
+  void TastoMINI_Action();
+  void TastoMINI_MouseEnter();
+  void TastoMINI_MouseExit();
+  void TastoEsc_MouseEnter();
+  void TastoEsc_Action();
+  void TastoEsc_MouseExit();
+  void TastoZoom_MouseExit();
+  void TastoZoom_MouseEnter();
+  void TastoZoom_Action();
+  void TastoDashboard_MouseExit();
+  void TastoDashboard_MouseEnter();
+  void TastoDashboard_Action();
+  void TimerMenu1_Action();
+  void TimerMenu2_Action();
+  void TimerTraspON_Action();
+  void TimerTraspOFF_Action();
+  void TimerAperturaKeyboard_Action();
+  void TimerChiusuraKeyboard_Action();
+  void TimerAutoClick_Action();
+  void TimerAutoClickTastiSpeciali_Action();
+  void TimerAutoClickTastiModificatori_Action();
+  void TimerMultiClick_Action();
+  void TimerRitardoInizioMultiClick_Action();
+  void TimerRitardoTraspON_Action();
+  void TimerRitardoTraspOFF_Action();
+  void TimerLayout_Action();
+  // Title-bar events. A true result means the event is handled and the window's own
+  // handling of it (minimise, maximise) is skipped. MouseUp's x and y are global
+  // screen pixels; the title strip lies 16 px above Top.
+  bool WindowsEvents_WindowToolbarButtonClicked();
+  bool WindowsEvents_WindowExpanded();
+  bool WindowsEvents_WindowCollapse();
+  bool WindowsEvents_WindowZoom();
+  bool WindowsEvents_WindowRestoreFromDock();
+  bool WindowsEvents_MouseUp(float x, float y, int modifierKeys, int button, int clickcount,
+                             int MouseChord);
+  bool WindowsEvents_WindowClickContentRgn(int ClickedWindowHandle, int UnderMouseWindowHandle,
+                                           float globalX, float globalY, float x, float y,
+                                           int modifierKeys, int button, int clickcount,
+                                           int MouseChord);
+  void TimerAutoClickPreferenze_Action();
+  void TimerAngolo_Action();
+  void TimerAutoClickCopyPaste_Action();
+
+ private:
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  void _CreateControls3();
+  void _CreateControls4();
+  friend struct WindowControlFactory;
+
+  static constexpr int kTastoSlots = 93;
+  bottone* tasti_[kTastoSlots] = {};
+  QList<QObject*> controls_;
+
+ public:
+  // ==== END controls, creation steps and control handlers (keyboard/window) ====
+
+  // ==== BEGIN key geometry and styles (keyboard/layout) ====
+  // Placement of one key: size in half-pitches, position in pixels; shows the key,
+  // moves it one pitch down while the toolbar row is on and applies the key spacing.
+  void DTasto(BevelButton* key, double w, double h, int left, int top);
+  // The same for the toolbar row's buttons, without key spacing.
+  void DTastoToolbar(BevelButton* key, double w, double h, int left, int top);
+  // Derives the key pitch and the heights from the width, then lays the keys out or
+  // trims the width to the style's grid first.
+  void RidimensionaTastiera();
+  // Places and shows every key of the checked style, the toolbar row and the notes panel.
+  void DisegnaTasti();
+  // Style procedures: each hides the keys its style lacks.
+  void CancTastierino();
+  void FaiTastieraRidotta();
+  void FaiTastieraMinima();
+  void FaiTastierinoNumerico();
+  // Hiding the notes panel and the toolbar row; the toolbar toggle.
+  void CancAppunti();
+  void CancToolBar();
+  void MostraNascondiToolbar();
+  // Key appearance: bevel from TastiTreD; symbol or word captions of the special keys.
+  void CambiaTipoBevel();
+  void CambiaModificatoriSimboli();
+  void CambiaModificatoriTesto();
+
+ private:
+  // Counts the layout passes, so that a width trim whose resize event did not reach
+  // the sizing can finish the layout itself.
+  int layoutPasses_ = 0;
+  bool sizingNested_ = false;
+
+ public:
+  // ==== END key geometry and styles (keyboard/layout) ====
+
+  // ==== BEGIN open sequence, preferences file, notes (app) ====
+  // Writes the preferences file from the current state, replacing it atomically; a
+  // failed write keeps the previous file and returns false, with the reason in `error`.
+  bool RegistraPref(QString* error = nullptr);
+  // The quit's write of the preferences: a failure is told on screen (which file, why)
+  // with the choice to retry or to quit anyway; a quit asked by the system asks nothing.
+  void RegistraPrefInUscita();
+  // The quit's care of changed notes when nobody can be asked: they go to their
+  // document, or to a recovery file in the preferences folder that the next start names.
+  void SalvaAppuntiInUscita();
+  // The message that names the notes a shutdown recovered since the last start (the list
+  // is forgotten once read); empty when there were none.
+  static QString AppuntiRecuperati();
+  // Brings the window inside the available area when less than its title strip and
+  // half its keys would show there.
+  void PortaDentroSchermo();
+  // The test hook for the failed-write question: returns true to retry.
+  std::function<bool(const QString& message)> ChiediRiprova;
+  // The file's 70 lines for the current state.
+  QStringList LinesPref() const;
+  // Reads the preferences file at `path` and applies its lines in order; false when it
+  // cannot be opened (nothing is applied then; the reason is in `error`).
+  bool LeggiPref(const QString& path, QString* error = nullptr);
+  // Applies 70 lines, each before the next (the reader's step).
+  void ApplicaPref(const QStringList& lines);
+  // The settings when there is no preferences file.
+  void ImpostaDefault();
+
+  // Keyboard position for a free mini window, from lines 23 and 24 as read and bounded.
+  int PrefTopLibera = 0;
+  int PrefLeftLibera = 0;
+  // ==== END open sequence, preferences file, notes (app) ====
+
+  // ==== BEGIN key input (keyboard/input) ====
+  // Typing a key of the array: posts it with the latched modifiers held, plays the
+  // click, speaks it when speaking is on, then releases Shift, Option (kept while the
+  // layout is "Unicode Hex Input"), Control and Command.
+  void Scrivi(int index);
+  // Posts a special key by its virtual key code (decimal text) with no character.
+  void ScriviTastiSpeciali(const QString& keycode);
+  // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
+  // "57" or "55"; other texts do nothing.
+  void ScriviTastiModificatori(const QString& keycode);
+  // Captions the character keys from the current layout and the latched modifiers.
+  void LayoutTastiera();
+  // Makes the Caps Lock latch, its key and the captions show the system's Caps Lock, now
+  // and whenever it changes (the hardware keyboard, another program, an earlier run of
+  // this one that ended without unlocking it).
+  void FollowCapsLock();
+  // Recaptions the keys at once whenever the system reports a layout whose name is not
+  // the one they show (the layout timer's test, without waiting for its tick).
+  void FollowLayoutReports();
+  // When the layout's name differs from LinguaTastiera: recaptions, stores the name, true.
+  bool RecaptionNewLayout();
+
+  // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
+  // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".
+  void Suona();
+  void suonaONOFFfinestra();
+  void suonaCOPYPASTE();
+  void suonaPREFZOOM();
+
+  // Spells a key's text with the default voice; tells the user when speech fails.
+  void PronunciaUSA(const QString& text);
+  // Tells the user that speech failed (window-modal over the keyboard). Tests put
+  // their own in its place.
+  std::function<void(QWidget* parent, const QString& message)> SpeechFailedMessage;
+
+  // Types a text into the focused application: the clipboard gets the text, then the
+  // paste shortcut is posted.
+  void IncollaLabel(const QString& text);
+
+  // Brings the program to the front: the window of ours that takes the focus (the
+  // keyboard window never does) is activated once the event loop turns.
+  void PortaInPrimoPiano();
+
+ private:
+  // The latches in the order a typed key releases them; Caps Lock last, never released.
+  using Modificatore = platform::LatchModifier;
+  bool& Latch(Modificatore m);
+  bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
+  void ShowLatch(Modificatore m, bool pressed);
+  void PostModifier(Modificatore m, bool down);
+  int ModifierBit(Modificatore m) const;
+  // Option latched by the left (false) or the right (true) Option key.
+  void OptionClicked(bool rightKey, bool refresh);
+  // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
+  void SyncCapsLock(bool refresh);
+  // Posts one key with the latched modifiers pressed just before it and released right
+  // after it: between keys no modifier is held, so clicks reach windows unmodified.
+  void PostKeyWithLatches(int keyChar, int virtualKey);
+  // Releases one latch: keys drawn released, latch and bit cleared, captions refreshed
+  // (never after Command).
+  void ReleaseLatch(Modificatore m);
+  // The release after a typed key (keepHexOption) or after Escape and the space bar.
+  void RilasciaModificatori(bool keepHexOption);
+  // A click on a modifier key (its Value already flipped by the click).
+  void ModifierClicked(Modificatore m, bool refresh);
+  void ModifierEntered(bottone* key, const char* keycode);
+  void ModifierLeft(bottone* key, Modificatore m);
+  // A special key's shared handlers.
+  void SpecialEntered(bottone* key, int virtualKey);
+  void SpecialLeft(bottone* key);
+  void SpecialClicked(int keyChar, int virtualKey);
+  bool SpecialPressed(bottone* key, int virtualKey);
+  void SpecialReleased(bottone* key);
+  // The edit keys' shared handlers and their shortcut.
+  void EditEntered(BevelButton* key, const char* word);
+  void EditLeft(BevelButton* key);
+  void PostShortcut(int keyChar, int virtualKey);
+  // The text a key of the array types: its caption without the display mark.
+  QString KeyText(int index) const;
+  void PlayNamed(const QString& name);
+
+  bool speechFailureTold_ = false;  // the speech failure message has been shown this run
+  QString notesText_;               // the notes text last seen, to tell edits from formatting
+
+ public:
+  // ==== END key input (keyboard/input) ====
+
+  // ==== BEGIN notes document writer (keyboard/notes) ====
+  // Saves the plain text of CampoTesto into Documento, or, when there is none, into a
+  // file picked in the save dialog (which then becomes Documento and the window title).
+  // The file holds exactly the notes text. Returns true when the text was written;
+  // false when the dialog was cancelled or the write failed. After a failed write the
+  // user has been told, TestoCambiato stays true and Documento keeps the chosen file.
+  bool RegistraFile();
+  // The save dialog: the path chosen, or an empty string when the user cancels.
+  // Tests put their own in its place.
+  std::function<QString(QWidget* parent, const QString& proposedName)> SaveDialog;
+  // Tells the user that the notes could not be saved; tests put their own in its place.
+  std::function<void(QWidget* parent, const QString& message)> SaveFailedMessage;
+  // ==== END notes document writer (keyboard/notes) ====
+
+  // ==== BEGIN menus and status-bar item (menus) ====
+  // The open dialog of File > Open: the path chosen, or an empty string when the user
+  // cancels. Tests put their own in its place.
+  std::function<QString(QWidget* parent)> OpenDialog;
+  // Tells the user that a notes document could not be read; tests put their own in its
+  // place.
+  std::function<void(QWidget* parent, const QString& message)> OpenFailedMessage;
+  // ==== END menus and status-bar item (menus) ====
+
+  // ==== BEGIN kiosk mode (kiosk) ====
+  // Entering kiosk mode: locks what the ticked Kiosk Mode options name. A start-up with
+  // no usable kiosk password does not lock and tells the user instead.
+  void AttivaKioskMode();
+  // Leaving kiosk mode: lifts every lock that any option can set.
+  void DisattivaKioskMode();
+  // The kiosk password file: read once at a kiosk start, written for each new password.
+  void ApriPasswordKioskMode();
+  bool RegistraPasswordKioskMode();
+  // The stored form of a new password; whether a typed password matches the stored one
+  // (a clear-text file that matches is rewritten in the stored form at once).
+  QString ImprontaPasswordKioskMode(const QString& password) const;
+  bool VerificaPasswordKioskMode(const QString& password);
+  // Tells the user that a kiosk start found no kiosk password; tests put their own in
+  // its place.
+  std::function<void(QWidget* parent, const QString& message)> KioskSenzaPassword;
+  // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
+  QPoint PosizioneKiosk;
+  // ==== END kiosk mode (kiosk) ====
+
+  // ==== BEGIN window behaviour (keyboard/behaviour) ====
+  // The closing zoom towards the mini window and the quit paths' fade-out. Each only
+  // plays its effect; the callers hide and show the windows.
+  void EffettoZoomChiusura();
+  void NascondiSfumando();
+  // Rolls the window up to its title strip and down again (double click on the strip).
+  void ArrotolaFinestra();
+  void SrotolaFinestra();
+  // Posts the long-press aid's secondary click at the pointer.
+  void AttivaMenuContestuale();
+  // Pulls the window back inside the main screen's available area when that is wanted.
+  void TieniDentroSchermo();
+  // Connects the title strip's close box to the close handler (once).
+  void CollegaBoxChiusura();
+
+  // The program name that the long-press aid's "only over the file manager" switch
+  // compares the focused window's program with (letter case ignored).
+  QString NomeFileManager = QStringLiteral("nautilus");
+  // True while one of the keyboard and mini windows is being moved to follow the other,
+  // so that the follower does not move the leader back.
+  bool SeguendoFinestra = false;
+
+  // The modal wait of the save prompt and the quit confirmations (the framework's
+  // runWindowModal when empty), and the application's quit request (a queued App quit
+  // when empty). Tests put their own in place of both.
+  std::function<int(class QDialog& dialog)> MostraModale;
+  std::function<void()> RichiestaUscita;
+
+  // The one rule for the focus: the keyboard window takes the focus exactly while its
+  // notes area shows and no dialog of ours that takes typing is open; such a dialog gets
+  // the focus while it is open; when neither holds, the focus goes back to the other
+  // program's window that had it. Runs by itself whenever the notes area, the keyboard
+  // or such a dialog shows or hides (see FocusRule.cpp).
+  void AggiornaFocus();
+  bool PrendeFocus() const { return prendeFocus_; }
+
+ protected:
+  void Event_MouseEnter() override;
+  void Event_MouseExit() override;
+  bool handOverMove(const QPoint& globalPointer) override;
+  void Event_Moved() override;
+  void Event_Close() override;
+  bool Event_CancelClose(bool appQuitting) override;
+
+ private:
+  // The close box's and the quit's question paths.
+  bool ChiudiDaBox();
+  bool ChiudiPerUscita();
+  bool ChiediSalvataggio();
+  void NascondiInFinestra2();
+  int mostraModale(class QDialog& dialog);
+  void richiediUscita();
+  void seguiFocus();
+  bool prendeFocus_ = false;
+  class QObject* osservatoreFocus_ = nullptr;
+
+ public:
+  // ==== END window behaviour (keyboard/behaviour) ====
+
+  // ==== BEGIN dashboard keyboard (dashboard) ====
+  // Shows a window with a fade-in; returns at once while the fade runs.
+  void MostraSfumato(Window& window);
+  // The Dash key's half-second pause between hiding the keyboard and showing the
+  // dashboard; built on first use.
+  class Timer& AttesaDashboard();
+  // On the way out: an open dashboard closes first (its position goes into the settings
+  // before they are written) and a pending opening stops, so the keyboard is back.
+  void ChiudiDashboardPerUscita();
+
+ private:
+  class Timer* attesaDashboard_ = nullptr;
+
+ public:
+  // ==== END dashboard keyboard (dashboard) ====
+
+ protected:
+  void Event_Open() override;
+  void Event_Resized() override;
+};

@@ -1,0 +1,121 @@
+// Each style shown on a real X server: the server's window has the size the sizing
+// gives, and a screenshot of it is kept for a look.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+#include "app/App.h"
+#include "framework/Menu.h"
+#include "framework/TitleStrip.h"
+#include "keyboard/window/Finestra1.h"
+#include "support/Wait.h"
+
+namespace {
+
+struct StyleCase {
+  const char* name;
+  const char* item;
+  int width;  // asked for
+  QSize expected;
+};
+
+// The size of the window's keys as the X server has it: the window below its title strip.
+QSize serverSize(const QWidget& window) {
+  QProcess info;
+  info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+  if (!info.waitForFinished(10000)) return {};
+  const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+  const auto width = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(out);
+  const auto height = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(out);
+  if (!width.hasMatch() || !height.hasMatch()) return {};
+  return {width.captured(1).toInt(), height.captured(1).toInt() - TitleStrip::kHeight};
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
+  const char* items[] = {"AspettoTastieraestesa", "AspettoTastierastandard",
+                         "AspettoTastieraridotta", "AspettoTastieraMinima",
+                         "KeyboardNumericKeypad"};
+  const StyleCase cases[] = {
+      {"extended", "AspettoTastieraestesa", 650, {616, 212}},
+      {"standard", "AspettoTastierastandard", 650, {648, 268}},
+      {"reduced", "AspettoTastieraridotta", 600, {580, 296}},
+      {"minimal", "AspettoTastieraMinima", 600, {580, 256}},
+      {"keypad", "KeyboardNumericKeypad", 205, {200, 266}},
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* item : items) {
+      App().menuBar().item(QString::fromLatin1(item))->setChecked(qstrcmp(item, c.item) == 0);
+    }
+    auto window = std::make_unique<Finestra1>();
+    window->TipoSpazioTasti = QStringLiteral("piccolo");
+    window->ToolbarAttiva = QStringLiteral("acceso");
+    window->UsaSimboli = QStringLiteral("acceso");
+    window->TastiTreD = QStringLiteral("acceso");
+    const QString style = QString::fromLatin1(c.name);
+    if (style == QLatin1String("standard")) window->CancTastierino();
+    if (style == QLatin1String("reduced")) window->FaiTastieraRidotta();
+    if (style == QLatin1String("minimal")) window->FaiTastieraMinima();
+    if (style == QLatin1String("keypad")) window->FaiTastierinoNumerico();
+    window->CambiaTipoBevel();
+    window->CambiaModificatoriSimboli();
+    window->setLeft(40);
+    window->setTop(40);
+    window->Show();
+    settle();
+    window->setWidth(c.width);
+    window->RidimensionaTastiera();
+    settle();
+
+    EXPECT_EQ(window->content()->size(), c.expected);
+    EXPECT_EQ(serverSize(*window), c.expected);
+    const QPixmap shot = window->content()->grab();
+    EXPECT_EQ(shot.size(), c.expected);
+    EXPECT_TRUE(shot.save(QStringLiteral(LAYOUT_SHOT_DIR "/layout-%1.png").arg(style)));
+    window->Hide();
+  }
+}
+
+TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
+  for (const char* item : {"AspettoTastierastandard", "AspettoTastieraridotta",
+                           "AspettoTastieraMinima", "KeyboardNumericKeypad"}) {
+    App().menuBar().item(QString::fromLatin1(item))->setChecked(false);
+  }
+  App().menuBar().item(QStringLiteral("AspettoTastieraestesa"))->setChecked(true);
+  auto window = std::make_unique<Finestra1>();
+  window->TipoSpazioTasti = QStringLiteral("nessuno");
+  window->ToolbarAttiva = QStringLiteral("acceso");
+  window->setLeft(40);
+  window->setTop(40);
+  window->setWidth(616);
+  window->Show();
+  settle();
+  ASSERT_EQ(serverSize(*window), QSize(616, 212));
+
+  // The window system resizes the window, as a drag of its edge would.
+  QProcess::execute(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowsize"), QString::number(window->winId()),
+                     QStringLiteral("700"), QStringLiteral("300")});
+  // 700 is 15 half-pitches of 44 and more: the width snaps to 660, the pitch to 30.
+  ORVANTA_ASSERT_UNTIL(window->Ltasto == 30.0, 10000);
+  ORVANTA_ASSERT_UNTIL((serverSize(*window) == QSize(660, 226)), 10000);
+  EXPECT_EQ(window->Tasto(1)->geometry(), QRect(0, 60, 30, 30));
+  EXPECT_EQ(window->TastoEnt->geometry(), QRect(630, 150, 30, 60));
+  // It stays there: the snap's own resize does not come back as a new drag.
+  settle();
+  EXPECT_EQ(window->content()->size(), QSize(660, 226));
+  EXPECT_EQ(serverSize(*window), QSize(660, 226));
+  window->Hide();
+}
+
+}  // namespace
