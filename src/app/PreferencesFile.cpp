@@ -211,7 +211,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
     setHeight(AltezzaFinAppunti);
   } else {
     setChecked("AppuntiAttiva", false);
-    CancAppunti();
+    keyLayout().CancAppunti();
   }
 
   const QString style = line(3);
@@ -220,10 +220,10 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
     if (style == QLatin1String(s.word)) chosen = &s;
   }
   for (const Style& s : kStyles) setChecked(s.item, &s == chosen);
-  if (chosen == &kStyles[1]) CancTastierino();
-  if (chosen == &kStyles[2]) FaiTastieraRidotta();
-  if (chosen == &kStyles[3]) FaiTastieraMinima();
-  if (chosen == &kStyles[4]) FaiTastierinoNumerico();
+  if (chosen == &kStyles[1]) keyLayout().CancTastierino();
+  if (chosen == &kStyles[2]) keyLayout().FaiTastieraRidotta();
+  if (chosen == &kStyles[3]) keyLayout().FaiTastieraMinima();
+  if (chosen == &kStyles[4]) keyLayout().FaiTastierinoNumerico();
 
   setTop(boundedTop(number(line(4), kPosition, 100)));
   setLeft(boundedLeft(number(line(5), kPosition, 100)));
@@ -298,7 +298,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   DashTop = number(line(48), kPosition, 0);
   DashLeft = number(line(49), kPosition, 0);
   TastiTreD = flagLine(line(50));
-  if (on(TastiTreD)) CambiaTipoBevel();
+  if (on(TastiTreD)) keyLayout().CambiaTipoBevel();
 
   TipoSpazioTasti = line(51);
   if (TipoSpazioTasti == QLatin1String("nessuno") || TipoSpazioTasti.isEmpty())
@@ -330,7 +330,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
   KioskMode = flagLine(line(65));
   if (on(KioskMode)) ApriPasswordKioskMode();
   UsaSimboli = flagLine(line(66));
-  if (on(UsaSimboli)) CambiaModificatoriSimboli();
+  if (on(UsaSimboli)) keyLayout().CambiaModificatoriSimboli();
   EffettoComparsa = flagLine(line(67));
   setPeriod(TimerAperturaKeyboard, number(line(68), kPeriod, 2000));
 
@@ -345,7 +345,7 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
 
 void Finestra1::ImpostaDefault() {
   setChecked("AppuntiAttiva", false);
-  CancAppunti();
+  keyLayout().CancAppunti();
   setChecked("AspettoTastieraestesa", true);
   setTop(100);
   setLeft(100);
@@ -356,7 +356,7 @@ void Finestra1::ImpostaDefault() {
   Finestra2size = behaviour::applyMiniSize(SingleInstance<Finestra2>::get(), 4);
   Fin2Libera = QStringLiteral("spento");
   ToolbarAttiva = QStringLiteral("acceso");
-  RidimensionaTastiera();
+  keyLayout().RidimensionaTastiera();
   AutoClick = TrasparenzaFinRidotte = MultiClick = QStringLiteral("spento");
   App().StatusItemOA = QStringLiteral("spento");
   MenuContestualiSoloFinder = QStringLiteral("spento");

@@ -184,7 +184,7 @@ void Info::PushButton2_Action() {
       keyboard.TimerChiusuraKeyboard->setMode(1);
     }
   }
-  keyboard.RidimensionaTastiera();
+  keyboard.keyLayout().RidimensionaTastiera();
   if (keyboard.FinestraMINI)
     SingleInstance<Finestra2>::get().Show();
   else

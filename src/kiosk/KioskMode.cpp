@@ -54,7 +54,7 @@ void enable(QWidget* control, bool enabled) {
 void closeNotes(Finestra1& k) {
   if (MenuItem* notes = AppuntiAttiva()) notes->setChecked(false);
   k.AltezzaFinAppunti = k.Height();
-  k.CancAppunti();
+  k.keyLayout().CancAppunti();
   k.setHeight(toPixels(k.Ltasto * 6 + 16));
   if (k.FrecciaAppunti) k.FrecciaAppunti->setValue(false);
 }
@@ -88,10 +88,10 @@ void Finestra1::AttivaKioskMode() {
     if (fKeys) setFunctionKeys(*this, false);
     if (modifiers) setModifierKeys(*this, false);
     ToolbarAttiva = QStringLiteral("spento");
-    CancToolBar();
+    keyLayout().CancToolBar();
     if (FrecciaAppunti && FrecciaAppunti->Value()) closeNotes(*this);
     if (FrecciaAppunti) FrecciaAppunti->setVisible(false);
-    RidimensionaTastiera();
+    keyLayout().RidimensionaTastiera();
     setHasTitleStrip(false);
   } else {
     if (ticked(SafeModeDisableMinimize())) enable(TastoMINI, false);
@@ -105,8 +105,8 @@ void Finestra1::AttivaKioskMode() {
       windowkit::setHasToolbarButton(*this, false);
       if (ToolbarAttiva == QLatin1String("acceso")) {
         ToolbarAttiva = QStringLiteral("spento");
-        CancToolBar();
-        RidimensionaTastiera();
+        keyLayout().CancToolBar();
+        keyLayout().RidimensionaTastiera();
       }
     }
     if (fKeys) setFunctionKeys(*this, false);
@@ -173,7 +173,7 @@ void Finestra1::DisattivaKioskMode() {
     windowkit::setHideOnFullScreen(mini, true);
     windowkit::setFullScreenAuxiliary(mini, false);
   }
-  RidimensionaTastiera();
+  keyLayout().RidimensionaTastiera();
   if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Enable Kiosk Mode"));
 }
 

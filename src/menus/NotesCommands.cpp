@@ -65,7 +65,7 @@ bool readText(const QString& path, QString* text, QString* error) {
 void setHeightAndLayOut(Finestra1& window, int height) {
   const int before = window.Height();
   window.setHeight(height);
-  if (window.Height() == before && window.Visible()) window.RidimensionaTastiera();
+  if (window.Height() == before && window.Visible()) window.keyLayout().RidimensionaTastiera();
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ bool _AppuntiAttiva_Action() {
   } else {
     item->setChecked(false);
     if (window.FrecciaAppunti) window.FrecciaAppunti->setValue(false);
-    window.CancAppunti();
+    window.keyLayout().CancAppunti();
     setHeightAndLayOut(window, toPixels(window.Ltasto * 6 + 16));
   }
   return false;

@@ -195,7 +195,7 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       preferenceswindow::ApriDaStatusItem();
       break;
     case 2:
-      SingleInstance<Finestra1>::get().MostraNascondiToolbar();
+      SingleInstance<Finestra1>::get().keyLayout().MostraNascondiToolbar();
       break;
     case 4:
       appmenu::applyStyle(Style::Minimal, From::StatusMenu);

@@ -15,6 +15,7 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
@@ -33,15 +34,15 @@ struct StyleSpec {
   MenuItem* (*item)();
   int minWidth;
   int minHeight;
-  void (Finestra1::*hideKeys)();  // nullptr: the style lacks no key
+  void (KeyLayout::*hideKeys)();  // nullptr: the style lacks no key
 };
 
 const StyleSpec kStyles[] = {
     {Style::Extended, AspettoTastieraestesa, 500, 170, nullptr},
-    {Style::Standard, AspettoTastierastandard, 375, 170, &Finestra1::CancTastierino},
-    {Style::Reduced, AspettoTastieraridotta, 290, 120, &Finestra1::FaiTastieraRidotta},
-    {Style::Minimal, AspettoTastieraMinima, 290, 120, &Finestra1::FaiTastieraMinima},
-    {Style::Keypad, KeyboardNumericKeypad, 150, 70, &Finestra1::FaiTastierinoNumerico},
+    {Style::Standard, AspettoTastierastandard, 375, 170, &KeyLayout::CancTastierino},
+    {Style::Reduced, AspettoTastieraridotta, 290, 120, &KeyLayout::FaiTastieraRidotta},
+    {Style::Minimal, AspettoTastieraMinima, 290, 120, &KeyLayout::FaiTastieraMinima},
+    {Style::Keypad, KeyboardNumericKeypad, 150, 70, &KeyLayout::FaiTastierinoNumerico},
 };
 
 const StyleSpec& specOf(Style style) {
@@ -65,7 +66,7 @@ void keypadStyle(Finestra1& window) {
   window.setMinWidth(spec.minWidth);
   window.setMinHeight(spec.minHeight);
   checkOnly(Style::Keypad);
-  window.FaiTastierinoNumerico();
+  window.keyLayout().FaiTastierinoNumerico();
   // The resize that the width change raises lays the keys out.
   window.setWidth(boundedWidth(toPixels(width / 3.0), spec.minWidth, widestKeyboard(window)));
 }
@@ -91,14 +92,14 @@ void keyboardStyle(Finestra1& window, Style style, From from) {
     window.setWidth(bounded);
   checkOnly(style);
   if (style == Style::Extended && from == From::MenuBar) {
-    window.RidimensionaTastiera();
-    window.DisegnaTasti();
+    window.keyLayout().RidimensionaTastiera();
+    window.keyLayout().DisegnaTasti();
     windowkit::setHasToolbarButton(window, true);
     return;
   }
   windowkit::setHasToolbarButton(window, true);
-  if (spec.hideKeys) (window.*spec.hideKeys)();
-  window.RidimensionaTastiera();
+  if (spec.hideKeys) (window.keyLayout().*spec.hideKeys)();
+  window.keyLayout().RidimensionaTastiera();
 }
 
 // The preset widths: the wider one with the extended style.
@@ -204,7 +205,7 @@ bool _KeyboardShowonScreen2_Action() {
 }
 
 bool _KeyboardShowToolbar_Action() {
-  keyboard().MostraNascondiToolbar();
+  keyboard().keyLayout().MostraNascondiToolbar();
   // The text flips on every choice; the enabling pass sets it from the toolbar setting
   // again before the menu next shows.
   if (MenuItem* item = KeyboardShowToolbar()) {

@@ -124,7 +124,7 @@ void Preferenze::PushButton1_Action() {
   windowkit::setVisibleInAllSpaces(k, CheckBox17->isChecked());
   windowkit::setVisibleInAllSpaces(mini, CheckBox17->isChecked());
   k.TastiTreD = onOff(CheckBox18->isChecked());
-  k.CambiaTipoBevel();
+  k.keyLayout().CambiaTipoBevel();
   k.MostraMaximize = onOff(CheckBox19->isChecked());
   windowkit::setHasFullZoomButton(k, CheckBox19->isChecked());
 
@@ -144,10 +144,10 @@ void Preferenze::PushButton1_Action() {
   k.KioskMode = onOff(CheckBox20->isChecked());
   if (RadioButton13->isChecked()) {
     k.UsaSimboli = onOff(true);
-    k.CambiaModificatoriSimboli();
+    k.keyLayout().CambiaModificatoriSimboli();
   } else {
     k.UsaSimboli = onOff(false);
-    k.CambiaModificatoriTesto();
+    k.keyLayout().CambiaModificatoriTesto();
   }
 
   const bool fullScreen = CheckBox22->isChecked();
@@ -172,7 +172,7 @@ void Preferenze::PushButton1_Action() {
 
   k.PreferenzeVisibile = false;
   k.Show();
-  k.RidimensionaTastiera();
+  k.keyLayout().RidimensionaTastiera();
 
   if (kiosk::qualcheOpzione()) {
     if (isOn(k.KioskMode) && application.PasswordSafeMode.isEmpty()) {

@@ -21,7 +21,7 @@ void Finestra1::TieniDentroSchermo() {
 }
 
 void Finestra1::Event_Resized() {
-  if (!FinestraCOLLASSATA) RidimensionaTastiera();
+  if (!FinestraCOLLASSATA) keyLayout().RidimensionaTastiera();
   TieniDentroSchermo();
 }
 

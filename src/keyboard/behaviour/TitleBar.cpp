@@ -34,7 +34,7 @@ bool Finestra1::WindowsEvents_WindowToolbarButtonClicked() {
   if (FinestraCOLLASSATA)
     SrotolaFinestra();
   else
-    MostraNascondiToolbar();
+    keyLayout().MostraNascondiToolbar();
   return false;
 }
 

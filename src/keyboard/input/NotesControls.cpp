@@ -34,7 +34,7 @@ void Finestra1::FrecciaAppunti_Action() {
     checkNotesItem(false);
     Suona();
     AltezzaFinAppunti = Height();
-    CancAppunti();
+    keyLayout().CancAppunti();
     setHeight(toPixels(Ltasto * 6 + 16));
   }
   AggiornaFocus();

@@ -1,5 +1,6 @@
 // Key appearance: the bevel of every button and the captions of the special keys.
 
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::KeyRef;
@@ -79,24 +80,24 @@ void setCaptions(const Finestra1& window, bool symbols) {
 
 }  // namespace
 
-void Finestra1::CambiaTipoBevel() {
-  const int bevel = TastiTreD == QLatin1String("acceso") ? 3 : 0;
+void KeyLayout::CambiaTipoBevel() {
+  const int bevel = w_.TastiTreD == QLatin1String("acceso") ? 3 : 0;
   // Indices without a key (43, 44, 49, 68, 85-89) give no button.
   for (int i = 0; i <= 92; ++i) {
-    if (bottone* k = Tasto(i)) k->setBevel(bevel);
+    if (bottone* k = w_.Tasto(i)) k->setBevel(bevel);
   }
   for (const KeyRef& ref : kNamedButtons) {
-    if (BevelButton* b = ref.in(*this)) b->setBevel(bevel);
+    if (BevelButton* b = ref.in(w_)) b->setBevel(bevel);
   }
-  update();
+  w_.update();
 }
 
-void Finestra1::CambiaModificatoriSimboli() {
-  setCaptions(*this, true);
+void KeyLayout::CambiaModificatoriSimboli() {
+  setCaptions(w_, true);
   DisegnaTasti();
 }
 
-void Finestra1::CambiaModificatoriTesto() {
-  setCaptions(*this, false);
+void KeyLayout::CambiaModificatoriTesto() {
+  setCaptions(w_, false);
   DisegnaTasti();
 }

@@ -8,6 +8,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::Place;
@@ -110,14 +111,15 @@ constexpr Place kRightFull[] = {
 
 constexpr int kNavigationKeys[] = {67, 66, 65, 64, 91, 92};
 
-// Places the rows of a table with DTasto, moved by (dx, dy) pitches; a key whose
-// caption is smaller than F loses `smaller` from the size DTasto gives it.
-void placeKeys(Finestra1& w, std::span<const Place> table, double dx = 0, double dy = 0,
-               int smaller = 0) {
+// Places the rows of a table of the window's keys with DTasto, moved by (dx, dy)
+// pitches; a key whose caption is smaller than F loses `smaller` from the size DTasto
+// gives it.
+void placeKeys(KeyLayout& layout, const Finestra1& w, std::span<const Place> table, double dx = 0,
+               double dy = 0, int smaller = 0) {
   const double l = w.Ltasto;
   for (const Place& p : table) {
     BevelButton* k = p.key.in(w);
-    w.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
+    layout.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
     if (k && smaller != 0) k->setTextSize(k->TextSize() - smaller);
   }
 }
@@ -127,24 +129,24 @@ void shrinkCaption(BevelButton* key) {
   if (key) key->setTextSize(toPixels(key->TextSize() / 1.7));
 }
 
-void placeKeypad(Finestra1& w, double dx, double dy) {
+void placeKeypad(KeyLayout& layout, const Finestra1& w, double dx, double dy) {
   const std::span<const Place> keypad(kKeypad);
-  placeKeys(w, keypad.first(1), dx, dy);
+  placeKeys(layout, w, keypad.first(1), dx, dy);
   shrinkCaption(w.TastoEspandiNumerico);
-  placeKeys(w, keypad.subspan(1), dx, dy);
+  placeKeys(layout, w, keypad.subspan(1), dx, dy);
 }
 
 }  // namespace
 
-void Finestra1::DisegnaTasti() {
+void KeyLayout::DisegnaTasti() {
   ++layoutPasses_;
-  const bool toolbar = ToolbarAttiva == QLatin1String("acceso");
-  const double l = Ltasto;
+  const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
+  const double l = w_.Ltasto;
 
   // 1. Toolbar row.
   if (toolbar && !layout::checked(layout::kKeypad)) {
     for (const Place& p : kToolbarRow) {
-      DTastoToolbar(p.key.in(*this), p.w, p.h, toPixels(p.left * l), toPixels(p.top * l));
+      DTastoToolbar(p.key.in(w_), p.w, p.h, toPixels(p.left * l), toPixels(p.top * l));
     }
     // The mini-window button closes the row: at the window's right edge in the extended,
     // reduced and minimal styles, a quarter pitch short of it in the standard style.
@@ -156,51 +158,51 @@ void Finestra1::DisegnaTasti() {
     } else if (layout::checked(layout::kStandard)) {
       miniLeft = 16 * l + l / 2;
     }
-    if (miniLeft >= 0) DTastoToolbar(TastoMINI, 2.5, 1.5, toPixels(miniLeft), toPixels(-l));
-    if (Separator1) {
-      Separator1->setVisible(true);
-      Separator1->move(Separator1->x(), toPixels(l - 3));
+    if (miniLeft >= 0) DTastoToolbar(w_.TastoMINI, 2.5, 1.5, toPixels(miniLeft), toPixels(-l));
+    if (w_.Separator1) {
+      w_.Separator1->setVisible(true);
+      w_.Separator1->move(w_.Separator1->x(), toPixels(l - 3));
     }
   }
 
   // 2. The keys of the style.
   const bool minimal = layout::checked(layout::kMinimal);
   if (layout::checked(layout::kKeypad)) {
-    placeKeypad(*this, 0, 0);
+    placeKeypad(*this, w_, 0, 0);
   } else {
-    if (!minimal) placeKeys(*this, kFunctionRow, 0, 0, 3);
-    placeKeys(*this, kMainBlock, 0, minimal ? -1 : 0);
+    if (!minimal) placeKeys(*this, w_, kFunctionRow, 0, 0, 3);
+    placeKeys(*this, w_, kMainBlock, 0, minimal ? -1 : 0);
     if (layout::checked(layout::kReduced)) {
-      placeKeys(*this, kRightReduced);
+      placeKeys(*this, w_, kRightReduced);
     } else if (minimal) {
-      placeKeys(*this, kRightReduced, 0, -1);
+      placeKeys(*this, w_, kRightReduced, 0, -1);
     } else {
-      placeKeys(*this, kF13ToF15, 0, 0, 3);
-      placeKeys(*this, kRightFull);
+      placeKeys(*this, w_, kF13ToF15, 0, 0, 3);
+      placeKeys(*this, w_, kRightFull);
       // Word captions ("Home", "P. up") need a smaller size than one-symbol captions.
-      if (UsaSimboli != QLatin1String("acceso")) {
-        for (int index : kNavigationKeys) shrinkCaption(Tasto(index));
+      if (w_.UsaSimboli != QLatin1String("acceso")) {
+        for (int index : kNavigationKeys) shrinkCaption(w_.Tasto(index));
       }
     }
-    if (layout::checked(layout::kExtended)) placeKeypad(*this, 18, 1);
+    if (layout::checked(layout::kExtended)) placeKeypad(*this, w_, 18, 1);
   }
 
   // 3. Notes panel below the keys, reaching down to 15 pixels above the bottom edge.
   // The notes area is built the first time the panel shows.
   if (layout::checked(layout::kNotes)) {
-    QTextEdit& notes = notesArea();
+    QTextEdit& notes = w_.notesArea();
     notes.setVisible(true);
     notes.setFocus();
-    DTasto(tastoLeggi, 6, 2, toPixels(11.25 * l), toPixels((minimal ? 5.25 : 6.25) * l));
+    DTasto(w_.tastoLeggi, 6, 2, toPixels(11.25 * l), toPixels((minimal ? 5.25 : 6.25) * l));
     const double top = minimal ? (toolbar ? 7.5 : 6.5) : (toolbar ? 8.5 : 7.5);
     notes.move(notes.x(), toPixels(top * l));
-    notes.resize(notes.width(), Height() - (notes.y() + 15));
+    notes.resize(notes.width(), w_.Height() - (notes.y() + 15));
   }
 
   // 4. Notes triangle and progress bar, one pixel below the keys.
-  if (FrecciaAppunti) {
+  if (DisclosureTriangle* triangle = w_.FrecciaAppunti) {
     const int rows = (minimal ? 5 : 6) + (toolbar ? 1 : 0);
-    FrecciaAppunti->move(FrecciaAppunti->x(), toPixels(rows * l + 1));
-    if (ProgressBar1) ProgressBar1->move(ProgressBar1->x(), FrecciaAppunti->y() + 2);
+    triangle->move(triangle->x(), toPixels(rows * l + 1));
+    if (QProgressBar* bar = w_.ProgressBar1) bar->move(bar->x(), triangle->y() + 2);
   }
 }

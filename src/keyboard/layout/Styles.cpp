@@ -5,6 +5,7 @@
 
 #include "framework/Controls.h"
 #include "framework/WindowKit.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::KeyRef;
@@ -135,35 +136,35 @@ void hideControl(QWidget* control) {
 
 }  // namespace
 
-void Finestra1::CancTastierino() { hideKeys(*this, kKeypadKeys); }
+void KeyLayout::CancTastierino() { hideKeys(w_, kKeypadKeys); }
 
-void Finestra1::FaiTastieraRidotta() {
-  hideKeys(*this, kNavigationAndF13);
-  hideKeys(*this, kKeypadKeys);
-  hideKeys(*this, kRightControlOption);
+void KeyLayout::FaiTastieraRidotta() {
+  hideKeys(w_, kNavigationAndF13);
+  hideKeys(w_, kKeypadKeys);
+  hideKeys(w_, kRightControlOption);
 }
 
-void Finestra1::FaiTastieraMinima() {
+void KeyLayout::FaiTastieraMinima() {
   FaiTastieraRidotta();
-  hideKeys(*this, kFunctionRow);
+  hideKeys(w_, kFunctionRow);
 }
 
-void Finestra1::FaiTastierinoNumerico() {
-  for (QWidget* c : std::initializer_list<QWidget*>{TastoLabel, TastoMINI, Separator1, tastoCopia,
-                                                    tastoTaglia, tastoSelTutto, tastoIncolla,
-                                                    TastoPREF, TastoZoom, TastoDashboard}) {
+void KeyLayout::FaiTastierinoNumerico() {
+  for (QWidget* c : std::initializer_list<QWidget*>{
+           w_.TastoLabel, w_.TastoMINI, w_.Separator1, w_.tastoCopia, w_.tastoTaglia,
+           w_.tastoSelTutto, w_.tastoIncolla, w_.TastoPREF, w_.TastoZoom, w_.TastoDashboard}) {
     hideControl(c);
   }
-  hideKeys(*this, kOutsideKeypad);
+  hideKeys(w_, kOutsideKeypad);
   // Closing the triangle from code runs no action of its own: the window keeps its
   // height and the stored notes height.
-  if (FrecciaAppunti) {
-    FrecciaAppunti->setValue(false);
-    FrecciaAppunti->setVisible(false);
+  if (w_.FrecciaAppunti) {
+    w_.FrecciaAppunti->setValue(false);
+    w_.FrecciaAppunti->setVisible(false);
   }
-  ToolbarAttiva = QStringLiteral("spento");
+  w_.ToolbarAttiva = QStringLiteral("spento");
   layout::uncheck(layout::kNotes);
-  hideControl(CampoTesto);
-  hideControl(tastoLeggi);
-  windowkit::setHasToolbarButton(*this, false);
+  hideControl(w_.CampoTesto);
+  hideControl(w_.tastoLeggi);
+  windowkit::setHasToolbarButton(w_, false);
 }

@@ -4,31 +4,32 @@
 
 #include "app/App.h"
 #include "framework/Controls.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
-void Finestra1::CancAppunti() {
-  for (QWidget* c : std::initializer_list<QWidget*>{CampoTesto, tastoLeggi}) {
+void KeyLayout::CancAppunti() {
+  for (QWidget* c : std::initializer_list<QWidget*>{w_.CampoTesto, w_.tastoLeggi}) {
     if (c) c->setVisible(false);
   }
 }
 
-void Finestra1::CancToolBar() {
+void KeyLayout::CancToolBar() {
   for (QWidget* c : std::initializer_list<QWidget*>{
-           TastoLabel, tastoTaglia, tastoCopia, tastoSelTutto, tastoIncolla, TastoZoom, TastoPREF,
-           TastoMINI, TastoDashboard, Separator1}) {
+           w_.TastoLabel, w_.tastoTaglia, w_.tastoCopia, w_.tastoSelTutto, w_.tastoIncolla,
+           w_.TastoZoom, w_.TastoPREF, w_.TastoMINI, w_.TastoDashboard, w_.Separator1}) {
     if (c) c->setVisible(false);
   }
 }
 
-void Finestra1::MostraNascondiToolbar() {
-  if (!FinestraCOLLASSATA) {
-    if (ToolbarAttiva != QLatin1String("spento")) {
-      ToolbarAttiva = QStringLiteral("spento");
-      Suona();
+void KeyLayout::MostraNascondiToolbar() {
+  if (!w_.FinestraCOLLASSATA) {
+    if (w_.ToolbarAttiva != QLatin1String("spento")) {
+      w_.ToolbarAttiva = QStringLiteral("spento");
+      w_.Suona();
       CancToolBar();
     } else {
-      ToolbarAttiva = QStringLiteral("acceso");
-      Suona();
+      w_.ToolbarAttiva = QStringLiteral("acceso");
+      w_.Suona();
     }
     RidimensionaTastiera();
     return;
@@ -37,7 +38,7 @@ void Finestra1::MostraNascondiToolbar() {
   // Rolled up: unroll (the same steps as the title strip's double click), leaving the
   // toolbar row as it is.
   const int passes = layoutPasses_;
-  SrotolaFinestra();
+  w_.SrotolaFinestra();
   // The resize event lays the keys out again; where it did not reach the sizing (the
   // height did not change, or the window is hidden), lay them out here.
   if (layoutPasses_ == passes) RidimensionaTastiera();

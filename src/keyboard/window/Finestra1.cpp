@@ -16,6 +16,7 @@
 #include "labels/LabelDialogs.h"
 
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
+  keyLayout_ = std::make_unique<KeyLayout>(*this);
   Layout();
   CreateControls();
   FollowLayoutReports();

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "framework/Window.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
 #include "platform/Platform.h"
 
@@ -394,35 +397,14 @@ class Finestra1 : public Window {
   // ==== END controls, creation steps and control handlers (keyboard/window) ====
 
   // ==== BEGIN key geometry and styles (keyboard/layout) ====
-  // Placement of one key: size in half-pitches, position in pixels; shows the key,
-  // moves it one pitch down while the toolbar row is on and applies the key spacing.
-  void DTasto(BevelButton* key, double w, double h, int left, int top);
-  // The same for the toolbar row's buttons, without key spacing.
-  void DTastoToolbar(BevelButton* key, double w, double h, int left, int top);
-  // Derives the key pitch and the heights from the width, then lays the keys out or
-  // trims the width to the style's grid first.
-  void RidimensionaTastiera();
-  // Places and shows every key of the checked style, the toolbar row and the notes panel.
-  void DisegnaTasti();
-  // Style procedures: each hides the keys its style lacks.
-  void CancTastierino();
-  void FaiTastieraRidotta();
-  void FaiTastieraMinima();
-  void FaiTastierinoNumerico();
-  // Hiding the notes panel and the toolbar row; the toolbar toggle.
-  void CancAppunti();
-  void CancToolBar();
-  void MostraNascondiToolbar();
-  // Key appearance: bevel from TastiTreD; symbol or word captions of the special keys.
-  void CambiaTipoBevel();
-  void CambiaModificatoriSimboli();
-  void CambiaModificatoriTesto();
+  // The key pitch and the heights from the width, the placement of the checked style's
+  // keys, the toolbar row and the notes panel, the style procedures and the keys' bevel
+  // and captions (keyboard/layout/KeyLayout.h).
+  KeyLayout& keyLayout() { return *keyLayout_; }
+  const KeyLayout& keyLayout() const { return *keyLayout_; }
 
  private:
-  // Counts the layout passes, so that a width trim whose resize event did not reach
-  // the sizing can finish the layout itself.
-  int layoutPasses_ = 0;
-  bool sizingNested_ = false;
+  std::unique_ptr<KeyLayout> keyLayout_;
 
  public:
   // ==== END key geometry and styles (keyboard/layout) ====

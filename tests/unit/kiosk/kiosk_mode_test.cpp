@@ -52,7 +52,7 @@ class KioskMode : public KioskFixture {
   void prepare() {
     Finestra1& k = keyboard();
     k.ToolbarAttiva = QStringLiteral("acceso");
-    k.RidimensionaTastiera();
+    k.keyLayout().RidimensionaTastiera();
     if (!k.FrecciaAppunti->Value()) k.FrecciaAppunti->click();
     ASSERT_TRUE(checked("AppuntiAttiva"));
     App().PasswordSafeMode = QStringLiteral("secret");

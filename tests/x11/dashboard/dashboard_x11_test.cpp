@@ -70,7 +70,7 @@ class DashboardX11 : public ::testing::Test {
     w.setLeft(40);
     w.setTop(120);
     w.Show();
-    w.RidimensionaTastiera();
+    w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
     moveAway();

@@ -80,7 +80,7 @@ class LabelsX11Test : public ::testing::Test {
     w.setLeft(40);
     w.setTop(120);
     w.Show();
-    w.RidimensionaTastiera();
+    w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
     moveAway();
@@ -164,7 +164,7 @@ TEST_F(LabelsX11Test, ChoosingALabelFromTheLabelsKeyTypesBothLinesIntoTheFocused
   w.ToolbarAttiva = "acceso";
   w.setLeft(40);
   w.setTop(120);
-  w.RidimensionaTastiera();
+  w.keyLayout().RidimensionaTastiera();
   ASSERT_TRUE(w.TastoLabel->isVisible());
 
   receiver_ = std::make_unique<testsupport::TextFieldReceiver>(QStringList{"--multiline"});

@@ -119,7 +119,7 @@ class PreferencesX11 : public ::testing::Test {
     k.setLeft(60);
     k.setTop(80);
     k.Show();
-    k.RidimensionaTastiera();
+    k.keyLayout().RidimensionaTastiera();
     if (!settled(k) || !k.TastoPREF->isVisible()) return nullptr;
     clickOn(*k.TastoPREF);
     if (!testsupport::waitUntil([] {

@@ -83,16 +83,16 @@ inline void tickStyle(Style style) {
 inline void runStyleProcedure(Finestra1& window, Style style) {
   switch (style) {
     case Style::Standard:
-      window.CancTastierino();
+      window.keyLayout().CancTastierino();
       break;
     case Style::Reduced:
-      window.FaiTastieraRidotta();
+      window.keyLayout().FaiTastieraRidotta();
       break;
     case Style::Minimal:
-      window.FaiTastieraMinima();
+      window.keyLayout().FaiTastieraMinima();
       break;
     case Style::Keypad:
-      window.FaiTastierinoNumerico();
+      window.keyLayout().FaiTastierinoNumerico();
       break;
     case Style::Extended:
       break;
@@ -164,7 +164,7 @@ class LayoutFixture : public ::testing::Test {
     tickStyle(style);
     window->ToolbarAttiva = QLatin1String(toolbar ? "acceso" : "spento");
     window->setWidth(width);
-    window->RidimensionaTastiera();
+    window->keyLayout().RidimensionaTastiera();
   }
 
   BevelButton* key(layout::KeyRef ref) const { return ref.in(*window); }

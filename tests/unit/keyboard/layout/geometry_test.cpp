@@ -92,9 +92,9 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
     BevelButton* k = window->Tasto(1);
     k->setVisible(false);
     if (c.toolbarButton) {
-      window->DTastoToolbar(k, c.w, c.h, 0, 0);
+      window->keyLayout().DTastoToolbar(k, c.w, c.h, 0, 0);
     } else {
-      window->DTasto(k, c.w, c.h, 0, 0);
+      window->keyLayout().DTasto(k, c.w, c.h, 0, 0);
     }
     EXPECT_EQ(k->geometry(), c.expected);
     EXPECT_EQ(k->TextSize(), c.textSize);
@@ -105,12 +105,12 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
 TEST_F(Geometry, UnknownSpacingKeepsTheGapAndToolbarButtonsIgnoreIt) {
   window->setWidth(528);
   window->TipoSpazioTasti = QStringLiteral("grande");
-  window->DTasto(window->Tasto(1), 2, 2, 0, 0);  // gap 4
+  window->keyLayout().DTasto(window->Tasto(1), 2, 2, 0, 0);  // gap 4
   window->TipoSpazioTasti = QString();
-  window->DTasto(window->Tasto(2), 2, 2, 24, 0);
+  window->keyLayout().DTasto(window->Tasto(2), 2, 2, 24, 0);
   EXPECT_EQ(window->SpazioTasti, 4);
   EXPECT_EQ(window->Tasto(2)->geometry(), QRect(24, 0, 20, 20));
-  window->DTastoToolbar(window->tastoCopia, 3, 1.5, 0, 0);
+  window->keyLayout().DTastoToolbar(window->tastoCopia, 3, 1.5, 0, 0);
   EXPECT_EQ(window->tastoCopia->size(), QSize(36, 18));
 }
 
@@ -118,9 +118,9 @@ TEST_F(Geometry, NoCheckedStyleNeverDividesAndKeepsTheWindow) {
   for (Style s : kAllStyles) menuItem(styleItem(s))->setChecked(false);
   window->setSize(650, 300);
   window->ToolbarAttiva = QStringLiteral("acceso");
-  window->DTasto(window->Tasto(1), 2, 2, 5, 7);
+  window->keyLayout().DTasto(window->Tasto(1), 2, 2, 5, 7);
   EXPECT_EQ(window->Tasto(1)->geometry(), QRect(5, 7, 0, 0));
-  window->RidimensionaTastiera();
+  window->keyLayout().RidimensionaTastiera();
   EXPECT_EQ(window->Width(), 650);
   EXPECT_EQ(window->Height(), 300);
 }
@@ -171,7 +171,7 @@ TEST_F(Geometry, SizingSetsPitchHeightsAndTrimsTheWidth) {
     tickStyle(c.style);
     setNotes(c.notes);
     window->ToolbarAttiva = QLatin1String(c.toolbar ? "acceso" : "spento");
-    window->RidimensionaTastiera();
+    window->keyLayout().RidimensionaTastiera();
     EXPECT_EQ(window->Ltasto, c.pitch);
     EXPECT_EQ(window->Width(), c.endWidth);
     EXPECT_EQ(window->Height(), c.endHeight);
@@ -192,13 +192,13 @@ TEST_F(Geometry, ShownWindowTrimsThroughItsResizeWithoutLooping) {
   window->ToolbarAttiva = QStringLiteral("acceso");
   window->setSize(650, 300);
   window->show();
-  window->RidimensionaTastiera();
+  window->keyLayout().RidimensionaTastiera();
   EXPECT_EQ(window->Width(), 616);
   EXPECT_EQ(window->Height(), 212);
   EXPECT_EQ(rect(1), QRect(0, 56, 28, 28));
   EXPECT_EQ(rect(&F1::TastoEnt), QRect(588, 140, 28, 56));
   // Laying out again at the settled width changes nothing.
-  window->RidimensionaTastiera();
+  window->keyLayout().RidimensionaTastiera();
   EXPECT_EQ(window->Width(), 616);
   EXPECT_EQ(rect(&F1::TastoEnt), QRect(588, 140, 28, 56));
 }
@@ -322,7 +322,7 @@ TEST_F(Geometry, SymbolCaptionsKeepTheNavigationKeysFullSize) {
     EXPECT_EQ(window->TastoEspandiNumerico->TextSize(), 10);
     EXPECT_EQ(window->TastoSU->TextSize(), 17);
     // A second pass starts again from F: the reductions do not pile up.
-    window->DisegnaTasti();
+    window->keyLayout().DisegnaTasti();
     EXPECT_EQ(window->Tasto(66)->TextSize(), navigation);
     EXPECT_EQ(window->TastoEspandiNumerico->TextSize(), 10);
   }

@@ -68,13 +68,13 @@ TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
     Finestra1& first = SingleInstance<Finestra1>::get();
     item("AspettoTastieraestesa")->setChecked(false);
     item("AspettoTastierastandard")->setChecked(true);
-    first.CancTastierino();
+    first.keyLayout().CancTastierino();
     first.ToolbarAttiva = QStringLiteral("spento");
-    first.CancToolBar();
+    first.keyLayout().CancToolBar();
     first.UsaSimboli = QStringLiteral("acceso");
-    first.CambiaModificatoriSimboli();
+    first.keyLayout().CambiaModificatoriSimboli();
     first.setWidth(650);
-    first.RidimensionaTastiera();
+    first.keyLayout().RidimensionaTastiera();
     ASSERT_EQ(first.Width(), 648);
     ASSERT_TRUE(first.RegistraPref());
   }

@@ -20,7 +20,7 @@ class Styles : public LayoutFixture {
     tickStyle(style);
     runStyleProcedure(*window, style);
     window->setWidth(unitsOf(style) * 15);
-    window->RidimensionaTastiera();
+    window->keyLayout().RidimensionaTastiera();
   }
 
   std::set<std::string> visibleKeys() const {
@@ -124,7 +124,7 @@ TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
     const QSize before = window->content()->size();
 
     tickStyle(Style::Keypad);
-    window->FaiTastierinoNumerico();
+    window->keyLayout().FaiTastierinoNumerico();
 
     EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
     EXPECT_FALSE(menuItem(layout::kNotes)->Checked());
@@ -144,9 +144,9 @@ TEST_F(Styles, KeypadOnlyFromTheDefaultWindowIs200By266) {
   // The "Numeric Keypad" command: tick, the style procedure, a third of the width; the
   // resize that follows sizes the window.
   tickStyle(Style::Keypad);
-  window->FaiTastierinoNumerico();
+  window->keyLayout().FaiTastierinoNumerico();
   window->setWidth(window->Width() / 3);
-  window->RidimensionaTastiera();
+  window->keyLayout().RidimensionaTastiera();
   EXPECT_EQ(window->content()->size(), QSize(200, 266));
   EXPECT_EQ(window->Ltasto, 50);
   EXPECT_EQ(rect(&F1::TastoEnt), QRect(150, 150, 50, 100));
@@ -160,14 +160,14 @@ TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
   ASSERT_EQ(rect(1), QRect(0, 56, 28, 28));
   for (QWidget* c : toolbarRow()) EXPECT_FALSE(c->isHidden());
 
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
   EXPECT_EQ(rect(1), QRect(0, 28, 28, 28));
   EXPECT_EQ(window->Height(), 184);
   EXPECT_EQ(window->MinHeight(), 136);
   for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden());
 
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
   EXPECT_EQ(rect(1), QRect(0, 56, 28, 28));
   EXPECT_EQ(window->Height(), 212);
@@ -179,10 +179,10 @@ TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
 TEST_F(Styles, ToolbarToggleTreatsAnEmptyValueAsOn) {
   layOut(Style::Extended, 616, false);
   window->ToolbarAttiva = QString();
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
   for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden());
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
   EXPECT_FALSE(window->TastoMINI->isHidden());
 }
@@ -191,12 +191,12 @@ TEST_F(Styles, ToolbarToggleOnARolledUpWindowOnlyUnrollsIt) {
   layOut(Style::Extended, 616, true);
   window->FinestraCOLLASSATA = true;
   window->setHeight(1);
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_FALSE(window->FinestraCOLLASSATA);
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
   EXPECT_EQ(window->Height(), 212);
   EXPECT_FALSE(window->TastoLabel->isHidden());
-  window->MostraNascondiToolbar();
+  window->keyLayout().MostraNascondiToolbar();
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
 }
 
@@ -231,7 +231,7 @@ TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
     window->FinestraCOLLASSATA = true;
     window->setResizable(false);
 
-    window->MostraNascondiToolbar();
+    window->keyLayout().MostraNascondiToolbar();
 
     EXPECT_FALSE(window->FinestraCOLLASSATA);
     EXPECT_TRUE(window->isResizable());
@@ -252,8 +252,8 @@ TEST_F(Styles, HidingNotesAndToolbarKeepsTheirGeometry) {
   layOut(Style::Extended, 616, true);
   const QRect speak = window->tastoLeggi->geometry();
   const QRect copy = window->tastoCopia->geometry();
-  window->CancAppunti();
-  window->CancToolBar();
+  window->keyLayout().CancAppunti();
+  window->keyLayout().CancToolBar();
   EXPECT_TRUE(window->CampoTesto->isHidden());
   EXPECT_TRUE(window->tastoLeggi->isHidden());
   EXPECT_FALSE(window->FrecciaAppunti->isHidden());
@@ -291,13 +291,13 @@ TEST_F(Styles, CaptionsSwitchBetweenSymbolsAndWords) {
   const QString qCaption = window->Tasto(12)->Caption();
 
   window->UsaSimboli = QStringLiteral("acceso");
-  window->CambiaModificatoriSimboli();
+  window->keyLayout().CambiaModificatoriSimboli();
   for (const Row& r : rows) EXPECT_EQ(key(r.key)->Caption(), QString::fromUtf16(r.symbol));
   EXPECT_NE(window->Tasto(64)->Caption(), window->TastoDel->Caption());
   EXPECT_EQ(window->Tasto(66)->TextSize(), 17);  // the layout followed the new captions
 
   window->UsaSimboli = QStringLiteral("spento");
-  window->CambiaModificatoriTesto();
+  window->keyLayout().CambiaModificatoriTesto();
   for (const Row& r : rows) EXPECT_EQ(key(r.key)->Caption(), QString::fromUtf16(r.word));
   EXPECT_EQ(window->Tasto(66)->TextSize(), 10);
   EXPECT_EQ(window->Tasto(12)->Caption(), qCaption);  // character keys untouched
@@ -322,7 +322,7 @@ TEST_F(Styles, BevelFollowsTheThreeDimensionalSetting) {
   for (const char* setting : {"acceso", "spento", "", "acceso"}) {
     SCOPED_TRACE(setting);
     window->TastiTreD = QString::fromLatin1(setting);
-    window->CambiaTipoBevel();
+    window->keyLayout().CambiaTipoBevel();
     const int bevel = QLatin1String(setting) == QLatin1String("acceso") ? 3 : 0;
     for (BevelButton* b : buttons) EXPECT_EQ(b->Bevel(), bevel);
   }

@@ -235,7 +235,7 @@ TEST_F(BehaviourX11, KeyboardStaysClickableWhileTheQuitConfirmationWaits) {
   k.setLeft(100);
   k.setTop(100);
   k.Show();
-  k.RidimensionaTastiera();
+  k.keyLayout().RidimensionaTastiera();
   ASSERT_TRUE(testsupport::waitPlaced(k));
   ASSERT_TRUE(k.TastoMINI->isVisible());
 

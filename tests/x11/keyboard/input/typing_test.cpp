@@ -64,7 +64,7 @@ class TypingTest : public ::testing::Test {
     w.setLeft(40);
     w.setTop(120);
     w.Show();
-    w.RidimensionaTastiera();
+    w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The captions of the US layout, once the layout poll has seen it.
     ASSERT_TRUE(eventually([&] { return w.LinguaTastiera == QLatin1String("English (US)"); }))

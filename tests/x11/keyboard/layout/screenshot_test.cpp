@@ -63,18 +63,18 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
     window->UsaSimboli = QStringLiteral("acceso");
     window->TastiTreD = QStringLiteral("acceso");
     const QString style = QString::fromLatin1(c.name);
-    if (style == QLatin1String("standard")) window->CancTastierino();
-    if (style == QLatin1String("reduced")) window->FaiTastieraRidotta();
-    if (style == QLatin1String("minimal")) window->FaiTastieraMinima();
-    if (style == QLatin1String("keypad")) window->FaiTastierinoNumerico();
-    window->CambiaTipoBevel();
-    window->CambiaModificatoriSimboli();
+    if (style == QLatin1String("standard")) window->keyLayout().CancTastierino();
+    if (style == QLatin1String("reduced")) window->keyLayout().FaiTastieraRidotta();
+    if (style == QLatin1String("minimal")) window->keyLayout().FaiTastieraMinima();
+    if (style == QLatin1String("keypad")) window->keyLayout().FaiTastierinoNumerico();
+    window->keyLayout().CambiaTipoBevel();
+    window->keyLayout().CambiaModificatoriSimboli();
     window->setLeft(40);
     window->setTop(40);
     window->Show();
     settle();
     window->setWidth(c.width);
-    window->RidimensionaTastiera();
+    window->keyLayout().RidimensionaTastiera();
     settle();
 
     EXPECT_EQ(window->content()->size(), c.expected);

@@ -1,0 +1,99 @@
+// The key pitch and heights, derived from the window's width and the checked style, and
+// the placement of single keys and toolbar buttons in units of the half-pitch F.
+
+#include "keyboard/layout/KeyLayout.h"
+
+#include "framework/Geometry.h"
+#include "keyboard/layout/LayoutSupport.h"
+
+namespace {
+
+// Shows a button at (left, top), one pitch lower while the toolbar row is on.
+// Returns the half-pitch F of the window's current width and style.
+int placeAt(const Finestra1& window, BevelButton* button, int left, int top) {
+  const int f = layout::halfPitch(window.Width());
+  button->setVisible(true);
+  const bool toolbar = window.ToolbarAttiva == QLatin1String("acceso");
+  button->move(left, toolbar ? top + 2 * f : top);
+  return f;
+}
+
+}  // namespace
+
+KeyLayout::KeyLayout(Finestra1& window) : w_(window) {}
+
+void KeyLayout::DTasto(BevelButton* key, double w, double h, int left, int top) {
+  if (!key) return;
+  const int f = placeAt(w_, key, left, top);
+  if (w_.TipoSpazioTasti == QLatin1String("nessuno")) {
+    w_.SpazioTasti = 0;
+  } else if (w_.TipoSpazioTasti == QLatin1String("piccolo")) {
+    w_.SpazioTasti = toPixels(f / 6.0);
+  } else if (w_.TipoSpazioTasti == QLatin1String("medio")) {
+    w_.SpazioTasti = toPixels(f / 4.0);
+  } else if (w_.TipoSpazioTasti == QLatin1String("grande")) {
+    w_.SpazioTasti = toPixels(f / 3.0);
+  }
+  // The gap comes off the right and bottom edges: the left and top edges stay on the
+  // grid, so neighbours stand SpazioTasti apart.
+  key->resize(toPixels(w * f - w_.SpazioTasti), toPixels(h * f - w_.SpazioTasti));
+  key->setTextSize(f);
+}
+
+void KeyLayout::DTastoToolbar(BevelButton* key, double w, double h, int left, int top) {
+  if (!key) return;
+  const int f = placeAt(w_, key, left, top);
+  key->resize(toPixels(w * f), toPixels(h * f));
+  key->setTextSize(f - 2);
+}
+
+void KeyLayout::RidimensionaTastiera() {
+  const int units = layout::unitCount();
+  // Without a checked style there is no grid to size against (nothing to divide by);
+  // the style commands always leave one checked, and the window keeps its geometry
+  // until they do.
+  if (units == 0) return;
+
+  const int f = w_.Width() / units;
+  w_.Ltasto = 2.0 * f;
+  const double l = w_.Ltasto;
+  const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
+
+  if (layout::checked(layout::kNotes)) {
+    w_.setMinHeight(toPixels((toolbar ? 9 : 8) * l + 40));
+    if (w_.Height() < w_.MinHeight()) w_.setHeight(w_.MinHeight());
+  } else {
+    const int titleBar = w_.hasTitleStrip() ? 16 : 0;
+    const bool minimal = layout::checked(layout::kMinimal);
+    if (toolbar) {
+      if (minimal) {
+        w_.setHeight(toPixels(6 * l + titleBar));
+      } else {
+        w_.setHeight(toPixels(7 * l + titleBar));
+        w_.setMinHeight(145);
+      }
+    } else if (minimal || layout::checked(layout::kKeypad)) {
+      w_.setHeight(toPixels(5 * l + titleBar));
+    } else {
+      w_.setHeight(toPixels(6 * l + titleBar));
+      w_.setMinHeight(136);
+    }
+  }
+
+  // A width on the style's grid is laid out now; any other is trimmed down to the grid
+  // and the resize event that follows brings the layout. The pass that finishes a trim
+  // itself lays out at the pitch just set, so a refused width never loops.
+  if (w_.Width() == f * units || sizingNested_) {
+    DisegnaTasti();
+    return;
+  }
+  const int passes = layoutPasses_;
+  w_.setWidth(w_.Width() - w_.Width() % units);
+  if (layoutPasses_ == passes) {
+    // The resize event did not come back here: the window is hidden (its resize event
+    // waits for the show), or the width was set from inside its own resize handler.
+    sizingNested_ = true;
+    RidimensionaTastiera();
+    sizingNested_ = false;
+  }
+}
