@@ -302,13 +302,13 @@ void Finestra1::ApplicaPref(const QStringList& lines) {
 
   TipoSpazioTasti = line(51);
   if (TipoSpazioTasti == QLatin1String("nessuno") || TipoSpazioTasti.isEmpty())
-    SpazioTasti = 0;
+    keyLayout().setSpazioTasti(0);
   else if (TipoSpazioTasti == QLatin1String("piccolo"))
-    SpazioTasti = Width() / 170;
+    keyLayout().setSpazioTasti(Width() / 170);
   else if (TipoSpazioTasti == QLatin1String("medio"))
-    SpazioTasti = Width() / 110;
+    keyLayout().setSpazioTasti(Width() / 110);
   else if (TipoSpazioTasti == QLatin1String("grande"))
-    SpazioTasti = Width() / 60;
+    keyLayout().setSpazioTasti(Width() / 60);
 
   setPeriod(TimerAperturaKeyboard, number(line(52), kPeriod, 2000));
   SuonoONOFF = line(53);
@@ -366,7 +366,7 @@ void Finestra1::ImpostaDefault() {
   windowkit::setHasCollapseBox(*this, false);
   MostraInTuttiSpaces = TastiTreD = QStringLiteral("spento");
   TipoSpazioTasti = QStringLiteral("nessuno");
-  SpazioTasti = 0;
+  keyLayout().setSpazioTasti(0);
   MostraInFullScreenMode = QStringLiteral("acceso");
   windowkit::setHideOnFullScreen(*this, false);
   windowkit::setFullScreenAuxiliary(*this, true);

@@ -55,7 +55,7 @@ void closeNotes(Finestra1& k) {
   if (MenuItem* notes = AppuntiAttiva()) notes->setChecked(false);
   k.AltezzaFinAppunti = k.Height();
   k.keyLayout().CancAppunti();
-  k.setHeight(toPixels(k.Ltasto * 6 + 16));
+  k.setHeight(toPixels(k.keyLayout().Ltasto() * 6 + 16));
   if (k.FrecciaAppunti) k.FrecciaAppunti->setValue(false);
 }
 

@@ -120,12 +120,12 @@ bool _AppuntiAttiva_Action() {
     item->setChecked(true);
     if (window.FrecciaAppunti) window.FrecciaAppunti->setValue(true);
     // The resize lays the keys out and shows the notes area.
-    setHeightAndLayOut(window, toPixels(window.Ltasto * 8 + 40));
+    setHeightAndLayOut(window, toPixels(window.keyLayout().Ltasto() * 8 + 40));
   } else {
     item->setChecked(false);
     if (window.FrecciaAppunti) window.FrecciaAppunti->setValue(false);
     window.keyLayout().CancAppunti();
-    setHeightAndLayOut(window, toPixels(window.Ltasto * 6 + 16));
+    setHeightAndLayOut(window, toPixels(window.keyLayout().Ltasto() * 6 + 16));
   }
   return false;
 }

@@ -119,7 +119,7 @@ void Finestra1::SrotolaFinestra() {
     TimerAperturaKeyboard->setMode(0);
     TimerChiusuraKeyboard->setMode(2);
   }
-  setHeight(notesOpen() ? AltezzaFinAppunti : toPixels(Ltasto * 6 + 16));
+  setHeight(notesOpen() ? AltezzaFinAppunti : toPixels(keyLayout().Ltasto() * 6 + 16));
 }
 
 bool Finestra1::handOverMove(const QPoint& globalPointer) {

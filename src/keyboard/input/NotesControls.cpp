@@ -35,7 +35,7 @@ void Finestra1::FrecciaAppunti_Action() {
     Suona();
     AltezzaFinAppunti = Height();
     keyLayout().CancAppunti();
-    setHeight(toPixels(Ltasto * 6 + 16));
+    setHeight(toPixels(keyLayout().Ltasto() * 6 + 16));
   }
   AggiornaFocus();
 }

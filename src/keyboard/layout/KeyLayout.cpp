@@ -26,17 +26,17 @@ void KeyLayout::DTasto(BevelButton* key, double w, double h, int left, int top) 
   if (!key) return;
   const int f = placeAt(w_, key, left, top);
   if (w_.TipoSpazioTasti == QLatin1String("nessuno")) {
-    w_.SpazioTasti = 0;
+    gap_ = 0;
   } else if (w_.TipoSpazioTasti == QLatin1String("piccolo")) {
-    w_.SpazioTasti = toPixels(f / 6.0);
+    gap_ = toPixels(f / 6.0);
   } else if (w_.TipoSpazioTasti == QLatin1String("medio")) {
-    w_.SpazioTasti = toPixels(f / 4.0);
+    gap_ = toPixels(f / 4.0);
   } else if (w_.TipoSpazioTasti == QLatin1String("grande")) {
-    w_.SpazioTasti = toPixels(f / 3.0);
+    gap_ = toPixels(f / 3.0);
   }
   // The gap comes off the right and bottom edges: the left and top edges stay on the
-  // grid, so neighbours stand SpazioTasti apart.
-  key->resize(toPixels(w * f - w_.SpazioTasti), toPixels(h * f - w_.SpazioTasti));
+  // grid, so neighbours stand the gap apart.
+  key->resize(toPixels(w * f - gap_), toPixels(h * f - gap_));
   key->setTextSize(f);
 }
 
@@ -55,8 +55,8 @@ void KeyLayout::RidimensionaTastiera() {
   if (units == 0) return;
 
   const int f = w_.Width() / units;
-  w_.Ltasto = 2.0 * f;
-  const double l = w_.Ltasto;
+  pitch_ = 2.0 * f;
+  const double l = pitch_;
   const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
 
   if (layout::checked(layout::kNotes)) {

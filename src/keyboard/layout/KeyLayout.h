@@ -38,8 +38,17 @@ class KeyLayout {
   void CambiaModificatoriSimboli();
   void CambiaModificatoriTesto();
 
+  // The key pitch L (two half-pitches), set from the width by RidimensionaTastiera.
+  double Ltasto() const { return pitch_; }
+  // The gap between neighbouring keys, set by DTasto from TipoSpazioTasti; the
+  // preferences reader sets it too.
+  int SpazioTasti() const { return gap_; }
+  void setSpazioTasti(int gap) { gap_ = gap; }
+
  private:
   Finestra1& w_;
+  double pitch_ = 0;
+  int gap_ = 0;
   // Counts the layout passes, so that a width trim whose resize event did not reach
   // the sizing can finish the layout itself.
   int layoutPasses_ = 0;

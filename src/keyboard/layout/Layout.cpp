@@ -116,7 +116,7 @@ constexpr int kNavigationKeys[] = {67, 66, 65, 64, 91, 92};
 // gives it.
 void placeKeys(KeyLayout& layout, const Finestra1& w, std::span<const Place> table, double dx = 0,
                double dy = 0, int smaller = 0) {
-  const double l = w.Ltasto;
+  const double l = layout.Ltasto();
   for (const Place& p : table) {
     BevelButton* k = p.key.in(w);
     layout.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
@@ -141,7 +141,7 @@ void placeKeypad(KeyLayout& layout, const Finestra1& w, double dx, double dy) {
 void KeyLayout::DisegnaTasti() {
   ++layoutPasses_;
   const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
-  const double l = w_.Ltasto;
+  const double l = pitch_;
 
   // 1. Toolbar row.
   if (toolbar && !layout::checked(layout::kKeypad)) {

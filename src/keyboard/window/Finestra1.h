@@ -90,10 +90,6 @@ class Finestra1 : public Window {
   int p = 0;                  // transparency set-up handle
   QString LarghezzaTastiera;  // text of the width line as read
 
-  // Key geometry.
-  double Ltasto = 0;    // key pitch
-  int SpazioTasti = 0;  // key gap
-
   // Key-input state.
   bool ShiftPremuto = false;
   bool OptionPremuto = false;

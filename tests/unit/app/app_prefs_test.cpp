@@ -101,7 +101,7 @@ TEST_F(PrefsFile, KeyboardIsLaidOutWithTheWholeFileReadWhenShown) {
   Finestra1& w = keyboard();
   w.Show();
   EXPECT_EQ(w.Width(), 720);
-  EXPECT_EQ(w.Ltasto, 2 * (720 / 36));
+  EXPECT_EQ(w.keyLayout().Ltasto(), 2 * (720 / 36));
   EXPECT_EQ(w.Height(), 7 * 40 + 16);
 }
 
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(w.GruppoSel, QStringLiteral("none"));
                    EXPECT_EQ(w.TempoMenuContestuali, 5);
                    EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
-                   EXPECT_EQ(w.SpazioTasti, 0);
+                   EXPECT_EQ(w.keyLayout().SpazioTasti(), 0);
                  }},
         BadInput{"FortyLines", AppFixture::roundTripFirst(40),
                  [](const Finestra1& w) {
@@ -299,7 +299,7 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_EQ(w.Top(), 100);
   EXPECT_EQ(w.Left(), 100);
   EXPECT_EQ(w.Width(), 616);
-  EXPECT_EQ(w.Ltasto, 28);
+  EXPECT_EQ(w.keyLayout().Ltasto(), 28);
   EXPECT_EQ(w.Height(), 212);
   EXPECT_EQ(w.MinHeight(), 145);
   EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));

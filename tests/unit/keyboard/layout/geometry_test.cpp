@@ -108,7 +108,7 @@ TEST_F(Geometry, UnknownSpacingKeepsTheGapAndToolbarButtonsIgnoreIt) {
   window->keyLayout().DTasto(window->Tasto(1), 2, 2, 0, 0);  // gap 4
   window->TipoSpazioTasti = QString();
   window->keyLayout().DTasto(window->Tasto(2), 2, 2, 24, 0);
-  EXPECT_EQ(window->SpazioTasti, 4);
+  EXPECT_EQ(window->keyLayout().SpazioTasti(), 4);
   EXPECT_EQ(window->Tasto(2)->geometry(), QRect(24, 0, 20, 20));
   window->keyLayout().DTastoToolbar(window->tastoCopia, 3, 1.5, 0, 0);
   EXPECT_EQ(window->tastoCopia->size(), QSize(36, 18));
@@ -172,7 +172,7 @@ TEST_F(Geometry, SizingSetsPitchHeightsAndTrimsTheWidth) {
     setNotes(c.notes);
     window->ToolbarAttiva = QLatin1String(c.toolbar ? "acceso" : "spento");
     window->keyLayout().RidimensionaTastiera();
-    EXPECT_EQ(window->Ltasto, c.pitch);
+    EXPECT_EQ(window->keyLayout().Ltasto(), c.pitch);
     EXPECT_EQ(window->Width(), c.endWidth);
     EXPECT_EQ(window->Height(), c.endHeight);
     EXPECT_EQ(window->MinHeight(), c.endMinHeight);
@@ -501,7 +501,7 @@ TEST_F(Geometry, EveryStyleFitsItsWindowWithoutOverlaps) {
 TEST_F(Geometry, KeySpacingSeparatesNeighboursByTheGap) {
   window->TipoSpazioTasti = QStringLiteral("grande");
   layOut(Style::Extended, 660);  // F 15, gap 5
-  ASSERT_EQ(window->SpazioTasti, 5);
+  ASSERT_EQ(window->keyLayout().SpazioTasti(), 5);
   const QRect q = rect(14), w = rect(15), a = rect(26);
   EXPECT_EQ(w.x() - (q.x() + q.width()), 5);
   EXPECT_EQ(a.y() - (q.y() + q.height()), 5);

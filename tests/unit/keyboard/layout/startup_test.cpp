@@ -32,7 +32,7 @@ TEST(Startup, WithoutPreferencesTheWindowIs616By212WithTheToolbar) {
   Finestra1& window = SingleInstance<Finestra1>::get();
   EXPECT_EQ(window.Width(), 616);
   EXPECT_EQ(window.Height(), 212);
-  EXPECT_EQ(window.Ltasto, 28);
+  EXPECT_EQ(window.keyLayout().Ltasto(), 28);
   EXPECT_EQ(window.MinHeight(), 145);
   EXPECT_TRUE(item("AspettoTastieraestesa")->Checked());
   EXPECT_EQ(window.ToolbarAttiva, QStringLiteral("acceso"));
@@ -53,7 +53,7 @@ TEST(Startup, TheKeypadCommandFromTheDefaultWindowGives200By266) {
   ASSERT_TRUE(App().menuBar().dispatch(item("KeyboardNumericKeypad")));
   QApplication::processEvents();
   EXPECT_EQ(window.content()->size(), QSize(200, 266));
-  EXPECT_EQ(window.Ltasto, 50);
+  EXPECT_EQ(window.keyLayout().Ltasto(), 50);
   EXPECT_EQ(window.TastoEnt->geometry(), QRect(150, 150, 50, 100));
   EXPECT_TRUE(window.TastoLabel->isHidden());
   EXPECT_TRUE(window.TastoEsc->isHidden());
@@ -85,7 +85,7 @@ TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
 
   EXPECT_TRUE(item("AspettoTastierastandard")->Checked());
   EXPECT_EQ(window.Width(), 648);
-  EXPECT_EQ(window.Ltasto, 36);
+  EXPECT_EQ(window.keyLayout().Ltasto(), 36);
   EXPECT_EQ(window.Height(), 6 * 36 + 16);
   EXPECT_TRUE(window.TastoLabel->isHidden());
   EXPECT_TRUE(window.TastoEnt->isHidden());

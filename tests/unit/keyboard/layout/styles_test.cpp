@@ -148,7 +148,7 @@ TEST_F(Styles, KeypadOnlyFromTheDefaultWindowIs200By266) {
   window->setWidth(window->Width() / 3);
   window->keyLayout().RidimensionaTastiera();
   EXPECT_EQ(window->content()->size(), QSize(200, 266));
-  EXPECT_EQ(window->Ltasto, 50);
+  EXPECT_EQ(window->keyLayout().Ltasto(), 50);
   EXPECT_EQ(rect(&F1::TastoEnt), QRect(150, 150, 50, 100));
 }
 

@@ -107,7 +107,7 @@ TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
                     {QStringLiteral("windowsize"), QString::number(window->winId()),
                      QStringLiteral("700"), QStringLiteral("300")});
   // 700 is 15 half-pitches of 44 and more: the width snaps to 660, the pitch to 30.
-  ORVANTA_ASSERT_UNTIL(window->Ltasto == 30.0, 10000);
+  ORVANTA_ASSERT_UNTIL(window->keyLayout().Ltasto() == 30.0, 10000);
   ORVANTA_ASSERT_UNTIL((serverSize(*window) == QSize(660, 226)), 10000);
   EXPECT_EQ(window->Tasto(1)->geometry(), QRect(0, 60, 30, 30));
   EXPECT_EQ(window->TastoEnt->geometry(), QRect(630, 150, 30, 60));
