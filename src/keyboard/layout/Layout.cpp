@@ -114,12 +114,12 @@ constexpr int kNavigationKeys[] = {67, 66, 65, 64, 91, 92};
 // Places the rows of a table of the window's keys with DTasto, moved by (dx, dy)
 // pitches; a key whose caption is smaller than F loses `smaller` from the size DTasto
 // gives it.
-void placeKeys(KeyLayout& layout, const Finestra1& w, std::span<const Place> table, double dx = 0,
-               double dy = 0, int smaller = 0) {
-  const double l = layout.Ltasto();
+void placeKeys(KeyLayout& keyLayout, const Finestra1& w, std::span<const Place> table,
+               double dx = 0, double dy = 0, int smaller = 0) {
+  const double l = keyLayout.Ltasto();
   for (const Place& p : table) {
     BevelButton* k = p.key.in(w);
-    layout.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
+    keyLayout.DTasto(k, p.w, p.h, toPixels((p.left + dx) * l), toPixels((p.top + dy) * l));
     if (k && smaller != 0) k->setTextSize(k->TextSize() - smaller);
   }
 }
@@ -129,11 +129,11 @@ void shrinkCaption(BevelButton* key) {
   if (key) key->setTextSize(toPixels(key->TextSize() / 1.7));
 }
 
-void placeKeypad(KeyLayout& layout, const Finestra1& w, double dx, double dy) {
+void placeKeypad(KeyLayout& keyLayout, const Finestra1& w, double dx, double dy) {
   const std::span<const Place> keypad(kKeypad);
-  placeKeys(layout, w, keypad.first(1), dx, dy);
+  placeKeys(keyLayout, w, keypad.first(1), dx, dy);
   shrinkCaption(w.TastoEspandiNumerico);
-  placeKeys(layout, w, keypad.subspan(1), dx, dy);
+  placeKeys(keyLayout, w, keypad.subspan(1), dx, dy);
 }
 
 }  // namespace
