@@ -15,9 +15,13 @@
 #include <functional>
 #include <utility>
 
+#include "dialogs/AvvisoQuit.h"
+#include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "kiosk/Password.h"
@@ -101,6 +105,22 @@ void app::start() {
   buildMenuBar(*menuBar_);
   registered = this;
   bindMenuHandlers(*menuBar_);
+  confirmQuit = [](Finestra1& keyboard, bool closeBox) {
+    if (closeBox) {
+      AvvisoCancelClose confirmation(keyboard);
+      keyboard.quitFlow().mostraModale(confirmation);
+    } else {
+      AvvisoQuit confirmation(keyboard);
+      keyboard.quitFlow().mostraModale(confirmation);
+    }
+  };
+  askToSaveNotes = [](Finestra1& keyboard) {
+    keyboard.quitFlow().mostraModale(RegistraModifiche::get(&keyboard));
+    // A prompt closed from outside counts as no answer.
+    const RegistraModifiche* prompt = RegistraModifiche::existing();
+    return prompt ? prompt->PulsantePremuto : QString();
+  };
+  closeSavePrompt = [] { RegistraModifiche::closeOpen(); };
 
   if (signalPipe[0] < 0 &&
       ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) == 0) {
@@ -170,7 +190,7 @@ bool app::showKeyboard() {
   if (!keyboard || quitting_ || shutdown_) return false;
   if (Finestra2* mini = SingleInstance<Finestra2>::existing(); mini && mini->Visible()) {
     mini->Hide();
-    keyboard->FinestraMINI = false;
+    keyboard->miniLink().setFinestraMINI(false);
   }
   keyboard->Show();
   keyboard->raise();

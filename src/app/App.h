@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "platform/Platform.h"
 
+class Finestra1;
 class MenuBar;
 class QAction;
 class QSocketNotifier;
@@ -47,6 +49,15 @@ class app : public QObject {
   bool PassPref = false;
 
   MenuBar& menuBar() const { return *menuBar_; }
+
+  // The keyboard's questions on its way out, set by start(); each shows its dialog through
+  // the keyboard's modal wait. The quit confirmation (the close box's when `closeBox`)
+  // leaves its answer in Chiudi. The save prompt returns the button pressed ("Registra",
+  // "NonRegistrare", "Annulla"; empty when it was closed without an answer) and stays
+  // open, hidden, until closeSavePrompt() closes it.
+  std::function<void(Finestra1& keyboard, bool closeBox)> confirmQuit;
+  std::function<QString(Finestra1& keyboard)> askToSaveNotes;
+  std::function<void()> closeSavePrompt;
 
   // The application's open event: fills the Font submenu, sets the default check marks,
   // opens the keyboard window, shows it unless it starts in the mini window, and creates

@@ -10,6 +10,7 @@
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/Resources.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/window/Finestra1.h"
 
 namespace {
@@ -117,8 +118,8 @@ bool AvvisoZoomDaMostrare(const Finestra1& keyboard, bool zoomButtonEnabled) {
 
 void MostraAvvisoZoom(Finestra1& keyboard, QWidget* parent) {
   AvvisoZoom warning(keyboard, parent);
-  if (keyboard.MostraModale)
-    keyboard.MostraModale(warning);
+  if (keyboard.quitFlow().MostraModale)
+    keyboard.quitFlow().MostraModale(warning);
   else
     // Ending the program meanwhile only closes it: the warning stays unanswered.
     runWindowModal(warning, [&warning] { warning.done(QDialog::Rejected); });

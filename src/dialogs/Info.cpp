@@ -13,6 +13,7 @@
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 
@@ -185,7 +186,7 @@ void Info::PushButton2_Action() {
     }
   }
   keyboard.keyLayout().RidimensionaTastiera();
-  if (keyboard.FinestraMINI)
+  if (keyboard.miniLink().FinestraMINI())
     SingleInstance<Finestra2>::get().Show();
   else
     keyboard.Show();

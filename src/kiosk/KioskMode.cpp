@@ -12,6 +12,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
 #include "framework/WindowKit.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
@@ -141,7 +142,7 @@ void Finestra1::DisattivaKioskMode() {
       strip->setResizable(true);
       connectMenuButton(*strip, *this);
     }
-    CollegaBoxChiusura();
+    quitFlow().CollegaBoxChiusura();
     windowkit::setHasCollapseBox(*this, windowkit::hasCollapseBox(*this));
     windowkit::setHasFullZoomButton(*this, windowkit::hasFullZoomButton(*this));
   }

@@ -16,6 +16,7 @@
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
@@ -54,7 +55,7 @@ void Preferenze::PushButton1_Action() {
   k.TrasparenzaAttiva = onOff(CheckBox6->isChecked());
   k.TrasparenzaFinRidotte = onOff(CheckBox10->isChecked());
   k.TrasparenzaGraduale = onOff(CheckBox5->isChecked());
-  k.NTrasparenza = Slider4->value();
+  k.fade().setNTrasparenza(Slider4->value());
 
   if (CheckBox7->isChecked()) {
     k.EffettoScomparsa = onOff(true);

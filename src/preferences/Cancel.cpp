@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
@@ -20,7 +21,7 @@ void Preferenze::PushButton2_Action() {
   platform::Platform::instance().effects().setTransparency(
       &k, isOn(k.TrasparenzaAttiva) ? LivelloTraIniziale : 0);
   k.LivelloTrasparenza = LivelloTraIniziale;
-  k.NTrasparenza = LivelloTraIniziale;
+  k.fade().setNTrasparenza(LivelloTraIniziale);
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
   Chiudi();
   k.PreferenzeVisibile = false;

@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -67,7 +68,7 @@ void Preferenze::Event_Open() {
     CheckBox6->setChecked(true);
     Slider4->setEnabled(true);
     StaticText13->setEnabled(true);
-    k.NTrasparenza = Slider4->value();
+    k.fade().setNTrasparenza(Slider4->value());
     if (isOn(k.TrasparenzaGraduale)) {
       CheckBox5->setChecked(true);
       Slider10->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "platform/Platform.h"
@@ -25,7 +26,7 @@ void disableStatusItem() {
 void leaveKeyboard(Finestra1& k) {
   if (isOn(k.TrasparenzaAttiva)) {
     platform::Platform::instance().effects().setTransparency(&k, k.LivelloTrasparenza);
-    k.NTrasparenza = k.LivelloTrasparenza;
+    k.fade().setNTrasparenza(k.LivelloTrasparenza);
   }
   disableStatusItem();
   if (isOn(k.EffettoScomparsa)) {

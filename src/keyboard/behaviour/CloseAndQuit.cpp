@@ -2,7 +2,11 @@
 // The close box either hides the keyboard into the mini window or quits the program;
 // quitting first settles unsaved notes (the save prompt) or, where the setting asks for
 // it, the user's confirmation. Every answer that lets the quit go on writes the
-// preferences file first; every cancel writes nothing.
+// preferences file first; every cancel writes nothing. The application asks the
+// questions themselves (App().askToSaveNotes, App().confirmQuit), each through
+// mostraModale.
+
+#include "keyboard/behaviour/CloseAndQuit.h"
 
 #include <QDialog>
 #include <QDir>
@@ -11,12 +15,11 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "dialogs/AvvisoQuit.h"
-#include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra1.h"
 #include "kiosk/Kiosk.h"
@@ -45,16 +48,18 @@ bool askToRetry(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-void Finestra1::CollegaBoxChiusura() {
-  if (TitleStrip* strip = titleStrip())
-    connect(strip, &TitleStrip::closeClicked, this, &Window::Close, Qt::UniqueConnection);
+QuitFlow::QuitFlow(Finestra1& window) : w_(window) {}
+
+void QuitFlow::CollegaBoxChiusura() {
+  if (TitleStrip* strip = w_.titleStrip())
+    QObject::connect(strip, &TitleStrip::closeClicked, &w_, &Window::Close, Qt::UniqueConnection);
 }
 
-int Finestra1::mostraModale(QDialog& dialog) {
+int QuitFlow::mostraModale(QDialog& dialog) {
   return MostraModale ? MostraModale(dialog) : runWindowModal(dialog);
 }
 
-void Finestra1::richiediUscita() {
+void QuitFlow::richiediUscita() {
   if (RichiestaUscita) {
     RichiestaUscita();
     return;
@@ -63,18 +68,18 @@ void Finestra1::richiediUscita() {
   QTimer::singleShot(0, &App(), [] { app::Quit(); });
 }
 
-bool Finestra1::Event_CancelClose(bool appQuitting) {
+bool QuitFlow::CancelClose(bool appQuitting) {
   // The dashboard stands in for the keyboard: it closes first, so that its position is
   // in the settings before they are written.
-  if (appQuitting) ChiudiDashboardPerUscita();
+  if (appQuitting) w_.ChiudiDashboardPerUscita();
   // A settled quit passes at once: no question, nothing written.
   if (App().Chiudi) return false;
   if (appQuitting) return ChiudiPerUscita();
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
   if (kiosk::attivo()) return true;
-  if (behaviour::same(FunzioneCloseButton, "Hide")) {
-    NascondiInFinestra2();
+  if (behaviour::same(w_.FunzioneCloseButton, "Hide")) {
+    w_.miniLink().NascondiInFinestra2();
     return true;  // the window stays, hidden
   }
   return ChiudiDaBox();
@@ -84,42 +89,39 @@ bool Finestra1::Event_CancelClose(bool appQuitting) {
 // settles the notes. True when the quit may go on ("Don't Save", or a save that wrote the
 // notes); otherwise the keyboard is shown again and the prompt stays, hidden, for the
 // next attempt.
-bool Finestra1::ChiediSalvataggio() {
-  Hide();
+bool QuitFlow::ChiediSalvataggio() {
+  w_.Hide();
   beep();
-  mostraModale(RegistraModifiche::get(this));
-  // A prompt closed from outside counts as no answer.
-  const RegistraModifiche* prompt = RegistraModifiche::existing();
-  const QString answer = prompt ? prompt->PulsantePremuto : QString();
+  const QString answer = App().askToSaveNotes(w_);
   if (answer == QLatin1String("NonRegistrare")) {
-    TestoCambiato = false;
+    w_.TestoCambiato = false;
     return true;
   }
   // "Save" that saved nothing (the save dialog was cancelled, or the write failed and
   // the notes writer told the user) keeps the program running, as "Cancel" does; so
   // does a prompt left without an answer, so that the notes are never lost.
-  if (answer == QLatin1String("Registra") && RegistraFile() && !Documento.isEmpty()) return true;
-  Show();
+  if (answer == QLatin1String("Registra") && w_.RegistraFile() && !w_.Documento.isEmpty())
+    return true;
+  w_.Show();
   return false;
 }
 
-bool Finestra1::ChiudiDaBox() {
-  if (notesNeedSaving(*this)) {
+bool QuitFlow::ChiudiDaBox() {
+  if (notesNeedSaving(w_)) {
     if (!ChiediSalvataggio()) return true;
     App().Chiudi = true;
     RegistraPrefInUscita();
-    NascondiSfumando();
+    w_.miniLink().NascondiSfumando();
     richiediUscita();
-    RegistraModifiche::closeOpen();
+    App().closeSavePrompt();
     return false;
   }
 
-  if (behaviour::same(AvvisoCancelCloseDisattivato, "spento")) {
-    AvvisoCancelClose confirmation(*this);
-    mostraModale(confirmation);
+  if (behaviour::same(w_.AvvisoCancelCloseDisattivato, "spento")) {
+    App().confirmQuit(w_, true);
     if (!App().Chiudi) return true;
     RegistraPrefInUscita();
-    NascondiSfumando();
+    w_.miniLink().NascondiSfumando();
     richiediUscita();
     return false;
   }
@@ -130,32 +132,31 @@ bool Finestra1::ChiudiDaBox() {
   return false;
 }
 
-bool Finestra1::ChiudiPerUscita() {
+bool QuitFlow::ChiudiPerUscita() {
   // A quit that the system asked for (a termination signal, the session's end) has
   // nobody to answer a question: changed notes go to their document or a recovery
   // file, the settings are written, and nothing is asked or faded.
   if (App().quitBySystem()) {
-    SalvaAppuntiInUscita();
-    RegistraPref();
-    RegistraModifiche::closeOpen();
+    w_.SalvaAppuntiInUscita();
+    w_.RegistraPref();
+    App().closeSavePrompt();
     return false;
   }
 
-  if (notesNeedSaving(*this)) {
+  if (notesNeedSaving(w_)) {
     if (!ChiediSalvataggio()) return true;  // the quit is cancelled
     // The quit is already under way: it goes on once this handler lets the window close.
     RegistraPrefInUscita();
-    NascondiSfumando();
-    RegistraModifiche::closeOpen();
+    w_.miniLink().NascondiSfumando();
+    App().closeSavePrompt();
     return false;
   }
 
-  if (behaviour::same(AvvisoQuitDisattivato, "spento")) {
-    AvvisoQuit confirmation(*this);
-    mostraModale(confirmation);
+  if (behaviour::same(w_.AvvisoQuitDisattivato, "spento")) {
+    App().confirmQuit(w_, false);
     if (!App().Chiudi) return true;  // the quit is cancelled
     RegistraPrefInUscita();
-    NascondiSfumando();
+    w_.miniLink().NascondiSfumando();
     return false;
   }
 
@@ -163,15 +164,15 @@ bool Finestra1::ChiudiPerUscita() {
   return false;
 }
 
-void Finestra1::RegistraPrefInUscita() {
+void QuitFlow::RegistraPrefInUscita() {
   for (;;) {
     QString error;
-    if (RegistraPref(&error)) return;
+    if (w_.RegistraPref(&error)) return;
     // Nobody to ask on a quit by the system; with no folder at all the user was told at
     // start that the settings would not be kept.
     if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
-    const QString message = tr("Your settings could not be saved to \"%1\".\n\n%2")
+    const QString message = Finestra1::tr("Your settings could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(prefs::filePath()), error);
-    if (!(ChiediRiprova ? ChiediRiprova(message) : askToRetry(this, message))) return;
+    if (!(w_.ChiediRiprova ? w_.ChiediRiprova(message) : askToRetry(&w_, message))) return;
   }
 }

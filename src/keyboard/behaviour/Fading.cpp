@@ -6,6 +6,8 @@
 // bound is tested before the step, so the last step passes it by up to one step less
 // one (the transparency scale treats a value below 0 as opaque).
 
+#include "keyboard/behaviour/Fading.h"
+
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
@@ -21,51 +23,53 @@ void applyTransparency(Finestra1& window, int value) {
 
 }  // namespace
 
-void Finestra1::Event_MouseEnter() {
-  if (behaviour::on(TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
-    TimerRitardoTraspOFF->setMode(0);
-    TimerRitardoTraspON->setMode(1);
+TransparencyFade::TransparencyFade(Finestra1& window) : w_(window) {}
+
+void TransparencyFade::PointerEntered() {
+  if (behaviour::on(w_.TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
+    w_.TimerRitardoTraspOFF->setMode(0);
+    w_.TimerRitardoTraspON->setMode(1);
   }
-  if (behaviour::on(EffettoScomparsa)) TimerChiusuraKeyboard->setMode(0);
-  if (behaviour::on(MenuContestualiAttivi)) TimerMenu1->setMode(0);
+  if (behaviour::on(w_.EffettoScomparsa)) w_.TimerChiusuraKeyboard->setMode(0);
+  if (behaviour::on(w_.MenuContestualiAttivi)) w_.TimerMenu1->setMode(0);
 }
 
-void Finestra1::Event_MouseExit() {
-  if (behaviour::on(TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
-    TimerRitardoTraspON->setMode(0);
-    TimerRitardoTraspOFF->setMode(1);
+void TransparencyFade::PointerLeft() {
+  if (behaviour::on(w_.TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
+    w_.TimerRitardoTraspON->setMode(0);
+    w_.TimerRitardoTraspOFF->setMode(1);
   }
-  if (behaviour::on(EffettoScomparsa) && Visible()) TimerChiusuraKeyboard->setMode(1);
-  if (behaviour::on(MenuContestualiAttivi)) TimerMenu1->setMode(2);
+  if (behaviour::on(w_.EffettoScomparsa) && w_.Visible()) w_.TimerChiusuraKeyboard->setMode(1);
+  if (behaviour::on(w_.MenuContestualiAttivi)) w_.TimerMenu1->setMode(2);
 }
 
-void Finestra1::TimerRitardoTraspON_Action() {
-  if (TimerTraspOFF->Mode() == 2) TimerTraspOFF->setMode(0);
-  TimerTraspON->setMode(2);
+void TransparencyFade::OpaqueDelayElapsed() {
+  if (w_.TimerTraspOFF->Mode() == 2) w_.TimerTraspOFF->setMode(0);
+  w_.TimerTraspON->setMode(2);
 }
 
-void Finestra1::TimerRitardoTraspOFF_Action() {
-  if (TimerTraspON->Mode() == 2) TimerTraspON->setMode(0);
-  TimerTraspOFF->setMode(2);
+void TransparencyFade::TransparentDelayElapsed() {
+  if (w_.TimerTraspON->Mode() == 2) w_.TimerTraspON->setMode(0);
+  w_.TimerTraspOFF->setMode(2);
 }
 
-void Finestra1::TimerTraspON_Action() {
-  if (NTrasparenza > 0) {
-    NTrasparenza -= kFadeStep;
-    applyTransparency(*this, NTrasparenza);
+void TransparencyFade::StepTowardsOpaque() {
+  if (nTrasparenza_ > 0) {
+    nTrasparenza_ -= kFadeStep;
+    applyTransparency(w_, nTrasparenza_);
   } else {
-    TimerTraspON->setMode(0);
-    NTrasparenza = 0;
+    w_.TimerTraspON->setMode(0);
+    nTrasparenza_ = 0;
   }
 }
 
-void Finestra1::TimerTraspOFF_Action() {
-  if (NTrasparenza < LivelloTrasparenza) {
-    NTrasparenza += kFadeStep;
-    applyTransparency(*this, NTrasparenza);
+void TransparencyFade::StepTowardsTransparent() {
+  if (nTrasparenza_ < w_.LivelloTrasparenza) {
+    nTrasparenza_ += kFadeStep;
+    applyTransparency(w_, nTrasparenza_);
   } else {
     // The window keeps the last value applied, which may lie above the level.
-    TimerTraspOFF->setMode(0);
-    NTrasparenza = LivelloTrasparenza;
+    w_.TimerTraspOFF->setMode(0);
+    nTrasparenza_ = w_.LivelloTrasparenza;
   }
 }

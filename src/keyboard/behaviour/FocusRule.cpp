@@ -7,6 +7,8 @@
 // menu, a style, the preferences at start-up, the mini window): the rule runs when the
 // notes area, the keyboard window or one of our dialogs shows or hides.
 
+#include "keyboard/behaviour/FocusRule.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -32,12 +34,14 @@ QWidget* typingDialog(const Finestra1& keyboard) {
   return nullptr;
 }
 
+}  // namespace
+
 // Runs the rule once the events that changed the state have passed (a dialog shows, then
 // activates; a layout shows several controls at once), and remembers which dialog the
 // rule gave the focus to.
-class FocusWatcher : public QObject {
+class FocusRule::Watcher : public QObject {
  public:
-  explicit FocusWatcher(Finestra1& keyboard) : QObject(&keyboard), keyboard_(keyboard) {
+  explicit Watcher(Finestra1& keyboard) : QObject(&keyboard), keyboard_(keyboard) {
     qApp->installEventFilter(this);
   }
 
@@ -56,7 +60,7 @@ class FocusWatcher : public QObject {
       pending_ = true;
       QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        keyboard_.AggiornaFocus();
+        keyboard_.focusRule().AggiornaFocus();
       });
     }
     return false;
@@ -67,24 +71,24 @@ class FocusWatcher : public QObject {
   bool pending_ = false;
 };
 
-}  // namespace
+FocusRule::FocusRule(Finestra1& window) : w_(window) {}
 
-void Finestra1::seguiFocus() {
-  if (!osservatoreFocus_) osservatoreFocus_ = new FocusWatcher(*this);
+void FocusRule::seguiFocus() {
+  if (!osservatoreFocus_) osservatoreFocus_ = new Watcher(w_);
 }
 
-void Finestra1::AggiornaFocus() {
+void FocusRule::AggiornaFocus() {
   seguiFocus();
-  auto& watcher = *static_cast<FocusWatcher*>(osservatoreFocus_);
-  const bool notesShown = isVisible() && CampoTesto && CampoTesto->isVisible();
-  QWidget* dialog = typingDialog(*this);
+  Watcher& watcher = *osservatoreFocus_;
+  const bool notesShown = w_.isVisible() && w_.CampoTesto && w_.CampoTesto->isVisible();
+  QWidget* dialog = typingDialog(w_);
   platform::WindowEffects& effects = platform::Platform::instance().effects();
   if (dialog) {
     // The keyboard stops taking the focus, so that a click on its keys leaves it with the
     // dialog.
     if (prendeFocus_) {
       prendeFocus_ = false;
-      effects.setNoFocus(this, true);
+      effects.setNoFocus(&w_, true);
     }
     watcher.takenForDialog = true;
     // A window shown is not focused by itself: without a window manager nobody gives it
@@ -100,13 +104,13 @@ void Finestra1::AggiornaFocus() {
     watcher.takenForDialog = false;
     if (!prendeFocus_) {
       prendeFocus_ = true;
-      effects.setNoFocus(this, false);
-      effects.activate(this);
+      effects.setNoFocus(&w_, false);
+      effects.activate(&w_);
     }
-    CampoTesto->setFocus(Qt::OtherFocusReason);
+    w_.CampoTesto->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!prendeFocus_ && !std::exchange(watcher.takenForDialog, false)) return;
   prendeFocus_ = false;
-  effects.giveFocusBack(this);
+  effects.giveFocusBack(&w_);
 }

@@ -3,6 +3,8 @@
 // that the context menu of whatever lies there opens. TimerMenu1 watches for the button
 // going down; TimerMenu2 times the hold in ticks and hands back to TimerMenu1.
 
+#include "keyboard/behaviour/LongPress.h"
+
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
@@ -14,49 +16,51 @@ platform::SystemInfo& system() { return platform::Platform::instance().system();
 
 }  // namespace
 
-void Finestra1::TimerMenu1_Action() {
+LongPressAid::LongPressAid(Finestra1& window) : w_(window) {}
+
+void LongPressAid::WatchTick() {
   if (!system().pointerButtonDown()) return;
-  if (behaviour::on(MenuContestualiSoloFinder)) {
+  if (behaviour::on(w_.MenuContestualiSoloFinder)) {
     // Only over the file manager: the program of the focused window decides.
-    AppAttiva = system().frontProcessName();
-    if (AppAttiva.compare(NomeFileManager, Qt::CaseInsensitive) != 0) return;
+    appAttiva_ = system().frontProcessName();
+    if (appAttiva_.compare(nomeFileManager_, Qt::CaseInsensitive) != 0) return;
   }
   const QPoint anchor = system().pointerPosition();
-  mousex = anchor.x();
-  mousey = anchor.y();
-  TimerMenu2->setMode(2);
-  TimerMenu1->setMode(0);
+  mousex_ = anchor.x();
+  mousey_ = anchor.y();
+  w_.TimerMenu2->setMode(2);
+  w_.TimerMenu1->setMode(0);
 }
 
-void Finestra1::TimerMenu2_Action() {
+void LongPressAid::HoldTick() {
   if (!system().pointerButtonDown()) {
     // The hold ended: back to watching.
-    CursoreTroppoMosso = false;
-    contatore = 0;
-    TimerMenu2->setMode(0);
-    TimerMenu1->setMode(2);
+    cursoreTroppoMosso_ = false;
+    contatore_ = 0;
+    w_.TimerMenu2->setMode(0);
+    w_.TimerMenu1->setMode(2);
     return;
   }
-  if (CursoreTroppoMosso) return;  // wait for the release
+  if (cursoreTroppoMosso_) return;  // wait for the release
 
   // The pointer may move up to the tolerance in x and in y; the box's edges are inside.
   const QPoint at = system().pointerPosition();
-  if (at.x() > mousex + TolleranzaMenu || at.x() < mousex - TolleranzaMenu ||
-      at.y() > mousey + TolleranzaMenu || at.y() < mousey - TolleranzaMenu) {
-    contatore = 0;
-    CursoreTroppoMosso = true;
+  if (at.x() > mousex_ + w_.TolleranzaMenu || at.x() < mousex_ - w_.TolleranzaMenu ||
+      at.y() > mousey_ + w_.TolleranzaMenu || at.y() < mousey_ - w_.TolleranzaMenu) {
+    contatore_ = 0;
+    cursoreTroppoMosso_ = true;
     return;
   }
-  ++contatore;
-  if (contatore == TempoMenuContestuali) {
+  ++contatore_;
+  if (contatore_ == w_.TempoMenuContestuali) {
     AttivaMenuContestuale();
-    TimerMenu2->setMode(0);
-    TimerMenu1->setMode(2);
-    contatore = 0;
+    w_.TimerMenu2->setMode(0);
+    w_.TimerMenu1->setMode(2);
+    contatore_ = 0;
   }
 }
 
-void Finestra1::AttivaMenuContestuale() {
+void LongPressAid::AttivaMenuContestuale() {
   // At the pointer as it is now, which may lie up to the tolerance from the anchor.
   const QPoint at = system().pointerPosition();
   platform::KeyPoster& keys = platform::Platform::instance().keys();

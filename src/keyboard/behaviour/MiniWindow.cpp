@@ -1,9 +1,10 @@
 // Hiding the keyboard into the mini window and reopening it: on demand with the toolbar
 // key, by itself after the pointer stayed away (self-minimising), and after the pointer
 // rested on the mini window (self-maximising). The mini window's own events are in
-// Finestra2Events.cpp.
+// keyboard/window/Finestra2Events.cpp.
 
-#include "framework/BevelButton.h"
+#include "keyboard/behaviour/MiniWindow.h"
+
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
@@ -20,81 +21,75 @@ void placeFreeMini(const Finestra1& keyboard, Finestra2& mini) {
 
 }  // namespace
 
-void Finestra1::TastoMINI_MouseEnter() {
-  if (behaviour::on(EvidenziaTasto)) TastoMINI->setValue(true);
-}
+MiniWindowLink::MiniWindowLink(Finestra1& window) : w_(window) {}
 
-void Finestra1::TastoMINI_MouseExit() {
-  if (behaviour::on(EvidenziaTasto)) TastoMINI->setValue(false);
-}
-
-void Finestra1::TastoMINI_Action() {
-  suonaONOFFfinestra();
-  FinestraMINI = true;
-  if (behaviour::on(TrasparenzaGraduale)) TimerTraspOFF->setMode(2);
+void MiniWindowLink::HideIntoMini() {
+  w_.suonaONOFFfinestra();
+  finestraMINI_ = true;
+  if (behaviour::on(w_.TrasparenzaGraduale)) w_.TimerTraspOFF->setMode(2);
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // A tied mini window already stands where the keyboard is: each follows the other.
-  if (!behaviour::offOrEmpty(Fin2Libera)) placeFreeMini(*this, mini);
+  if (!behaviour::offOrEmpty(w_.Fin2Libera)) placeFreeMini(w_, mini);
   EffettoZoomChiusura();
-  Hide();
+  w_.Hide();
   mini.Show();
 }
 
-void Finestra1::TimerChiusuraKeyboard_Action() {
+void MiniWindowLink::HideByItself() {
   // Armed once it is now off; armed repeating it tries again one delay later.
-  if (!behaviour::on(EffettoScomparsa) || behaviour::preferencesVisible()) return;
+  if (!behaviour::on(w_.EffettoScomparsa) || behaviour::preferencesVisible()) return;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(Fin2Libera)) {
-    mini.setLeft(Left());
-    mini.setTop(Top());
+  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+    mini.setLeft(w_.Left());
+    mini.setTop(w_.Top());
   }
-  FinestraMINI = true;
-  suonaONOFFfinestra();
+  finestraMINI_ = true;
+  w_.suonaONOFFfinestra();
   EffettoZoomChiusura();
-  Hide();
+  w_.Hide();
   mini.Show();
-  TimerChiusuraKeyboard->setMode(0);
+  w_.TimerChiusuraKeyboard->setMode(0);
 }
 
-void Finestra1::TimerAperturaKeyboard_Action() {
-  if (!behaviour::on(EffettoComparsa)) return;
+void MiniWindowLink::ReopenByItself() {
+  if (!behaviour::on(w_.EffettoComparsa)) return;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(Fin2Libera)) {
-    setLeft(mini.Left());
-    setTop(mini.Top());
+  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+    w_.setLeft(mini.Left());
+    w_.setTop(mini.Top());
     // Room for the title strip above the keyboard.
     const int availableTop = behaviour::availableArea().top();
-    if (Top() <= availableTop) setTop(availableTop + 16);
+    if (w_.Top() <= availableTop) w_.setTop(availableTop + 16);
   }
-  FinestraMINI = false;
-  suonaONOFFfinestra();
+  finestraMINI_ = false;
+  w_.suonaONOFFfinestra();
   mini.EffettoZoomApertura();
   mini.Hide();
-  Show();
-  TimerAperturaKeyboard->setMode(0);
-  TimerChiusuraKeyboard->setMode(1);
+  w_.Show();
+  w_.TimerAperturaKeyboard->setMode(0);
+  w_.TimerChiusuraKeyboard->setMode(1);
 }
 
 // The quit paths' fade-out: the window system offers no fade of its own, so the window
 // simply goes.
-void Finestra1::NascondiSfumando() { Hide(); }
+void MiniWindowLink::NascondiSfumando() { w_.Hide(); }
 
 // The close box set to "Hide": the keyboard steps aside into the mini window.
-void Finestra1::NascondiInFinestra2() {
-  if (behaviour::on(TrasparenzaGraduale)) TimerTraspOFF->setMode(2);
-  FinestraMINI = true;
+void MiniWindowLink::NascondiInFinestra2() {
+  if (behaviour::on(w_.TrasparenzaGraduale)) w_.TimerTraspOFF->setMode(2);
+  finestraMINI_ = true;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(Fin2Libera)) {
-    mini.setTop(Top());
-    mini.setLeft(Left());
+  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+    mini.setTop(w_.Top());
+    mini.setLeft(w_.Left());
     EffettoZoomChiusura();
-    Hide();
+    w_.Hide();
     mini.Show();
   } else {
     EffettoZoomChiusura();
-    Hide();
-    placeFreeMini(*this, mini);
+    w_.Hide();
+    placeFreeMini(w_, mini);
     mini.Show();
   }
-  Suona();
+  w_.Suona();
 }

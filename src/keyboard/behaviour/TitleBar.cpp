@@ -2,14 +2,16 @@
 // the zoom box's width switch, and the double click that rolls the window up to its
 // strip and down again.
 
+#include "keyboard/behaviour/TitleBar.h"
+
 #include "app/App.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
-#include "framework/Modal.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "menus/MenuItems.h"
 #include "platform/Platform.h"
@@ -30,54 +32,51 @@ void setFrameControls(Finestra1& window, bool on) {
 
 }  // namespace
 
-bool Finestra1::WindowsEvents_WindowToolbarButtonClicked() {
-  if (FinestraCOLLASSATA)
+TitleBarBehaviour::TitleBarBehaviour(Finestra1& window) : w_(window) {}
+
+bool TitleBarBehaviour::ToolbarButtonClicked() {
+  if (finestraCOLLASSATA_)
     SrotolaFinestra();
   else
-    keyLayout().MostraNascondiToolbar();
+    w_.keyLayout().MostraNascondiToolbar();
   return false;
 }
 
-bool Finestra1::WindowsEvents_WindowCollapse() {
-  if (behaviour::on(EffettoScomparsa)) {
-    TimerAperturaKeyboard->setEnabled(false);
-    TimerChiusuraKeyboard->setEnabled(false);
+bool TitleBarBehaviour::Collapsed() {
+  if (behaviour::on(w_.EffettoScomparsa)) {
+    w_.TimerAperturaKeyboard->setEnabled(false);
+    w_.TimerChiusuraKeyboard->setEnabled(false);
   }
   return false;
 }
 
-bool Finestra1::WindowsEvents_WindowExpanded() {
-  if (behaviour::on(EffettoScomparsa)) {
-    TimerAperturaKeyboard->setEnabled(true);
-    TimerChiusuraKeyboard->setEnabled(true);
+bool TitleBarBehaviour::Expanded() {
+  if (behaviour::on(w_.EffettoScomparsa)) {
+    w_.TimerAperturaKeyboard->setEnabled(true);
+    w_.TimerChiusuraKeyboard->setEnabled(true);
   }
   return false;
 }
 
-bool Finestra1::WindowsEvents_WindowZoom() {
+bool TitleBarBehaviour::ZoomClicked() {
   const MenuItem* keypad = KeyboardNumericKeypad();
   const bool keypadOnly = keypad && keypad->Checked();
   const int pivot = keypadOnly ? 400 : 800;
   const int narrow = keypadOnly ? 200 : 600;
   const int wide = keypadOnly ? 600 : 1200;
   // The resize that follows lays the keys out and trims the width to the style.
-  if (Width() > pivot)
-    setWidth(narrow);
-  else if (Width() < pivot)
-    setWidth(wide);
+  if (w_.Width() > pivot)
+    w_.setWidth(narrow);
+  else if (w_.Width() < pivot)
+    w_.setWidth(wide);
   return true;
 }
 
-bool Finestra1::WindowsEvents_WindowRestoreFromDock() {
-  beep();
-  return false;
-}
-
-bool Finestra1::WindowsEvents_MouseUp(float x, float y, int, int, int clickcount, int) {
+bool TitleBarBehaviour::StripMouseUp(float x, float y, int clickcount) {
   // A double click on the title strip, which lies 16 px above Top; the edges do not count.
-  if (behaviour::on(FinestraCollassabile) && clickcount == 2 && Left() < x &&
-      x < Left() + Width() && Top() - 16 < y && y < Top()) {
-    if (FinestraCOLLASSATA)
+  if (behaviour::on(w_.FinestraCollassabile) && clickcount == 2 && w_.Left() < x &&
+      x < w_.Left() + w_.Width() && w_.Top() - 16 < y && y < w_.Top()) {
+    if (finestraCOLLASSATA_)
       SrotolaFinestra();
     else
       ArrotolaFinestra();
@@ -85,43 +84,39 @@ bool Finestra1::WindowsEvents_MouseUp(float x, float y, int, int, int clickcount
   return false;
 }
 
-void Finestra1::ArrotolaFinestra() {
+void TitleBarBehaviour::ArrotolaFinestra() {
   // Marked first, so that the resize below does not lay the keys out.
-  FinestraCOLLASSATA = true;
-  setFrameControls(*this, false);
-  if (notesOpen()) AltezzaFinAppunti = Height();
-  setHeight(0);
-  if (behaviour::on(TrasparenzaAttiva) || behaviour::on(EffettoScomparsa)) {
-    TimerTraspOFF->setMode(0);
-    TimerChiusuraKeyboard->setMode(0);
-    NTrasparenza = LivelloTrasparenza;
-    platform::Platform::instance().effects().setTransparency(this, 0);
+  finestraCOLLASSATA_ = true;
+  setFrameControls(w_, false);
+  if (notesOpen()) w_.AltezzaFinAppunti = w_.Height();
+  w_.setHeight(0);
+  if (behaviour::on(w_.TrasparenzaAttiva) || behaviour::on(w_.EffettoScomparsa)) {
+    w_.TimerTraspOFF->setMode(0);
+    w_.TimerChiusuraKeyboard->setMode(0);
+    w_.fade().setNTrasparenza(w_.LivelloTrasparenza);
+    platform::Platform::instance().effects().setTransparency(&w_, 0);
   }
-  if (behaviour::on(EffettoScomparsa)) {
+  if (behaviour::on(w_.EffettoScomparsa)) {
     // The pointer leaving the rolled-up window must not hide it into the mini window.
-    TimerAperturaKeyboard->setEnabled(false);
-    TimerChiusuraKeyboard->setEnabled(false);
+    w_.TimerAperturaKeyboard->setEnabled(false);
+    w_.TimerChiusuraKeyboard->setEnabled(false);
   }
-  Suona();
+  w_.Suona();
 }
 
-void Finestra1::SrotolaFinestra() {
-  setFrameControls(*this, true);
+void TitleBarBehaviour::SrotolaFinestra() {
+  setFrameControls(w_, true);
   // Cleared before the height changes, so that the resize lays the keys out.
-  FinestraCOLLASSATA = false;
+  finestraCOLLASSATA_ = false;
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  Suona();
-  if (behaviour::on(TrasparenzaAttiva))
-    platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
-  if (behaviour::on(EffettoScomparsa)) {
-    TimerAperturaKeyboard->setEnabled(true);
-    TimerChiusuraKeyboard->setEnabled(true);
-    TimerAperturaKeyboard->setMode(0);
-    TimerChiusuraKeyboard->setMode(2);
+  w_.Suona();
+  if (behaviour::on(w_.TrasparenzaAttiva))
+    platform::Platform::instance().effects().setTransparency(&w_, w_.LivelloTrasparenza);
+  if (behaviour::on(w_.EffettoScomparsa)) {
+    w_.TimerAperturaKeyboard->setEnabled(true);
+    w_.TimerChiusuraKeyboard->setEnabled(true);
+    w_.TimerAperturaKeyboard->setMode(0);
+    w_.TimerChiusuraKeyboard->setMode(2);
   }
-  setHeight(notesOpen() ? AltezzaFinAppunti : toPixels(keyLayout().Ltasto() * 6 + 16));
-}
-
-bool Finestra1::handOverMove(const QPoint& globalPointer) {
-  return platform::Platform::instance().effects().startMove(this, globalPointer);
+  w_.setHeight(notesOpen() ? w_.AltezzaFinAppunti : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
 }

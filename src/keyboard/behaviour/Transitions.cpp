@@ -3,10 +3,14 @@
 // windows are hidden and shown at once. It takes no clicks and no focus, and goes away
 // by itself when it is done.
 
+#include "keyboard/behaviour/Transitions.h"
+
 #include <QLabel>
 #include <QPropertyAnimation>
 
 #include "framework/SingleInstance.h"
+#include "framework/Window.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 
@@ -37,11 +41,12 @@ QRect rectOf(const Window& w) { return {w.Left(), w.Top(), w.Width(), w.Height()
 
 }  // namespace
 
-void Finestra1::EffettoZoomChiusura() {
-  if (const Finestra2* mini = SingleInstance<Finestra2>::existing()) zoom(*this, rectOf(*mini));
-}
+namespace behaviour {
 
-void Finestra2::EffettoZoomApertura() {
-  if (const Finestra1* keyboard = SingleInstance<Finestra1>::existing())
-    zoom(*this, rectOf(*keyboard));
+void zoomInto(QWidget& from, const Window& to) { zoom(from, rectOf(to)); }
+
+}  // namespace behaviour
+
+void MiniWindowLink::EffettoZoomChiusura() {
+  if (const Finestra2* mini = SingleInstance<Finestra2>::existing()) behaviour::zoomInto(w_, *mini);
 }

@@ -3,6 +3,8 @@
 // record of the magnifier: while it is on, the Pref and Dash keys are disabled, and so
 // are the mini-window timers when the keyboard hides itself.
 
+#include "keyboard/behaviour/ZoomKey.h"
+
 #include "framework/Menu.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
@@ -26,33 +28,27 @@ bool kioskLocksPref() {
 
 }  // namespace
 
-void Finestra1::TastoZoom_Action() {
-  const bool switchingOn = !ZoomAttivo;
-  suonaPREFZOOM();
+MagnifierKey::MagnifierKey(Finestra1& window) : w_(window) {}
+
+void MagnifierKey::Toggle() {
+  const bool switchingOn = !zoomAttivo_;
+  w_.suonaPREFZOOM();
   platform::KeyPoster& keys = platform::Platform::instance().keys();
   keys.pressCommandKey(true);
   keys.pressKey(0, kVirtualKeyAlt, true);
   keys.pressKey('8', kVirtualKey8);
   keys.pressCommandKey(false);
   keys.pressKey(0, kVirtualKeyAlt, false);
-  ZoomAttivo = switchingOn;
-  if (behaviour::on(EffettoScomparsa)) {
-    TimerAperturaKeyboard->setEnabled(!switchingOn);
-    TimerChiusuraKeyboard->setEnabled(!switchingOn);
+  zoomAttivo_ = switchingOn;
+  if (behaviour::on(w_.EffettoScomparsa)) {
+    w_.TimerAperturaKeyboard->setEnabled(!switchingOn);
+    w_.TimerChiusuraKeyboard->setEnabled(!switchingOn);
   }
   if (switchingOn) {
-    TastoPREF->setEnabled(false);
-    TastoDashboard->setEnabled(false);
+    w_.TastoPREF->setEnabled(false);
+    w_.TastoDashboard->setEnabled(false);
   } else {
-    TastoDashboard->setEnabled(true);
-    if (!kioskLocksPref()) TastoPREF->setEnabled(true);
+    w_.TastoDashboard->setEnabled(true);
+    if (!kioskLocksPref()) w_.TastoPREF->setEnabled(true);
   }
-}
-
-void Finestra1::TastoZoom_MouseEnter() {
-  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(true);
-}
-
-void Finestra1::TastoZoom_MouseExit() {
-  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(false);
 }

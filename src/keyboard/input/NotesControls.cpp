@@ -11,6 +11,7 @@
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
+#include "keyboard/behaviour/FocusRule.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -37,7 +38,7 @@ void Finestra1::FrecciaAppunti_Action() {
     keyLayout().CancAppunti();
     setHeight(toPixels(keyLayout().Ltasto() * 6 + 16));
   }
-  AggiornaFocus();
+  focusRule().AggiornaFocus();
 }
 
 void Finestra1::CampoTesto_TextChange() {

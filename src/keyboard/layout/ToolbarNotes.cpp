@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "framework/Controls.h"
 #include "keyboard/layout/KeyLayout.h"
+#include "keyboard/behaviour/TitleBar.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 void KeyLayout::CancAppunti() {
@@ -22,7 +23,7 @@ void KeyLayout::CancToolBar() {
 }
 
 void KeyLayout::MostraNascondiToolbar() {
-  if (!w_.FinestraCOLLASSATA) {
+  if (!w_.titleBar().FinestraCOLLASSATA()) {
     if (w_.ToolbarAttiva != QLatin1String("spento")) {
       w_.ToolbarAttiva = QStringLiteral("spento");
       w_.Suona();
@@ -38,7 +39,7 @@ void KeyLayout::MostraNascondiToolbar() {
   // Rolled up: unroll (the same steps as the title strip's double click), leaving the
   // toolbar row as it is.
   const int passes = layoutPasses_;
-  w_.SrotolaFinestra();
+  w_.titleBar().SrotolaFinestra();
   // The resize event lays the keys out again; where it did not reach the sizing (the
   // height did not change, or the window is hidden), lay them out here.
   if (layoutPasses_ == passes) RidimensionaTastiera();

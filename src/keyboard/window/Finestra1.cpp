@@ -10,6 +10,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/TitleBarEvents.h"
@@ -17,6 +18,7 @@
 
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
+  behaviour_ = std::make_unique<WindowBehaviour>(*this);
   Layout();
   CreateControls();
   FollowLayoutReports();
@@ -33,8 +35,8 @@ void Finestra1::Event_Open() {
 
   windowkit::setHasToolbarButton(*this, true);
   if (WindowsEvents) WindowsEvents->Listen(this);
-  seguiFocus();
-  CollegaBoxChiusura();
+  focusRule().seguiFocus();
+  quitFlow().CollegaBoxChiusura();
 
   VersioneMacOSX = platform::Platform::instance().system().systemVersion();
 
@@ -87,7 +89,7 @@ void Finestra1::Event_Open() {
   const int fin2Left = Fin2Left;
 
   if (TrasparenzaAttiva == QLatin1String("acceso")) {
-    NTrasparenza = LivelloTrasparenza;
+    fade().setNTrasparenza(LivelloTrasparenza);
     platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
   }
 

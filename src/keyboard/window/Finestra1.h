@@ -105,16 +105,6 @@ class Finestra1 : public Window {
   QString TastoPremuto;  // "cut", "copy", "selall", "paste"
   QString LinguaTastiera;
 
-  // Window-behaviour state.
-  bool FinestraMINI = false;
-  bool FinestraCOLLASSATA = false;
-  int NTrasparenza = 0;
-  bool ZoomAttivo = false;
-  int mousex = 0;
-  int mousey = 0;
-  int contatore = 0;
-  bool CursoreTroppoMosso = false;
-
   // Notes document.
   bool TestoCambiato = false;
   QString Documento;  // path of the notes document; empty when there is none
@@ -131,7 +121,6 @@ class Finestra1 : public Window {
  protected:
   // Command 1, Shift 2, Caps Lock 4, Option 8 (the right Option 64), Control 16
   int KeycodeTastiModificatori = 0;
-  QString AppAttiva;  // name of the front process
   // Speech: the service, the voice and the text of the last utterance.
   platform::SpeechService* sp = nullptr;
   QString vo;
@@ -409,9 +398,6 @@ class Finestra1 : public Window {
   // Writes the preferences file from the current state, replacing it atomically; a
   // failed write keeps the previous file and returns false, with the reason in `error`.
   bool RegistraPref(QString* error = nullptr);
-  // The quit's write of the preferences: a failure is told on screen (which file, why)
-  // with the choice to retry or to quit anyway; a quit asked by the system asks nothing.
-  void RegistraPrefInUscita();
   // The quit's care of changed notes when nobody can be asked: they go to their
   // document, or to a recovery file in the preferences folder that the next start names.
   void SalvaAppuntiInUscita();
@@ -569,40 +555,22 @@ class Finestra1 : public Window {
   // ==== END kiosk mode (kiosk) ====
 
   // ==== BEGIN window behaviour (keyboard/behaviour) ====
-  // The closing zoom towards the mini window and the quit paths' fade-out. Each only
-  // plays its effect; the callers hide and show the windows.
-  void EffettoZoomChiusura();
-  void NascondiSfumando();
-  // Rolls the window up to its title strip and down again (double click on the strip).
-  void ArrotolaFinestra();
-  void SrotolaFinestra();
-  // Posts the long-press aid's secondary click at the pointer.
-  void AttivaMenuContestuale();
-  // Pulls the window back inside the main screen's available area when that is wanted.
-  void TieniDentroSchermo();
-  // Connects the title strip's close box to the close handler (once).
-  void CollegaBoxChiusura();
-
-  // The program name that the long-press aid's "only over the file manager" switch
-  // compares the focused window's program with (letter case ignored).
-  QString NomeFileManager = QStringLiteral("nautilus");
-  // True while one of the keyboard and mini windows is being moved to follow the other,
-  // so that the follower does not move the leader back.
-  bool SeguendoFinestra = false;
-
-  // The modal wait of the save prompt and the quit confirmations (the framework's
-  // runWindowModal when empty), and the application's quit request (a queued App quit
-  // when empty). Tests put their own in place of both.
-  std::function<int(class QDialog& dialog)> MostraModale;
-  std::function<void()> RichiestaUscita;
-
-  // The one rule for the focus: the keyboard window takes the focus exactly while its
-  // notes area shows and no dialog of ours that takes typing is open; such a dialog gets
-  // the focus while it is open; when neither holds, the focus goes back to the other
-  // program's window that had it. Runs by itself whenever the notes area, the keyboard
-  // or such a dialog shows or hides (see FocusRule.cpp).
-  void AggiornaFocus();
-  bool PrendeFocus() const { return prendeFocus_; }
+  // The window's behaviour, one part per theme (keyboard/behaviour): the transparency
+  // fade, the long-press aid, the link with the mini window, keeping the window on
+  // screen, the title strip's events, the Zoom key, the focus rule and the close and
+  // quit paths. Include the part's header to use it.
+  class TransparencyFade& fade();
+  class LongPressAid& longPress();
+  class MiniWindowLink& miniLink();
+  const class MiniWindowLink& miniLink() const;
+  class ScreenKeeper& screenKeeper();
+  class TitleBarBehaviour& titleBar();
+  const class TitleBarBehaviour& titleBar() const;
+  class MagnifierKey& magnifier();
+  const class MagnifierKey& magnifier() const;
+  class FocusRule& focusRule();
+  const class FocusRule& focusRule() const;
+  class QuitFlow& quitFlow();
 
  protected:
   void Event_MouseEnter() override;
@@ -613,16 +581,7 @@ class Finestra1 : public Window {
   bool Event_CancelClose(bool appQuitting) override;
 
  private:
-  // The close box's and the quit's question paths.
-  bool ChiudiDaBox();
-  bool ChiudiPerUscita();
-  bool ChiediSalvataggio();
-  void NascondiInFinestra2();
-  int mostraModale(class QDialog& dialog);
-  void richiediUscita();
-  void seguiFocus();
-  bool prendeFocus_ = false;
-  class QObject* osservatoreFocus_ = nullptr;
+  std::unique_ptr<struct WindowBehaviour> behaviour_;
 
  public:
   // ==== END window behaviour (keyboard/behaviour) ====

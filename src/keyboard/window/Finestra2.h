@@ -19,7 +19,7 @@ class Finestra2 : public Window {
   void setBackdrop(const QImage& image);
   void setBackdrop(QImage (*picture)());
 
-  // Its behaviour (keyboard/behaviour): the press that started a click or a drag, in
+  // Its behaviour (Finestra2Events.cpp): the press that started a click or a drag, in
   // window and in screen coordinates.
   int MousePosizioneInizioX = 0;
   int MousePosizioneInizioY = 0;

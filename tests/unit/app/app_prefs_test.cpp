@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
+#include "keyboard/behaviour/Fading.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
 
   // Transparency read as on is applied once the file is read.
   EXPECT_EQ(fake().effects().last(Effect::Transparency, &w), 120);
-  EXPECT_EQ(w.NTrasparenza, 120);
+  EXPECT_EQ(w.fade().NTrasparenza(), 120);
   EXPECT_FALSE(w.Visible());
 }
 

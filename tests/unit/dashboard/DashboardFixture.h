@@ -8,6 +8,7 @@
 #include "dashboard/FinestraDashboard.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
 #include "support/PostedKeys.h"
 #include "support/ProgramFixture.h"
 
@@ -30,7 +31,7 @@ class DashboardFixture : public ProgramFixture {
     k.SuonoPREFZOOM = QStringLiteral("Whip");
     k.EvidenziaTasto = QStringLiteral("spento");
     k.AvvisoQuitDisattivato = QStringLiteral("acceso");
-    k.RichiestaUscita = [] {};
+    k.quitFlow().RichiestaUscita = [] {};
     k.Show();
   }
 

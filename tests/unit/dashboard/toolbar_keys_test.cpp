@@ -7,6 +7,7 @@
 
 #include "DashboardFixture.h"
 #include "framework/Menu.h"
+#include "keyboard/behaviour/ZoomKey.h"
 #include "keyboard/settings/Preferences.h"
 #include "menus/MenuItems.h"
 
@@ -132,7 +133,7 @@ TEST_F(ZoomKey, PostsTheMagnifierShortcutBothWays) {
   k.TastoZoom_Action();
   EXPECT_EQ(posted(), shortcut);
   EXPECT_EQ(played(), QStringList{"Whip.mp3"});
-  EXPECT_TRUE(k.ZoomAttivo);
+  EXPECT_TRUE(k.magnifier().ZoomAttivo());
   EXPECT_FALSE(k.TastoPREF->isEnabled());
   EXPECT_FALSE(k.TastoDashboard->isEnabled());
   EXPECT_TRUE(fake().keys().heldKeys().empty());
@@ -140,7 +141,7 @@ TEST_F(ZoomKey, PostsTheMagnifierShortcutBothWays) {
   fake().clear();
   k.TastoZoom_Action();
   EXPECT_EQ(posted(), shortcut);
-  EXPECT_FALSE(k.ZoomAttivo);
+  EXPECT_FALSE(k.magnifier().ZoomAttivo());
   EXPECT_TRUE(k.TastoPREF->isEnabled());
   EXPECT_TRUE(k.TastoDashboard->isEnabled());
 }

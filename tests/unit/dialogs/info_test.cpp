@@ -10,6 +10,7 @@
 #include "dialogs/Info.h"
 #include "framework/Modal.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(About, OpensInPlaceOfTheKeyboardAndOkOrACloseBringsItBack) {
       App().MenuTastiera.reset();
       if (r.statusItem) App().CreaStatusitemOA();
       k.EffettoScomparsa = r.autoHide ? QStringLiteral("acceso") : QStringLiteral("spento");
-      k.FinestraMINI = r.inMini;
+      k.miniLink().setFinestraMINI(r.inMini);
       if (r.inMini) {
         k.Hide();
         mini().Show();

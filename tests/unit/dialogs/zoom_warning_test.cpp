@@ -10,6 +10,7 @@
 
 #include "dialogs/AvvisoZoom.h"
 #include "framework/Modal.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ using Script = platform::ScriptRunner::Script;
 class ZoomWarning : public ProgramFixture {
  protected:
   void opened() override {
-    keyboard().MostraModale = [this](QDialog& dialog) {
+    keyboard().quitFlow().MostraModale = [this](QDialog& dialog) {
       dialog.show();
       ++shown;
       if (answer) answer(static_cast<AvvisoZoom&>(dialog));
@@ -84,7 +85,7 @@ TEST_F(ZoomWarning, OnlyItsButtonsAnswer) {
 }
 
 TEST_F(ZoomWarning, EndingTheProgramMeanwhileLeavesItUnanswered) {
-  keyboard().MostraModale = nullptr;  // the program's own modal wait
+  keyboard().quitFlow().MostraModale = nullptr;  // the program's own modal wait
   keyboard().AvvisoZoomDisattivato = QStringLiteral("spento");
   QTimer::singleShot(0, [] { dismissOpenDialogs(); });
   preferencesOk(true);  // returns: nobody waits on the way out

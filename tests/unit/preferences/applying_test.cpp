@@ -7,6 +7,8 @@
 #include "PreferencesFixture.h"
 #include "framework/Resources.h"
 #include "framework/WindowKit.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
+#include "keyboard/behaviour/Fading.h"
 #include "kiosk/AvvisoSafeMode.h"
 #include "kiosk/Password.h"
 
@@ -170,7 +172,7 @@ TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
   Finestra1& k = keyboard();
   k.AvvisoZoomDisattivato = "spento";
   int shown = 0;
-  k.MostraModale = [&](QDialog& dialog) {
+  k.quitFlow().MostraModale = [&](QDialog& dialog) {
     ++shown;
     // Answered "Later"; the keyboard is still hidden while the warning waits.
     EXPECT_FALSE(k.isVisible());
@@ -258,7 +260,7 @@ TEST_F(Applying, CancelRestoresTheKeyboardTransparencyAndStoresNothing) {
     p.PushButton2->click();
     EXPECT_NEAR(k.windowOpacity(), c.opacityAfter, 0.01);
     EXPECT_EQ(k.LivelloTrasparenza, 120);
-    EXPECT_EQ(k.NTrasparenza, 120);
+    EXPECT_EQ(k.fade().NTrasparenza(), 120);
     EXPECT_EQ(k.TastiTreD, "spento");
     EXPECT_EQ(k.Finestra2size, miniSize);
     EXPECT_EQ(mini().Backdrop(), miniPicture);

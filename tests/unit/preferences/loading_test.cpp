@@ -1,6 +1,7 @@
 // Building the Preferences window loads the keyboard's settings into its controls and
 // enables each group of linked controls exactly when its box is ticked.
 #include "PreferencesFixture.h"
+#include "keyboard/behaviour/Fading.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(Loading, SlidersShowTheStoredValuesAndTimerPeriods) {
   EXPECT_EQ(p.Slider1->value(), 40);
   // The stored transparency is applied to the keyboard as the window is built.
   EXPECT_EQ(p.LivelloTraIniziale, 120);
-  EXPECT_EQ(k.NTrasparenza, 120);
+  EXPECT_EQ(k.fade().NTrasparenza(), 120);
   EXPECT_NEAR(k.windowOpacity(), opacity(120), 0.01);
 }
 

@@ -13,6 +13,7 @@
 
 #include "dialogs/RegistraModifiche.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/settings/Preferences.h"
 #include "support/ProgramFixture.h"
 
@@ -23,12 +24,12 @@ class BehaviourFixture : public ProgramFixture {
     answer = nullptr;
     quitRequests = 0;
     Finestra1& k = keyboard();
-    k.MostraModale = [this](QDialog& dialog) {
+    k.quitFlow().MostraModale = [this](QDialog& dialog) {
       shown.push_back(dialog.objectName());
       if (answer) answer(dialog);
       return dialog.result();
     };
-    k.RichiestaUscita = [this] { ++quitRequests; };
+    k.quitFlow().RichiestaUscita = [this] { ++quitRequests; };
   }
 
   void TearDown() override {

@@ -7,6 +7,7 @@
 
 #include "BehaviourFixture.h"
 #include "framework/Files.h"
+#include "keyboard/behaviour/MiniWindow.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ TEST_F(CloseAndQuit, CloseBoxSetToHideStepsAsideIntoTheMiniWindow) {
     k.Fin2Left = c.fin2Left;
     EXPECT_FALSE(k.Close());
     EXPECT_FALSE(k.Visible());
-    EXPECT_TRUE(k.FinestraMINI);
+    EXPECT_TRUE(k.miniLink().FinestraMINI());
     EXPECT_TRUE(mini().Visible());
     EXPECT_EQ(QPoint(mini().Left(), mini().Top()), c.miniAt);
     EXPECT_FALSE(prefsWritten());

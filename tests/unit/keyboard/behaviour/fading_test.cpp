@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BehaviourFixture.h"
+#include "keyboard/behaviour/Fading.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ TEST_F(Fading, StepsOfThirtyPassTheBoundByUpToTwentyNine) {
     SCOPED_TRACE(c.name);
     Finestra1& k = keyboard();
     k.LivelloTrasparenza = c.level;
-    k.NTrasparenza = c.start;
+    k.fade().setNTrasparenza(c.start);
     fake().clear();
     Timer& timer = c.towardsOpaque ? *k.TimerTraspON : *k.TimerTraspOFF;
     timer.setMode(2);
     EXPECT_EQ(runUntilStopped(timer), c.ticks);
     EXPECT_EQ(applied(), c.applied);
-    EXPECT_EQ(k.NTrasparenza, c.finalValue);
+    EXPECT_EQ(k.fade().NTrasparenza(), c.finalValue);
   }
 }
 

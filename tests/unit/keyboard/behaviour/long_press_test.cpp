@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BehaviourFixture.h"
+#include "keyboard/behaviour/LongPress.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(LongPress, ReleaseBeforeTheHoldTimeStartsTheCountAfresh) {
   for (int i = 0; i < 4; ++i) tick();
   fake().system().setPointerButtonDown(false);
   tick();  // sees the release
-  EXPECT_EQ(keyboard().contatore, 0);
+  EXPECT_EQ(keyboard().longPress().contatore(), 0);
   EXPECT_EQ(keyboard().TimerMenu1->Mode(), 2);
   press({50, 50});
   tick();

@@ -3,6 +3,7 @@
 #include "BehaviourFixture.h"
 #include "framework/Modal.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/MiniWindow.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(MiniWindow, MiniKeyHidesTheKeyboard) {
     k.TastoMINI->click();
     EXPECT_FALSE(k.Visible());
     EXPECT_TRUE(mini().Visible());
-    EXPECT_TRUE(k.FinestraMINI);
+    EXPECT_TRUE(k.miniLink().FinestraMINI());
     EXPECT_EQ(at(mini()), c.miniAt);
     EXPECT_EQ(k.TimerTraspOFF->Mode(), c.fadeMode);
   }
@@ -91,7 +92,7 @@ TEST_F(MiniWindow, SelfHidingTimerHidesOnlyWithItsSwitch) {
     k.TimerChiusuraKeyboard->fire();
     EXPECT_EQ(k.Visible(), !c.hidden);
     EXPECT_EQ(mini().Visible(), c.hidden);
-    EXPECT_EQ(k.FinestraMINI, c.hidden);
+    EXPECT_EQ(k.miniLink().FinestraMINI(), c.hidden);
     if (c.hidden) {
       EXPECT_EQ(at(mini()), QPoint(250, 150));
     }
@@ -131,7 +132,7 @@ TEST_F(MiniWindow, ClickReopensTheKeyboardWhereItWas) {
   pressAndRelease({260, 160}, {260, 160});
   EXPECT_TRUE(k.Visible());
   EXPECT_FALSE(mini().Visible());
-  EXPECT_FALSE(k.FinestraMINI);
+  EXPECT_FALSE(k.miniLink().FinestraMINI());
   EXPECT_EQ(at(k), QPoint(250, 150));
   // Self-hiding again after the delay unless the pointer enters.
   EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 2);
@@ -143,7 +144,7 @@ TEST_F(MiniWindow, PressWithAnyMovementIsNoClick) {
   pressAndRelease({260, 160}, {261, 160});
   EXPECT_FALSE(k.Visible());
   EXPECT_TRUE(mini().Visible());
-  EXPECT_TRUE(k.FinestraMINI);
+  EXPECT_TRUE(k.miniLink().FinestraMINI());
 }
 
 TEST_F(MiniWindow, KioskMoveLockRefusesTheDragButNotTheClick) {
@@ -188,10 +189,10 @@ TEST_F(MiniWindow, DragMovesTheMiniWindowAndATiedKeyboard) {
     k.Fin2Top = 100;
     k.Fin2Left = 100;
     k.TastoMINI->click();
-    k.SeguendoFinestra = true;
+    k.miniLink().setSeguendoFinestra(true);
     mini().setLeft(100);
     mini().setTop(100);
-    k.SeguendoFinestra = false;
+    k.miniLink().setSeguendoFinestra(false);
     const int top = area().top() + c.dragToTop;
     fake().system().setPointerPosition({110, 110});
     mini().Event_MouseDown(10, 10);
@@ -212,10 +213,10 @@ TEST_F(MiniWindow, MovingTheKeyboardMovesATiedMiniWindow) {
     Finestra1& k = keyboard();
     k.Fin2Libera = QString::fromLatin1(free);
     k.Show();
-    k.SeguendoFinestra = true;
+    k.miniLink().setSeguendoFinestra(true);
     mini().setLeft(10);
     mini().setTop(10);
-    k.SeguendoFinestra = false;
+    k.miniLink().setSeguendoFinestra(false);
     k.setLeft(321);
     k.setTop(234);
     EXPECT_EQ(at(mini()), free[0] ? QPoint(10, 10) : QPoint(321, 234));
@@ -298,10 +299,10 @@ TEST_F(MiniWindow, ReopeningAtTheTopLeavesRoomForTheTitleStrip) {
     k.EffettoComparsa = QStringLiteral("acceso");
     k.TastoMINI->click();
     // Placed without the keyboard following, as a stored position would be.
-    k.SeguendoFinestra = true;
+    k.miniLink().setSeguendoFinestra(true);
     mini().setTop(area().top() + c.miniTop);
     mini().setLeft(200);
-    k.SeguendoFinestra = false;
+    k.miniLink().setSeguendoFinestra(false);
     k.TimerAperturaKeyboard->setMode(1);
     k.TimerAperturaKeyboard->fire();
     EXPECT_EQ(at(k), QPoint(200, area().top() + c.keyboardTop));

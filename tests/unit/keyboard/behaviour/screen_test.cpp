@@ -3,6 +3,8 @@
 #include "BehaviourFixture.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/FinestraSafeMode2.h"
+#include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/behaviour/TitleBar.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST_F(Screen, MovesArePulledBackInsideTheAvailableArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     k.TastieraDentroSchermo = QString::fromLatin1(c.setting);
-    k.FinestraMINI = c.inMini;
+    k.miniLink().setFinestraMINI(c.inMini);
     k.setLeft(c.moveTo.x());
     k.setTop(c.moveTo.y());
     EXPECT_EQ(QPoint(k.Left(), k.Top()), c.expected);
@@ -43,7 +45,7 @@ TEST_F(Screen, WindowLargerThanTheAreaEndsOnTheBottomAndRightEdges) {
   k.Show();
   k.TastieraDentroSchermo = QStringLiteral("acceso");
   // Rolled up, so the resize keeps the size and is only clamped.
-  k.FinestraCOLLASSATA = true;
+  k.titleBar().setFinestraCOLLASSATA(true);
   k.setSize(k.BordoDestro + 100, k.BordoGiù + 100);
   EXPECT_EQ(k.Left() + k.Width(), k.BordoDestro);
   EXPECT_EQ(k.Top() + k.Height(), k.BordoGiù);

@@ -2,6 +2,8 @@
 // toolbar button, and the zoom box's width switch.
 #include "BehaviourFixture.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/behaviour/TitleBar.h"
 
 namespace {
 
@@ -42,9 +44,9 @@ TEST_F(TitleBar, OnlyADoubleClickStrictlyInsideTheStripRollsUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(doubleClickAt(c.x, c.y, c.clicks));
-    EXPECT_EQ(k.FinestraCOLLASSATA, c.rolls);
-    if (k.FinestraCOLLASSATA) doubleClickAt(left + 50, top - 8);  // back down
-    ASSERT_FALSE(k.FinestraCOLLASSATA);
+    EXPECT_EQ(k.titleBar().FinestraCOLLASSATA(), c.rolls);
+    if (k.titleBar().FinestraCOLLASSATA()) doubleClickAt(left + 50, top - 8);  // back down
+    ASSERT_FALSE(k.titleBar().FinestraCOLLASSATA());
   }
 }
 
@@ -53,7 +55,7 @@ TEST_F(TitleBar, SwitchOffLeavesDoubleClicksAlone) {
   for (const char* value : {"", "spento"}) {
     k.FinestraCollassabile = QString::fromLatin1(value);
     doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
-    EXPECT_FALSE(k.FinestraCOLLASSATA) << value;
+    EXPECT_FALSE(k.titleBar().FinestraCOLLASSATA()) << value;
   }
 }
 
@@ -65,12 +67,12 @@ TEST_F(TitleBar, RollingUpLeavesOnlyTheStripAndRollingDownRestores) {
     if (notes) k.setHeight(400);
     const int before = k.Height();
     doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
-    ASSERT_TRUE(k.FinestraCOLLASSATA);
+    ASSERT_TRUE(k.titleBar().FinestraCOLLASSATA());
     EXPECT_EQ(k.Height(), 0);
     EXPECT_FALSE(k.isResizable());
     EXPECT_FALSE(k.titleStrip()->hasCloseBox());
     doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
-    EXPECT_FALSE(k.FinestraCOLLASSATA);
+    EXPECT_FALSE(k.titleBar().FinestraCOLLASSATA());
     EXPECT_TRUE(k.isResizable());
     EXPECT_TRUE(k.titleStrip()->hasCloseBox());
     if (notes)
@@ -91,7 +93,7 @@ TEST_F(TitleBar, RolledUpWindowIsNotHiddenIntoTheMiniWindow) {
   EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::Transparency, &k), 0);
   // The toolbar button rolls it down, and the countdown starts again.
   k.WindowsEvents_WindowToolbarButtonClicked();
-  EXPECT_FALSE(k.FinestraCOLLASSATA);
+  EXPECT_FALSE(k.titleBar().FinestraCOLLASSATA());
   EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());
   EXPECT_EQ(k.TimerChiusuraKeyboard->Mode(), 2);
   EXPECT_EQ(fake().effects().last(platform::FakeWindowEffects::Kind::Transparency, &k), 120);
@@ -130,7 +132,7 @@ TEST_F(TitleBar, ZoomSwitchesBetweenNarrowAndWide) {
     Finestra1& k = keyboard();
     setChecked("KeyboardNumericKeypad", c.keypad);
     // The width as it stands, without the layout's trim, so the pivot is tested exactly.
-    k.FinestraCOLLASSATA = true;
+    k.titleBar().setFinestraCOLLASSATA(true);
     k.setWidth(c.width);
     EXPECT_TRUE(k.WindowsEvents_WindowZoom());
     EXPECT_EQ(k.Width(), c.expected);
@@ -153,7 +155,7 @@ TEST_F(TitleBar, CloseBoxRunsTheCloseHandler) {
   k.FunzioneCloseButton = QStringLiteral("Hide");
   emit k.titleStrip()->closeClicked();
   EXPECT_FALSE(k.Visible());
-  EXPECT_TRUE(k.FinestraMINI);
+  EXPECT_TRUE(k.miniLink().FinestraMINI());
   EXPECT_TRUE(mini().Visible());
 }
 

@@ -6,6 +6,7 @@
 #include "LayoutFixture.h"
 #include "framework/Controls.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/TitleBar.h"
 #include "platform/fake/FakePlatform.h"
 
 using F1 = Finestra1;
@@ -189,10 +190,10 @@ TEST_F(Styles, ToolbarToggleTreatsAnEmptyValueAsOn) {
 
 TEST_F(Styles, ToolbarToggleOnARolledUpWindowOnlyUnrollsIt) {
   layOut(Style::Extended, 616, true);
-  window->FinestraCOLLASSATA = true;
+  window->titleBar().setFinestraCOLLASSATA(true);
   window->setHeight(1);
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_FALSE(window->FinestraCOLLASSATA);
+  EXPECT_FALSE(window->titleBar().FinestraCOLLASSATA());
   EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
   EXPECT_EQ(window->Height(), 212);
   EXPECT_FALSE(window->TastoLabel->isHidden());
@@ -228,12 +229,12 @@ TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
     window->AltezzaFinAppunti = 333;
     window->TimerAperturaKeyboard->setMode(2);
     window->TimerChiusuraKeyboard->setEnabled(false);
-    window->FinestraCOLLASSATA = true;
+    window->titleBar().setFinestraCOLLASSATA(true);
     window->setResizable(false);
 
     window->keyLayout().MostraNascondiToolbar();
 
-    EXPECT_FALSE(window->FinestraCOLLASSATA);
+    EXPECT_FALSE(window->titleBar().FinestraCOLLASSATA());
     EXPECT_TRUE(window->isResizable());
     EXPECT_EQ(window->Height(), c.endHeight);
     EXPECT_EQ(effects.last(platform::FakeWindowEffects::Kind::Transparency, window.get()),

@@ -20,6 +20,8 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/behaviour/TitleBar.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "menus/KeyboardMenu.h"
@@ -116,7 +118,7 @@ TEST_F(BehaviourX11, LeavingHidesIntoTheMiniWindowAndAClickBringsItBackInPlace) 
   ORVANTA_ASSERT_UNTIL(k.isVisible(), 5000);
   ASSERT_TRUE(testsupport::waitPlaced(k));
   EXPECT_FALSE(mini.isVisible());
-  EXPECT_FALSE(k.FinestraMINI);
+  EXPECT_FALSE(k.miniLink().FinestraMINI());
   EXPECT_EQ(QPoint(k.Left(), k.Top()), place);
   // Where the X server shows it: the strip on top of the keys, the keys at their place.
   const QRect shown = testsupport::windowInfo(QString::number(k.winId())).rect;
@@ -212,11 +214,11 @@ TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
   const QPoint title(k.Left() + k.Width() / 2, k.Top() - 8);
   moveTo(title);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  ORVANTA_ASSERT_UNTIL(k.FinestraCOLLASSATA, 5000);
+  ORVANTA_ASSERT_UNTIL(k.titleBar().FinestraCOLLASSATA(), 5000);
   // Rolled up, only the strip shows.
   ORVANTA_WAIT_UNTIL(k.Height() <= 1, 5000);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  ORVANTA_ASSERT_UNTIL(!k.FinestraCOLLASSATA, 5000);
+  ORVANTA_ASSERT_UNTIL(!k.titleBar().FinestraCOLLASSATA(), 5000);
   ASSERT_TRUE(testsupport::waitPlaced(k));
   EXPECT_EQ(k.Height(), height);
 }
@@ -249,8 +251,8 @@ TEST_F(BehaviourX11, KeyboardStaysClickableWhileTheQuitConfirmationWaits) {
     if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return;
     moveTo(centreOf(*k.TastoMINI));
     xdotool({"click", "1"});
-    for (int i = 0; i < 100 && !k.FinestraMINI; ++i) QTest::qWait(20);
-    clickedMeanwhile = k.FinestraMINI;
+    for (int i = 0; i < 100 && !k.miniLink().FinestraMINI(); ++i) QTest::qWait(20);
+    clickedMeanwhile = k.miniLink().FinestraMINI();
     moveTo(centreOf(*dialog->PushButton2));
     xdotool({"click", "1"});
     answered = true;

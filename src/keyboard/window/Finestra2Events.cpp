@@ -1,6 +1,7 @@
 // The mini window's behaviour: a click on it reopens the keyboard, resting on it can
 // reopen the keyboard after a delay, and a drag moves it (and with it the keyboard,
-// unless the mini window has a free position of its own).
+// unless the mini window has a free position of its own). The keyboard's side of the
+// link is keyboard/behaviour/MiniWindow.cpp.
 
 #include <QMouseEvent>
 
@@ -8,6 +9,8 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/behaviour/Transitions.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "menus/MenuItems.h"
@@ -47,7 +50,7 @@ void Finestra2::Event_MouseUp(int, int) {
   // A click only when the pointer has not moved at all since the press.
   if (pointer() == QPoint(MouseClickX, MouseClickY)) {
     Finestra1& k = keyboard();
-    k.FinestraMINI = false;
+    k.miniLink().setFinestraMINI(false);
     k.suonaONOFFfinestra();
     EffettoZoomApertura();
     Hide();
@@ -66,6 +69,11 @@ void Finestra2::Event_MouseUp(int, int) {
   if (Left() > area.left() + area.width() - Width()) setLeft(area.left() + area.width() - Width());
 }
 
+void Finestra2::EffettoZoomApertura() {
+  if (const Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    behaviour::zoomInto(*this, *keyboard);
+}
+
 void Finestra2::Event_MouseEnter() {
   const Finestra1& k = keyboard();
   if (behaviour::on(k.TrasparenzaGraduale) ||
@@ -81,13 +89,13 @@ void Finestra2::Event_Moved() {
   k->Fin2Top = Top();
   k->Fin2Left = Left();
   // A tied keyboard follows, unless it is the keyboard that moved this window.
-  if (!behaviour::offOrEmpty(k->Fin2Libera) || k->SeguendoFinestra) return;
-  k->SeguendoFinestra = true;
+  if (!behaviour::offOrEmpty(k->Fin2Libera) || k->miniLink().SeguendoFinestra()) return;
+  k->miniLink().setSeguendoFinestra(true);
   k->setLeft(Left());
   k->setTop(Top());
   const int lowest = behaviour::availableArea().top() + 16;
   if (k->Top() < lowest) k->setTop(lowest);
-  k->SeguendoFinestra = false;
+  k->miniLink().setSeguendoFinestra(false);
 }
 
 void Finestra2::Event_Resized() {

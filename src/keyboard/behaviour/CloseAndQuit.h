@@ -1,0 +1,39 @@
+#pragma once
+// The keyboard window's close handling: every close request and every quit passes here
+// (see CloseAndQuit.cpp).
+
+#include <functional>
+
+class Finestra1;
+class QDialog;
+
+class QuitFlow {
+ public:
+  explicit QuitFlow(Finestra1& window);
+
+  // The window's Event_CancelClose: true cancels the close.
+  bool CancelClose(bool appQuitting);
+  // Connects the title strip's close box to the close handler (once).
+  void CollegaBoxChiusura();
+  // The quit's write of the preferences: a failure is told on screen (which file, why)
+  // with the choice to retry or to quit anyway; a quit asked by the system asks nothing.
+  void RegistraPrefInUscita();
+  // The modal wait of the save prompt and the quit confirmations: MostraModale when set,
+  // the framework's runWindowModal otherwise. Returns the dialog's result.
+  int mostraModale(QDialog& dialog);
+
+  // The modal wait of the save prompt and the quit confirmations (the framework's
+  // runWindowModal when empty), and the application's quit request (a queued App quit
+  // when empty). Tests put their own in place of both.
+  std::function<int(QDialog& dialog)> MostraModale;
+  std::function<void()> RichiestaUscita;
+
+ private:
+  // The close box's and the quit's question paths.
+  bool ChiudiDaBox();
+  bool ChiudiPerUscita();
+  bool ChiediSalvataggio();
+  void richiediUscita();
+
+  Finestra1& w_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Hiding the keyboard into the mini window and reopening it: on demand with the toolbar
+// key, by itself after the pointer stayed away (self-minimising), and after the pointer
+// rested on the mini window (self-maximising).
+
+class Finestra1;
+
+class MiniWindowLink {
+ public:
+  explicit MiniWindowLink(Finestra1& window);
+
+  // The toolbar's mini-window key.
+  void HideIntoMini();
+  // The self-minimising and self-maximising timers' ticks.
+  void HideByItself();
+  void ReopenByItself();
+  // The closing zoom towards the mini window; it only plays the effect, the callers
+  // hide and show the windows.
+  void EffettoZoomChiusura();
+  // The quit paths' fade-out.
+  void NascondiSfumando();
+  // The close box set to "Hide": the keyboard steps aside into the mini window.
+  void NascondiInFinestra2();
+
+  // True while the keyboard is hidden into the mini window.
+  bool FinestraMINI() const { return finestraMINI_; }
+  void setFinestraMINI(bool on) { finestraMINI_ = on; }
+  // True while one of the keyboard and mini windows is being moved to follow the other,
+  // so that the follower does not move the leader back.
+  bool SeguendoFinestra() const { return seguendoFinestra_; }
+  void setSeguendoFinestra(bool on) { seguendoFinestra_ = on; }
+
+ private:
+  Finestra1& w_;
+  bool finestraMINI_ = false;
+  bool seguendoFinestra_ = false;
+};

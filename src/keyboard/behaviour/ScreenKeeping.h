@@ -1,0 +1,20 @@
+#pragma once
+// Keeping the keyboard window on the main screen, the mini window following it, and
+// what the window gives back when it finally closes.
+
+class Finestra1;
+
+class ScreenKeeper {
+ public:
+  explicit ScreenKeeper(Finestra1& window);
+
+  // Pulls the window back inside the main screen's available area when that is wanted.
+  void TieniDentroSchermo();
+  // The window moved: the kiosk lock, the screen's edges and a tied mini window.
+  void Moved();
+  // The window closes at the end of quitting.
+  void Closed();
+
+ private:
+  Finestra1& w_;
+};
