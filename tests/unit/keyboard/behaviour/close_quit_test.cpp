@@ -118,6 +118,48 @@ TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
   }
 }
 
+// The questions are the application's to ask: the keyboard calls the callbacks it set
+// and goes by their answers.
+TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
+  struct Case {
+    const char* name;
+    Path path;
+    bool notesChanged;
+    bool quitConfirmed;        // what the confirmation answers
+    const char* promptAnswer;  // what the save prompt answers
+    const char* asked;         // the callbacks called, in order
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"close box confirmed", Path::CloseBox, false, true, "", "confirm(close box)", false},
+      {"quit not confirmed", Path::Quit, false, false, "", "confirm(quit)", true},
+      {"quit, Don't Save", Path::Quit, true, false, "NonRegistrare", "save,close prompt", false},
+      {"close box, Cancel", Path::CloseBox, true, false, "Annulla", "save", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const Row row{c.name,  c.path, c.notesChanged, "spento", nullptr, false,
+                  nullptr, false,  false,          0,        false};
+    prepare(row);
+    QStringList asked;
+    App().confirmQuit = [&](Finestra1& keyboard, bool closeBox) {
+      EXPECT_EQ(&keyboard, &this->keyboard());
+      asked << (closeBox ? QStringLiteral("confirm(close box)") : QStringLiteral("confirm(quit)"));
+      App().Chiudi = c.quitConfirmed;
+    };
+    App().askToSaveNotes = [&](Finestra1&) {
+      asked << QStringLiteral("save");
+      return QString::fromLatin1(c.promptAnswer);
+    };
+    App().closeSavePrompt = [&] { asked << QStringLiteral("close prompt"); };
+    EXPECT_EQ(run(row), c.cancelled);
+    EXPECT_EQ(asked.join(QLatin1Char(',')).toStdString(), c.asked);
+    EXPECT_EQ(shownDialogs(), "");
+  }
+}
+
 TEST_F(CloseAndQuit, ChangedNotesWithTheNotesAreaClosedAskTheConfirmationInstead) {
   Finestra1& k = keyboard();
   k.TestoCambiato = true;
