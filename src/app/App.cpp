@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -24,13 +23,18 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "dashboard/DashKey.h"
+#include "kiosk/KioskMode.h"
+#include "labels/LabelsKey.h"
 #include "kiosk/Password.h"
+#include "menus/KeyboardMenu.h"
 #include "menus/MenuBarModel.h"
+#include "menus/NotesOpening.h"
+#include "menus/StatusItem.h"
+#include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 
 namespace {
-
-app* registered = nullptr;
 
 // SIGTERM, SIGINT and SIGHUP only write a byte into this pair; the event loop reads it and takes
 // the ordinary quit path, where nothing is async-signal-unsafe. Non-blocking, so a burst
@@ -81,15 +85,10 @@ class AfterFirstExpose final : public QObject {
 
 }  // namespace
 
-app& App() {
-  Q_ASSERT(registered);
-  return *registered;
-}
-
 app::app() = default;
 
 app::~app() {
-  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
+  closeMessages();
   if (signalNotifier_) {
     for (const int signal : kQuitSignals) std::signal(signal, SIG_DFL);
     signalNotifier_.reset();
@@ -97,13 +96,12 @@ app::~app() {
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
   }
-  if (registered == this) registered = nullptr;
 }
 
 void app::start() {
   menuBar_ = std::make_unique<MenuBar>();
   buildMenuBar(*menuBar_);
-  registered = this;
+  registerAsCurrent();
   bindMenuHandlers(*menuBar_);
   confirmQuit = [](Finestra1& keyboard, bool closeBox) {
     if (closeBox) {
@@ -197,14 +195,6 @@ bool app::showKeyboard() {
   return true;
 }
 
-void app::inform(const QString& text) {
-  auto* box =
-      new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  messages_.append(box);
-  box->show();
-}
-
 void app::Event_Open() {
   check("StileNormale", true);
   check("Dimensionepunti14", true);
@@ -238,7 +228,36 @@ void app::Event_Close() {
   platform::Platform::instance().system().delay(200);
 }
 
-bool app::Quit() { return registered ? registered->requestQuit() : false; }
+void app::CreaStatusitemOA() { ::CreaStatusitemOA(*this); }
+
+void app::connectKeyboard(Finestra1& keyboard) {
+  // Each subsystem's part of the window is a child of the window and goes with it.
+  auto* kioskLock = new KioskLock(keyboard, &connectMenuButton);
+  connect(&keyboard, &Finestra1::kioskModeEntryRequested, kioskLock,
+          &KioskLock::AttivaKioskMode);
+  connect(&keyboard, &Finestra1::kioskModeExitRequested, kioskLock,
+          &KioskLock::DisattivaKioskMode);
+  connect(&keyboard, &Finestra1::kioskPasswordFileRequested, this,
+          [] { kiosk::ApriPasswordKioskMode(); });
+
+  auto* dashKey = new DashKey(keyboard);
+  connect(&keyboard, &Finestra1::dashboardRequested, dashKey, &DashKey::TastoDashboard_Action);
+  connect(&keyboard, &Finestra1::dashboardCloseForQuitRequested, dashKey,
+          &DashKey::ChiudiDashboardPerUscita);
+
+  auto* labelsKey = new LabelsKey(keyboard);
+  connect(&keyboard, &Finestra1::labelsMenuRequested, labelsKey,
+          &LabelsKey::TastoLabel_MouseDown);
+  connect(&keyboard, &Finestra1::labelChosen, labelsKey, &LabelsKey::TastoLabel_Action);
+
+  auto* preferencesKey = new PreferencesKey(keyboard);
+  connect(&keyboard, &Finestra1::preferencesRequested, preferencesKey,
+          &PreferencesKey::TastoPREF_Action);
+  connect(&keyboard, &Finestra1::preferencesDwellElapsed, preferencesKey,
+          &PreferencesKey::TimerAutoClickPreferenze_Action);
+
+  new NotesOpening(keyboard);
+}
 
 bool app::requestQuit(bool bySystem) {
   if (quitting_) return true;
@@ -265,8 +284,7 @@ bool app::requestQuit(bool bySystem) {
 }
 
 void app::teardown() {
-  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
-  messages_.clear();
+  closeMessages();
   // A window closed on the way out destroys itself later; do that now, and destroy the
   // windows that are still open, while the QApplication exists.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,4 @@
-// The keyboard's Dash key: the keyboard steps aside for the dashboard keyboard, which
-// fades in half a second later where it stood last. The pause never blocks the program;
-// while it runs a second click does nothing, and a quit puts the keyboard back.
+#include "dashboard/DashKey.h"
 
 #include <QPropertyAnimation>
 
@@ -17,42 +15,37 @@ constexpr int kFadeInMs = 200;
 
 FinestraDashboard& dashboard() { return SingleInstance<FinestraDashboard>::get(); }
 
-// "acceso", letter case ignored, as every on/off setting.
-bool isOn(const QString& setting) {
-  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
-Timer& Finestra1::AttesaDashboard() {
+DashKey::DashKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
+
+DashKey& DashKey::of(Finestra1& keyboard) {
+  auto* key = keyboard.findChild<DashKey*>(QString(), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(key);
+  return *key;
+}
+
+Timer& DashKey::AttesaDashboard() {
   if (!attesaDashboard_) {
-    attesaDashboard_ = new Timer(this);
+    attesaDashboard_ = new Timer(&k_);
     attesaDashboard_->setPeriod(kDashboardPauseMs);
     attesaDashboard_->Action = [this] { MostraSfumato(dashboard()); };
   }
   return *attesaDashboard_;
 }
 
-void Finestra1::TastoDashboard_Action() {
+void DashKey::TastoDashboard_Action() {
   if (AttesaDashboard().isCounting()) return;
-  suonaPREFZOOM();
+  k_.suonaPREFZOOM();
   ScriptDashboard();
   // Building the dashboard opens it, hidden; a saved coordinate applies when above 0.
-  if (DashTop > 0) dashboard().setTop(DashTop);
-  if (DashLeft > 0) dashboard().setLeft(DashLeft);
-  Hide();
+  if (k_.DashTop > 0) dashboard().setTop(k_.DashTop);
+  if (k_.DashLeft > 0) dashboard().setLeft(k_.DashLeft);
+  k_.Hide();
   AttesaDashboard().setMode(1);
 }
 
-void Finestra1::TastoDashboard_MouseEnter() {
-  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(true);
-}
-
-void Finestra1::TastoDashboard_MouseExit() {
-  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(false);
-}
-
-void Finestra1::MostraSfumato(Window& window) {
+void DashKey::MostraSfumato(Window& window) {
   // Returns at once; the window fades in while the event loop goes on.
   window.setWindowOpacity(0.0);
   window.Show();
@@ -63,11 +56,11 @@ void Finestra1::MostraSfumato(Window& window) {
   fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void Finestra1::ChiudiDashboardPerUscita() {
+void DashKey::ChiudiDashboardPerUscita() {
   const bool opening = attesaDashboard_ && attesaDashboard_->isCounting();
   if (attesaDashboard_) attesaDashboard_->setMode(0);
   if (FinestraDashboard* open = SingleInstance<FinestraDashboard>::existing())
     open->closeForQuit();  // stores its position and shows the keyboard
   else if (opening)
-    Show();
+    k_.Show();
 }

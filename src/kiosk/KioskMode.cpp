@@ -1,9 +1,10 @@
-// Entering and leaving kiosk mode, and the keyboard window's side of the kiosk password
-// file.
+#include "kiosk/KioskMode.h"
 
 #include <QMessageBox>
 
-#include "app/App.h"
+#include <utility>
+
+#include "keyboard/window/Program.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
@@ -15,10 +16,9 @@
 #include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "kiosk/Kiosk.h"
+#include "keyboard/window/KioskState.h"
 #include "kiosk/PasswordStore.h"
-#include "menus/KeyboardMenu.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 namespace {
 
@@ -66,12 +66,22 @@ void setCloseBox(Finestra1& k, bool on) {
 
 }  // namespace
 
-void Finestra1::AttivaKioskMode() {
+KioskLock::KioskLock(Finestra1& keyboard, MenuButtonConnector connectMenuButton)
+    : QObject(&keyboard), k_(keyboard), connectMenuButton_(std::move(connectMenuButton)) {}
+
+KioskLock& KioskLock::of(Finestra1& keyboard) {
+  auto* mode = keyboard.findChild<KioskLock*>(QString(), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(mode);
+  return *mode;
+}
+
+void KioskLock::AttivaKioskMode() {
+  Finestra1& k = k_;
   // A lock that no password opens would leave the user stuck: without a usable kiosk
   // password nothing is locked, and the user is told why.
   if (App().PasswordSafeMode.isEmpty()) {
     if (KioskSenzaPassword) {
-      KioskSenzaPassword(this, QString::fromLatin1(kNoPassword));
+      KioskSenzaPassword(&k, QString::fromLatin1(kNoPassword));
     } else {
       auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Orvanta"),
                                   QString::fromLatin1(kNoPassword), QMessageBox::Ok);
@@ -86,118 +96,120 @@ void Finestra1::AttivaKioskMode() {
   const bool fKeys = ticked(SafeModeDisableFkey());
   const bool modifiers = ticked(SafeModeDisableModifierkeys());
   if (disableMove) {
-    if (fKeys) setFunctionKeys(*this, false);
-    if (modifiers) setModifierKeys(*this, false);
-    ToolbarAttiva = QStringLiteral("spento");
-    keyLayout().CancToolBar();
-    if (FrecciaAppunti && FrecciaAppunti->Value()) closeNotes(*this);
-    if (FrecciaAppunti) FrecciaAppunti->setVisible(false);
-    keyLayout().RidimensionaTastiera();
-    setHasTitleStrip(false);
+    if (fKeys) setFunctionKeys(k, false);
+    if (modifiers) setModifierKeys(k, false);
+    k.ToolbarAttiva = QStringLiteral("spento");
+    k.keyLayout().CancToolBar();
+    if (k.FrecciaAppunti && k.FrecciaAppunti->Value()) closeNotes(k);
+    if (k.FrecciaAppunti) k.FrecciaAppunti->setVisible(false);
+    k.keyLayout().RidimensionaTastiera();
+    k.setHasTitleStrip(false);
   } else {
-    if (ticked(SafeModeDisableMinimize())) enable(TastoMINI, false);
-    if (ticked(SafeModeDisablePref())) enable(TastoPREF, false);
-    if (ticked(SafeModeDisableLabel())) enable(TastoLabel, false);
+    if (ticked(SafeModeDisableMinimize())) enable(k.TastoMINI, false);
+    if (ticked(SafeModeDisablePref())) enable(k.TastoPREF, false);
+    if (ticked(SafeModeDisableLabel())) enable(k.TastoLabel, false);
     if (ticked(SafeModeDisableNotes())) {
-      closeNotes(*this);
-      enable(FrecciaAppunti, false);
+      closeNotes(k);
+      enable(k.FrecciaAppunti, false);
     }
     if (ticked(SafeModeDisableToolbar())) {
-      windowkit::setHasToolbarButton(*this, false);
-      if (ToolbarAttiva == QLatin1String("acceso")) {
-        ToolbarAttiva = QStringLiteral("spento");
-        keyLayout().CancToolBar();
-        keyLayout().RidimensionaTastiera();
+      windowkit::setHasToolbarButton(k, false);
+      if (k.ToolbarAttiva == QLatin1String("acceso")) {
+        k.ToolbarAttiva = QStringLiteral("spento");
+        k.keyLayout().CancToolBar();
+        k.keyLayout().RidimensionaTastiera();
       }
     }
-    if (fKeys) setFunctionKeys(*this, false);
-    if (modifiers) setModifierKeys(*this, false);
+    if (fKeys) setFunctionKeys(k, false);
+    if (modifiers) setModifierKeys(k, false);
   }
 
   if (kiosk::qualcheOpzione()) {
-    PosizioneKiosk = QPoint(Left(), Top());
+    App().PosizioneKiosk = QPoint(k.Left(), k.Top());
     if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Disable Kiosk Mode"));
-    setCloseBox(*this, false);
-    setResizable(false);
-    windowkit::setHasCollapseBox(*this, false);
-    windowkit::setHasFullZoomButton(*this, false);
+    setCloseBox(k, false);
+    k.setResizable(false);
+    windowkit::setHasCollapseBox(k, false);
+    windowkit::setHasFullZoomButton(k, false);
   }
 
-  windowkit::setHideOnFullScreen(*this, false);
-  windowkit::setFullScreenAuxiliary(*this, true);
+  windowkit::setHideOnFullScreen(k, false);
+  windowkit::setFullScreenAuxiliary(k, true);
   Finestra2& mini = SingleInstance<Finestra2>::get();
   windowkit::setHideOnFullScreen(mini, false);
   windowkit::setFullScreenAuxiliary(mini, true);
   mini.Hide();
-  Show();
+  k.Show();
 }
 
-void Finestra1::DisattivaKioskMode() {
-  setResizable(true);
-  if (!hasTitleStrip()) {
+void KioskLock::DisattivaKioskMode() {
+  Finestra1& k = k_;
+  k.setResizable(true);
+  if (!k.hasTitleStrip()) {
     // A new strip: it gets the buttons and the connections the keyboard's strip has.
-    setHasTitleStrip(true);
-    if (TitleStrip* strip = titleStrip()) {
+    k.setHasTitleStrip(true);
+    if (TitleStrip* strip = k.titleStrip()) {
       strip->setHasMenuButton(true);
       strip->setResizable(true);
-      connectMenuButton(*strip, *this);
+      if (connectMenuButton_) connectMenuButton_(*strip, k);
     }
-    quitFlow().CollegaBoxChiusura();
-    windowkit::setHasCollapseBox(*this, windowkit::hasCollapseBox(*this));
-    windowkit::setHasFullZoomButton(*this, windowkit::hasFullZoomButton(*this));
+    k.quitFlow().CollegaBoxChiusura();
+    windowkit::setHasCollapseBox(k, windowkit::hasCollapseBox(k));
+    windowkit::setHasFullZoomButton(k, windowkit::hasFullZoomButton(k));
   }
-  windowkit::setHasToolbarButton(*this, true);
-  setCloseBox(*this, true);
-  if (on(MostraMaximize)) windowkit::setHasFullZoomButton(*this, true);
-  if (on(MostraCollapsebox)) windowkit::setHasCollapseBox(*this, true);
+  windowkit::setHasToolbarButton(k, true);
+  setCloseBox(k, true);
+  if (on(k.MostraMaximize)) windowkit::setHasFullZoomButton(k, true);
+  if (on(k.MostraCollapsebox)) windowkit::setHasCollapseBox(k, true);
 
-  enable(TastoMINI, true);
-  enable(TastoPREF, true);
-  enable(TastoLabel, true);
-  if (FrecciaAppunti) {
-    FrecciaAppunti->setVisible(true);
-    FrecciaAppunti->setEnabled(true);
+  enable(k.TastoMINI, true);
+  enable(k.TastoPREF, true);
+  enable(k.TastoLabel, true);
+  if (k.FrecciaAppunti) {
+    k.FrecciaAppunti->setVisible(true);
+    k.FrecciaAppunti->setEnabled(true);
   }
-  AltezzaFinAppunti = 0;
+  k.AltezzaFinAppunti = 0;
   for (int i = 69; i <= 84; ++i) {
     if (i == 76) continue;
-    if (bottone* key = Tasto(i)) key->setEnabled(true);
+    if (bottone* key = k.Tasto(i)) key->setEnabled(true);
   }
-  setModifierKeys(*this, true);
-  enable(TastoEsc, true);
+  setModifierKeys(k, true);
+  enable(k.TastoEsc, true);
 
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  if (MostraInFullScreenMode.compare(QLatin1String("spento"), Qt::CaseInsensitive) == 0) {
-    windowkit::setHideOnFullScreen(*this, true);
-    windowkit::setFullScreenAuxiliary(*this, false);
+  if (k.MostraInFullScreenMode.compare(QLatin1String("spento"), Qt::CaseInsensitive) == 0) {
+    windowkit::setHideOnFullScreen(k, true);
+    windowkit::setFullScreenAuxiliary(k, false);
     Finestra2& mini = SingleInstance<Finestra2>::get();
     windowkit::setHideOnFullScreen(mini, true);
     windowkit::setFullScreenAuxiliary(mini, false);
   }
-  keyLayout().RidimensionaTastiera();
+  k.keyLayout().RidimensionaTastiera();
   if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Enable Kiosk Mode"));
 }
 
-void Finestra1::ApriPasswordKioskMode() {
+namespace kiosk {
+
+void ApriPasswordKioskMode() {
   // A file that holds no usable stored form counts as no password at all.
-  if (const std::optional<QString> stored = kiosk::leggiPasswordFile(kiosk::passwordFilePath()))
+  if (const std::optional<QString> stored = leggiPasswordFile(passwordFilePath()))
     App().PasswordSafeMode = *stored;
 }
 
-bool Finestra1::RegistraPasswordKioskMode() {
-  return kiosk::scriviPasswordFile(kiosk::passwordFilePath(), App().PasswordSafeMode);
+bool RegistraPasswordKioskMode() {
+  return scriviPasswordFile(passwordFilePath(), App().PasswordSafeMode);
 }
 
-QString Finestra1::ImprontaPasswordKioskMode(const QString& password) const {
-  return kiosk::improntaPassword(password);
+QString ImprontaPasswordKioskMode(const QString& password) { return improntaPassword(password);
 }
 
-bool Finestra1::VerificaPasswordKioskMode(const QString& password) {
+bool VerificaPasswordKioskMode(const QString& password) {
   const QString stored = App().PasswordSafeMode;
-  if (!kiosk::verificaPassword(stored, password)) return false;
-  if (!kiosk::formaImpronta(stored)) {
+  if (!verificaPassword(stored, password)) return false;
+  if (!formaImpronta(stored)) {
     // A password kept in clear by an older version: from now on only its hash is kept.
-    const QString hashed = kiosk::improntaPassword(password);
+    const QString hashed = improntaPassword(password);
     if (!hashed.isEmpty()) {
       App().PasswordSafeMode = hashed;
       if (!RegistraPasswordKioskMode()) qWarning("The kiosk password file could not be rewritten.");
@@ -205,3 +217,5 @@ bool Finestra1::VerificaPasswordKioskMode(const QString& password) {
   }
   return true;
 }
+
+}  // namespace kiosk

@@ -11,13 +11,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
-#include "kiosk/Kiosk.h"
+#include "keyboard/window/KioskState.h"
+#include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -183,8 +184,8 @@ void Password::PushButton1_Action() {
       return;
     }
     const QString previous = App().PasswordSafeMode;
-    App().PasswordSafeMode = k.ImprontaPasswordKioskMode(first);
-    if (App().PasswordSafeMode.isEmpty() || !k.RegistraPasswordKioskMode()) {
+    App().PasswordSafeMode = kiosk::ImprontaPasswordKioskMode(first);
+    if (App().PasswordSafeMode.isEmpty() || !kiosk::RegistraPasswordKioskMode()) {
       // Stored nowhere: kiosk mode is not entered behind a password nobody could use
       // after a restart.
       App().PasswordSafeMode = previous;
@@ -194,18 +195,18 @@ void Password::PushButton1_Action() {
     if (App().PassPref) {
       App().PassPref = false;
     } else {
-      k.AttivaKioskMode();
+      KioskLock::of(k).AttivaKioskMode();
       rebuildStatusItem();
     }
     Close();
     return;
   }
 
-  if (!k.VerificaPasswordKioskMode(EditField1->text())) {
+  if (!kiosk::VerificaPasswordKioskMode(EditField1->text())) {
     rifiuta(QString::fromLatin1(kWrong));
     return;
   }
-  k.DisattivaKioskMode();
+  KioskLock::of(k).DisattivaKioskMode();
   rebuildStatusItem();
   Close();
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);

@@ -11,7 +11,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"

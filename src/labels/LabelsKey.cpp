@@ -1,12 +1,8 @@
-// The keyboard's Labels key: its pop-up lists the chosen group's labels and the groups;
-// choosing a label types its text into the application that has the focus, choosing a
-// group makes it the chosen group, and without labels the one row opens the Labels
-// window. The rows are read from the store at every press. A label that cannot be read
-// is not typed; a message says which and why.
+#include "labels/LabelsKey.h"
 
 #include <QMessageBox>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Modal.h"
 #include "keyboard/window/Finestra1.h"
 #include "labels/FinestraLabel.h"
@@ -16,10 +12,6 @@
 namespace {
 
 constexpr char kOpenLabelsWindow[] = "Open Labels Window";
-
-bool highlightOn(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
 
 // Tells why a label was not typed, without taking the focus from the application being
 // typed into. The message stays over the keyboard until OK or until the keyboard goes.
@@ -35,67 +27,68 @@ void tellNotTyped(QWidget* keyboard, const QString& message) {
 
 }  // namespace
 
-bool Finestra1::TastoLabel_MouseDown(int, int) {
-  const auto singleRow = [this] {
-    TastoLabel->DeleteAllRows();
-    TastoLabel->AddRow(QString::fromLatin1(kOpenLabelsWindow));
-    NumeroRigheLabelBevelButton = 0;
+LabelsKey::LabelsKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
+
+LabelsKey& LabelsKey::of(Finestra1& keyboard) {
+  auto* key = keyboard.findChild<LabelsKey*>(QString(), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(key);
+  return *key;
+}
+
+void LabelsKey::TastoLabel_MouseDown() {
+  bottone* const key = k_.TastoLabel;
+  const auto singleRow = [this, key] {
+    key->DeleteAllRows();
+    key->AddRow(QString::fromLatin1(kOpenLabelsWindow));
+    labelRows_ = 0;
   };
   // A stored name that cannot be a group's (a path, say) counts as no group.
-  if (labels::noGroup(GruppoSel)) {
+  if (labels::noGroup(k_.GruppoSel)) {
     singleRow();
-    return false;
+    return;
   }
   const labels::LabelsStore store = labels::LabelsStore::current();
-  App().CartellaEtichette = store.groupFolder(GruppoSel);
-  TastoLabel->DeleteAllRows();
+  App().CartellaEtichette = store.groupFolder(k_.GruppoSel);
+  key->DeleteAllRows();
   const QStringList titles = store.listLabels(App().CartellaEtichette);
   if (titles.isEmpty()) {
     singleRow();
-    return false;
+    return;
   }
-  for (const QString& title : titles) TastoLabel->AddRow(title);
+  for (const QString& title : titles) key->AddRow(title);
   const int labelRows = static_cast<int>(titles.size());
-  NumeroRigheLabelBevelButton = labelRows;
-  TastoLabel->AddSeparator();
+  labelRows_ = labelRows;
+  key->AddSeparator();
   const QStringList groups = store.listGroups();
-  for (const QString& group : groups) TastoLabel->AddRow(group);
-  NumeroRigheTotaleBevelButton = labelRows + static_cast<int>(groups.size());
-  for (int row = labelRows + 1; row <= NumeroRigheTotaleBevelButton; ++row) {
-    if (TastoLabel->List(row).compare(GruppoSel, Qt::CaseInsensitive) == 0)
-      TastoLabel->setMenuValue(row);
+  for (const QString& group : groups) key->AddRow(group);
+  totalRows_ = labelRows + static_cast<int>(groups.size());
+  for (int row = labelRows + 1; row <= totalRows_; ++row) {
+    if (key->List(row).compare(k_.GruppoSel, Qt::CaseInsensitive) == 0)
+      key->setMenuValue(row);
   }
-  return false;
 }
 
-void Finestra1::TastoLabel_Action() {
-  const int row = TastoLabel->MenuValue();
-  if (NumeroRigheLabelBevelButton == 0) {
+void LabelsKey::TastoLabel_Action() {
+  bottone* const key = k_.TastoLabel;
+  const int row = key->MenuValue();
+  if (labelRows_ == 0) {
     if (row == 0) FinestraLabel::ApriDaTasto();
     return;
   }
-  if (NumeroRigheLabelBevelButton < row && row <= NumeroRigheTotaleBevelButton) {
-    GruppoSel = TastoLabel->List(row);
+  if (labelRows_ < row && row <= totalRows_) {
+    k_.GruppoSel = key->List(row);
     return;
   }
-  if (row < 0 || row >= NumeroRigheLabelBevelButton) return;
+  if (row < 0 || row >= labelRows_) return;
   QString content;
   const labels::Outcome read = labels::LabelsStore::current().readLabel(
-      App().CartellaEtichette, TastoLabel->List(row), &content);
+      App().CartellaEtichette, key->List(row), &content);
   if (!read.ok()) {
     // Nothing is typed, and the clipboard keeps what it holds.
-    tellNotTyped(this, read.message);
+    tellNotTyped(&k_, read.message);
     return;
   }
   // The whole file is typed, its closing line end too, with this platform's new lines.
-  IncollaLabel(labels::typedText(content));
-  Suona();
-}
-
-void Finestra1::TastoLabel_MouseEnter() {
-  if (highlightOn(EvidenziaTasto)) TastoLabel->setValue(true);
-}
-
-void Finestra1::TastoLabel_MouseExit() {
-  if (highlightOn(EvidenziaTasto)) TastoLabel->setValue(false);
+  k_.IncollaLabel(labels::typedText(content));
+  k_.Suona();
 }

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Files.h"
 
 namespace labels {

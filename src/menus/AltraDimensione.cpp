@@ -16,7 +16,7 @@
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
 #include "menus/KeyboardWidth.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 #include "menus/NotesFormat.h"
 
 namespace {

@@ -12,8 +12,9 @@
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/KioskState.h"
 #include "menus/MenuCommands.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 namespace appmenu {
 namespace {
@@ -59,10 +60,7 @@ class Rules {
 
 }  // namespace
 
-bool kioskOn() {
-  const MenuItem* item = SafeModeEnable();
-  return item && !same(item->Text(), "Enable Kiosk Mode");
-}
+bool kioskOn() { return kiosk::attivo(); }
 
 void Event_EnableMenuItems(MenuBar& bar) {
   for (MenuItem* title : bar.menus()) {

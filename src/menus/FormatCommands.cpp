@@ -12,7 +12,7 @@
 #include "keyboard/window/Finestra1.h"
 #include "menus/AltraDimensione.h"
 #include "menus/MenuCommands.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 #include "menus/NotesFormat.h"
 
 namespace notesformat {

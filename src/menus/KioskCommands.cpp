@@ -5,7 +5,7 @@
 #include "framework/Menu.h"
 #include "kiosk/Kiosk.h"
 #include "menus/MenuCommands.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 namespace appmenu {
 namespace {

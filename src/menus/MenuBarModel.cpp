@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Menu.h"
 #include "menus/FileTypeText.h"
 #include "menus/KeyboardMenu.h"
@@ -321,7 +321,7 @@ void bindMenuHandlers(MenuBar& bar) {
   // The command prepares the quit; the item's own action, the application's quit,
   // follows it.
   bindMenuCommand(bar, QStringLiteral("FileQuit"), [](MenuItem*) {
-    if (!appmenu::_FileQuit_Action()) app::Quit();
+    if (!appmenu::_FileQuit_Action()) Program::Quit();
   });
 
   bar.AddMenuHandler(QStringLiteral("EditUndo"), [](MenuItem*) { undo(); });

@@ -19,7 +19,16 @@
 #include "keyboard/window/Finestra1.h"
 #include "menus/FileTypeText.h"
 #include "menus/MenuCommands.h"
-#include "menus/MenuItems.h"
+#include "menus/NotesOpening.h"
+#include "keyboard/window/MenuItems.h"
+
+NotesOpening::NotesOpening(Finestra1& keyboard) : QObject(&keyboard) {}
+
+NotesOpening& NotesOpening::of(Finestra1& keyboard) {
+  auto* opening = keyboard.findChild<NotesOpening*>(QString(), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(opening);
+  return *opening;
+}
 
 namespace appmenu {
 namespace {
@@ -74,7 +83,8 @@ bool _ArchivioApri_Action() {
   Finestra1& window = keyboard();
   // The keyboard stays on screen, as it is: without a physical keyboard, its keys are the
   // only way to type the file's name.
-  const QString path = window.OpenDialog ? window.OpenDialog(&window) : askForFile(&window);
+  const NotesOpening& opening = NotesOpening::of(window);
+  const QString path = opening.OpenDialog ? opening.OpenDialog(&window) : askForFile(&window);
   if (path.isEmpty()) return false;
 
   QString text;
@@ -83,8 +93,8 @@ bool _ArchivioApri_Action() {
     // Nothing changes: the notes, their document, their changed state and the title.
     const QString message = QObject::tr("The notes could not be read from \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(path), error);
-    if (window.OpenFailedMessage) {
-      window.OpenFailedMessage(&window, message);
+    if (opening.OpenFailedMessage) {
+      opening.OpenFailedMessage(&window, message);
     } else {
       tellOpenFailed(&window, message);
     }

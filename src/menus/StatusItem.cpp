@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/App.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 #include "kiosk/Kiosk.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
@@ -229,7 +229,7 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       break;
     case 14:
       App().Chiudi = false;
-      app::Quit();
+      Program::Quit();
       break;
     default:
       break;
@@ -241,17 +241,16 @@ QImage statusItemPicture(bool highlighted) {
   return throughMask(groundPicture(w, highlighted ? Qt::white : Qt::black), maskPicture(w));
 }
 
-void app::CreaStatusitemOA() {
+void CreaStatusitemOA(Program& program) {
   const qsizetype screens = QGuiApplication::screens().size();
   // The item built before (and its menu and entries) goes with its last reference, so
   // exactly one item stands in the status bar.
-  items = {nullptr};
-  MenuTastiera = platform::Platform::instance().statusBar().createItem();
-  auto* status = new MyCocoaStatusItemMBS(*MenuTastiera);
+  program.MenuTastiera = platform::Platform::instance().statusBar().createItem();
+  auto* status = new MyCocoaStatusItemMBS(*program.MenuTastiera);
 
   status->image = statusItemPicture(false);
   status->alternateImage = statusItemPicture(true);
-  MenuTastiera->setImage(status->image);
+  program.MenuTastiera->setImage(status->image);
 
   const bool kioskOff = !appmenu::kioskOn();
   QMenu* menu = status->menu();
@@ -264,12 +263,11 @@ void app::CreaStatusitemOA() {
     } else {
       entry->setSeparator(true);
     }
-    items.append(entry);
     menu->addAction(entry);
   }
-  MenuTastiera->setMenu(menu);
+  program.MenuTastiera->setMenu(menu);
 
   if (!visible(SingleInstance<Finestra1>::existing()) &&
-      !visible(SingleInstance<Finestra2>::existing()) && MenuTastiera)
-    MenuTastiera->setEnabled(false);
+      !visible(SingleInstance<Finestra2>::existing()) && program.MenuTastiera)
+    program.MenuTastiera->setEnabled(false);
 }

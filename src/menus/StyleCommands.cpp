@@ -22,7 +22,7 @@
 #include "menus/AltraDimensione.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuCommands.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 namespace appmenu {
 namespace {

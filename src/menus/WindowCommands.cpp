@@ -1,6 +1,6 @@
 // The commands that open the program's other windows, and Quit.
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "dialogs/Info.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"

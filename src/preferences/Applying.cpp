@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "dialogs/AvvisoZoom.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
@@ -21,6 +21,7 @@
 #include "keyboard/window/Finestra2.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
+#include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 #include "preferences/TabPanel.h"
@@ -33,9 +34,9 @@ void Preferenze::PushButton1_Action() {
   closing_ = true;
   Finestra1& k = tastiera();
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  app& application = App();
+  Program& application = App();
 
-  k.TabSelezionato = TabPanel1->Value();
+  PreferencesKey::of(k).setTabSelezionato(TabPanel1->Value());
   k.SuonoTasto = onOff(CheckBox1->isChecked());
   k.volumeclick = Slider1->value();
   k.Parla = onOff(CheckBox3->isChecked());
@@ -171,7 +172,7 @@ void Preferenze::PushButton1_Action() {
   // From here on no control of the window is read: it may be gone after the warning.
   if (self) Chiudi();
 
-  k.PreferenzeVisibile = false;
+  PreferencesKey::of(k).setPreferenzeVisibile(false);
   k.Show();
   k.keyLayout().RidimensionaTastiera();
 

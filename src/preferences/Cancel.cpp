@@ -4,11 +4,12 @@
 
 #include <QPushButton>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
+#include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 
@@ -24,7 +25,7 @@ void Preferenze::PushButton2_Action() {
   k.fade().setNTrasparenza(LivelloTraIniziale);
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
   Chiudi();
-  k.PreferenzeVisibile = false;
+  PreferencesKey::of(k).setPreferenzeVisibile(false);
   k.Show();
   if (isOn(k.EffettoScomparsa)) {
     k.TimerAperturaKeyboard->setEnabled(true);

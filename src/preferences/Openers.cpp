@@ -1,10 +1,8 @@
-// The ways to the Preferences window: the keyboard's Pref key and its dwell, the menu
-// command "Preferences..." and the status-bar menu's entry. Each hides the keyboard and
-// disables the status-bar item while the window is shown; the window's OK and Cancel
-// undo both.
-
 #include "preferences/Openers.h"
-#include "app/App.h"
+
+#include <utility>
+
+#include "keyboard/window/Program.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
@@ -38,33 +36,35 @@ void leaveKeyboard(Finestra1& k) {
 
 }  // namespace
 
-void Finestra1::TastoPREF_MouseEnter() {
-  if (isOn(EvidenziaTasto)) TastoPREF->setValue(true);
-  if (isOn(AutoClick)) TimerAutoClickPreferenze->setMode(1);
+PreferencesKey::PreferencesKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
+
+PreferencesKey& PreferencesKey::of(Finestra1& keyboard) {
+  return const_cast<PreferencesKey&>(of(std::as_const(keyboard)));
 }
 
-void Finestra1::TastoPREF_MouseExit() {
-  if (isOn(EvidenziaTasto)) TastoPREF->setValue(false);
-  TimerAutoClickPreferenze->setMode(0);
+const PreferencesKey& PreferencesKey::of(const Finestra1& keyboard) {
+  const auto* key = keyboard.findChild<PreferencesKey*>(QString(), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(key);
+  return *key;
 }
 
-void Finestra1::TastoPREF_Action() {
+void PreferencesKey::TastoPREF_Action() {
   // A click that comes before the key's dwell has elapsed ends the dwell: the keyboard
   // hides without a pointer leave, and the timer would press OK of the window it opens.
-  TimerAutoClickPreferenze->setMode(0);
-  suonaPREFZOOM();
-  leaveKeyboard(*this);
-  PreferenzeVisibile = true;
+  k_.TimerAutoClickPreferenze->setMode(0);
+  k_.suonaPREFZOOM();
+  leaveKeyboard(k_);
+  preferenzeVisibile_ = true;
   Preferenze::PerMostrare().Show();
 }
 
-void Finestra1::TimerAutoClickPreferenze_Action() {
+void PreferencesKey::TimerAutoClickPreferenze_Action() {
   // A dwell on the Pref key that kiosk mode locked meanwhile ends without a click.
-  if (Visible() && !TastoPREF->isEnabled()) return;
-  Suona();
-  if (Visible()) {
+  if (k_.Visible() && !k_.TastoPREF->isEnabled()) return;
+  k_.Suona();
+  if (k_.Visible()) {
     // The dwell was on the Pref key.
-    leaveKeyboard(*this);
+    leaveKeyboard(k_);
     Preferenze::PerMostrare().Show();
     return;
   }
@@ -80,7 +80,7 @@ void ApriDaMenu() {
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();
   if (Finestra1* k = SingleInstance<Finestra1>::existing()) {
     k->Hide();
-    k->PreferenzeVisibile = true;
+    PreferencesKey::of(*k).setPreferenzeVisibile(true);
   }
   Preferenze::PerMostrare().Show();
 }
@@ -89,7 +89,7 @@ void ApriDaStatusItem() {
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();
   if (Finestra1* k = SingleInstance<Finestra1>::existing()) {
     k->Hide();
-    k->PreferenzeVisibile = true;
+    PreferencesKey::of(*k).setPreferenzeVisibile(true);
   }
   Preferenze::PerMostrare().Show();
   disableStatusItem();

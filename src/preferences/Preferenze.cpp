@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QSlider>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Controls.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"

@@ -10,6 +10,7 @@
 #include "framework/Resources.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
+#include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 
@@ -40,13 +41,13 @@ void Preferenze::PopupMenuSuono2_Open() { fill(*PopupMenuSuono2); }
 void Preferenze::PopupMenuSuono3_Open() { fill(*PopupMenuSuono3); }
 
 void Preferenze::PopupMenuSuono1_Change() {
-  if (tastiera().PreferenzeVisibile) playRow(PopupMenuSuono1->currentIndex());
+  if (PreferencesKey::of(tastiera()).PreferenzeVisibile()) playRow(PopupMenuSuono1->currentIndex());
 }
 void Preferenze::PopupMenuSuono2_Change() {
-  if (tastiera().PreferenzeVisibile) playRow(PopupMenuSuono2->currentIndex());
+  if (PreferencesKey::of(tastiera()).PreferenzeVisibile()) playRow(PopupMenuSuono2->currentIndex());
 }
 void Preferenze::PopupMenuSuono3_Change() {
-  if (tastiera().PreferenzeVisibile) playRow(PopupMenuSuono3->currentIndex());
+  if (PreferencesKey::of(tastiera()).PreferenzeVisibile()) playRow(PopupMenuSuono3->currentIndex());
 }
 
 void Preferenze::Slider1_ValueChanged() {

@@ -28,9 +28,9 @@ void ScreenKeeper::TieniDentroSchermo() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::spostamentoBloccato() && QPoint(w_.Left(), w_.Top()) != w_.PosizioneKiosk) {
-    w_.setLeft(w_.PosizioneKiosk.x());
-    w_.setTop(w_.PosizioneKiosk.y());
+  if (kiosk::spostamentoBloccato() && QPoint(w_.Left(), w_.Top()) != kiosk::posizione()) {
+    w_.setLeft(kiosk::posizione().x());
+    w_.setTop(kiosk::posizione().y());
     return;
   }
   TieniDentroSchermo();

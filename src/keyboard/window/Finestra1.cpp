@@ -13,6 +13,7 @@
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
 #include "labels/LabelDialogs.h"
 
@@ -22,6 +23,7 @@ Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   Layout();
   CreateControls();
   FollowLayoutReports();
+  Program::keyboardCreated(*this);
 }
 
 // The controls are children of the window and go with it; the settings are plain values.

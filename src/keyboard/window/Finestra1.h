@@ -109,15 +109,6 @@ class Finestra1 : public Window {
   bool TestoCambiato = false;
   QString Documento;  // path of the notes document; empty when there is none
 
-  // Preferences window state.
-  bool PreferenzeVisibile = false;
-  int TabSelezionato = 0;
-
-  // Labels pop-up state.
-  int NumeroRigheLabelBevelButton = 0;
-  int NumeroRigheTotaleBevelButton = 0;
-  int FileInvisibili = 0;
-
  protected:
   // Command 1, Shift 2, Caps Lock 4, Option 8 (the right Option 64), Control 16
   int KeycodeTastiModificatori = 0;
@@ -526,32 +517,36 @@ class Finestra1 : public Window {
   // ==== END notes document writer (keyboard/notes) ====
 
   // ==== BEGIN menus and status-bar item (menus) ====
-  // The open dialog of File > Open: the path chosen, or an empty string when the user
-  // cancels. Tests put their own in its place.
-  std::function<QString(QWidget* parent)> OpenDialog;
-  // Tells the user that a notes document could not be read; tests put their own in its
-  // place.
-  std::function<void(QWidget* parent, const QString& message)> OpenFailedMessage;
+  // The Labels key's and the Pref key's requests (their handlers only signal): the
+  // labels code (labels/LabelsKey.h) and the preferences code (preferences/Openers.h)
+  // answer them, connected by the application when the window is built.
+ signals:
+  // The Labels key's pop-up is about to open; its rows are to be filled.
+  void labelsMenuRequested();
+  // A row of the Labels key's pop-up was chosen.
+  void labelChosen();
+  // The Pref key was clicked.
+  void preferencesRequested();
+  // The Pref key's dwell timer elapsed.
+  void preferencesDwellElapsed();
+
+ public:
   // ==== END menus and status-bar item (menus) ====
 
   // ==== BEGIN kiosk mode (kiosk) ====
-  // Entering kiosk mode: locks what the ticked Kiosk Mode options name. A start-up with
-  // no usable kiosk password does not lock and tells the user instead.
+  // Entering and leaving kiosk mode, and reading the kiosk password file at a kiosk
+  // start: each asks the kiosk code (kiosk/KioskMode.h), which the application connects
+  // to these requests when the window is built.
   void AttivaKioskMode();
-  // Leaving kiosk mode: lifts every lock that any option can set.
   void DisattivaKioskMode();
-  // The kiosk password file: read once at a kiosk start, written for each new password.
   void ApriPasswordKioskMode();
-  bool RegistraPasswordKioskMode();
-  // The stored form of a new password; whether a typed password matches the stored one
-  // (a clear-text file that matches is rewritten in the stored form at once).
-  QString ImprontaPasswordKioskMode(const QString& password) const;
-  bool VerificaPasswordKioskMode(const QString& password);
-  // Tells the user that a kiosk start found no kiosk password; tests put their own in
-  // its place.
-  std::function<void(QWidget* parent, const QString& message)> KioskSenzaPassword;
-  // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
-  QPoint PosizioneKiosk;
+
+ signals:
+  void kioskModeEntryRequested();
+  void kioskModeExitRequested();
+  void kioskPasswordFileRequested();
+
+ public:
   // ==== END kiosk mode (kiosk) ====
 
   // ==== BEGIN window behaviour (keyboard/behaviour) ====
@@ -587,17 +582,15 @@ class Finestra1 : public Window {
   // ==== END window behaviour (keyboard/behaviour) ====
 
   // ==== BEGIN dashboard keyboard (dashboard) ====
-  // Shows a window with a fade-in; returns at once while the fade runs.
-  void MostraSfumato(Window& window);
-  // The Dash key's half-second pause between hiding the keyboard and showing the
-  // dashboard; built on first use.
-  class Timer& AttesaDashboard();
   // On the way out: an open dashboard closes first (its position goes into the settings
-  // before they are written) and a pending opening stops, so the keyboard is back.
+  // before they are written) and a pending opening stops, so the keyboard is back. The
+  // dashboard code (dashboard/DashKey.h) answers this request, as it answers the Dash key.
   void ChiudiDashboardPerUscita();
 
- private:
-  class Timer* attesaDashboard_ = nullptr;
+ signals:
+  // The Dash key was clicked.
+  void dashboardRequested();
+  void dashboardCloseForQuitRequested();
 
  public:
   // ==== END dashboard keyboard (dashboard) ====

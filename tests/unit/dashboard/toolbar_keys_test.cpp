@@ -6,10 +6,11 @@
 #include <QScreen>
 
 #include "DashboardFixture.h"
+#include "dashboard/DashKey.h"
 #include "framework/Menu.h"
 #include "keyboard/behaviour/ZoomKey.h"
 #include "keyboard/settings/Preferences.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ TEST_F(DashKey, TheKeyboardStepsAsideAndTheDashboardFadesInHalfASecondLater) {
   EXPECT_EQ(fake().scripts().runs(), std::vector<Script>{Script::BeforeDashboard});
   // With no saved place the dashboard is built only once the keyboard is gone.
   EXPECT_EQ(openDashboard(), nullptr);
-  ASSERT_TRUE(k.AttesaDashboard().isCounting());
-  EXPECT_EQ(k.AttesaDashboard().Period(), 500);
+  ASSERT_TRUE(::DashKey::of(k).AttesaDashboard().isCounting());
+  EXPECT_EQ(::DashKey::of(k).AttesaDashboard().Period(), 500);
 
   // A second click during the pause does nothing.
   k.TastoDashboard_Action();
   EXPECT_EQ(played(), QStringList{"Whip.mp3"});
 
-  k.AttesaDashboard().fire();
+  ::DashKey::of(k).AttesaDashboard().fire();
   ASSERT_NE(openDashboard(), nullptr);
   FinestraDashboard& d = *openDashboard();
   EXPECT_TRUE(d.Visible());
@@ -60,7 +61,7 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
     k.DashTop = c.top;
     k.DashLeft = c.left;
     k.TastoDashboard_Action();
-    k.AttesaDashboard().fire();
+    ::DashKey::of(k).AttesaDashboard().fire();
     FinestraDashboard& d = dashboard();
     EXPECT_EQ(d.Top(), c.topApplied ? c.top : design.y());
     EXPECT_EQ(d.Left(), c.leftApplied ? c.left : design.x());
@@ -72,7 +73,7 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
 TEST_F(DashKey, ClosingStoresThePlaceAndTheNextRunOpensThere) {
   Finestra1& k = keyboard();
   k.TastoDashboard_Action();
-  k.AttesaDashboard().fire();
+  ::DashKey::of(k).AttesaDashboard().fire();
   dashboard().setLeft(77);
   dashboard().setTop(288);
   // Quitting with the dashboard open closes it before the settings are written.
@@ -87,7 +88,7 @@ TEST_F(DashKey, ClosingStoresThePlaceAndTheNextRunOpensThere) {
   EXPECT_EQ(next.DashLeft, 77);
   next.Show();
   next.TastoDashboard_Action();
-  next.AttesaDashboard().fire();
+  ::DashKey::of(next).AttesaDashboard().fire();
   EXPECT_EQ(dashboard().Top(), 288);
   EXPECT_EQ(dashboard().Left(), 77);
 }
@@ -98,7 +99,7 @@ TEST_F(DashKey, AQuitDuringThePauseBringsTheKeyboardBackOnce) {
   ASSERT_FALSE(k.Visible());
   k.ChiudiDashboardPerUscita();
   EXPECT_TRUE(k.Visible());
-  EXPECT_FALSE(k.AttesaDashboard().isCounting());
+  EXPECT_FALSE(::DashKey::of(k).AttesaDashboard().isCounting());
   EXPECT_EQ(openDashboard(), nullptr);
 
   // With a saved place the hidden dashboard exists already: it closes, storing its place.

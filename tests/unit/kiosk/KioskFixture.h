@@ -10,8 +10,9 @@
 
 #include "framework/Controls.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/window/KioskState.h"
 #include "kiosk/AvvisoSafeMode.h"
-#include "kiosk/Kiosk.h"
+#include "kiosk/KioskMode.h"
 #include "kiosk/Password.h"
 #include "kiosk/PasswordStore.h"
 #include "support/ProgramFixture.h"
@@ -20,7 +21,7 @@ class KioskFixture : public ProgramFixture {
  protected:
   void opened() override {
     openProgram();
-    keyboard().KioskSenzaPassword = [this](QWidget*, const QString& text) { told << text; };
+    KioskLock::of(keyboard()).KioskSenzaPassword = [this](QWidget*, const QString& text) { told << text; };
     ASSERT_TRUE(keyboard().Visible());
   }
 

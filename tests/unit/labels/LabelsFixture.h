@@ -7,6 +7,7 @@
 #include "StoreFolders.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelDialogs.h"
+#include "labels/LabelsKey.h"
 #include "labels/LabelsStore.h"
 #include "support/ProgramFixture.h"
 

@@ -47,7 +47,7 @@ TEST_F(LabelsKeyTest, WithoutAGroupTheOneRowOpensTheLabelsWindow) {
     keyboard().GruppoSel = chosen;
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
-    EXPECT_EQ(keyboard().NumeroRigheLabelBevelButton, 0);
+    EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
     EXPECT_EQ(App().CartellaEtichette, "unchanged");
   }
   choose(0);
@@ -67,8 +67,8 @@ TEST_F(LabelsKeyTest, AGroupsLabelsThenASeparatorThenTheGroupsWithTheChosenOneMa
   EXPECT_EQ(sorted(labelsInOrder), QStringList({"a", "b", "c"}));
   EXPECT_EQ(sorted(groupsInOrder), QStringList({"Home", "Work"}));
   EXPECT_EQ(keyRows(), labelsInOrder + QStringList{"---"} + groupsInOrder);
-  EXPECT_EQ(keyboard().NumeroRigheLabelBevelButton, 3);
-  EXPECT_EQ(keyboard().NumeroRigheTotaleBevelButton, 5);
+  EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 3);
+  EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheTotaleBevelButton(), 5);
   EXPECT_EQ(keyboard().TastoLabel->List(keyboard().TastoLabel->MenuValue()), "Work");
   EXPECT_EQ(App().CartellaEtichette, group("Work"));
 
@@ -94,7 +94,7 @@ TEST_F(LabelsKeyTest, AnEmptyHiddenOnlyOrMissingGroupGivesTheOneRow) {
     keyboard().GruppoSel = chosen;
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
-    EXPECT_EQ(keyboard().NumeroRigheLabelBevelButton, 0);
+    EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
     EXPECT_EQ(App().CartellaEtichette, group(chosen));
   }
 }

@@ -509,7 +509,7 @@ TEST_F(LabelsWindowTest, AQuitKeepsWhatTheLabelDialogHeldForTheNextStart) {
       keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
       App().Quit();
     } else {
-      App().beginSystemQuit();
+      program->beginSystemQuit();
     }
     ORVANTA_WAIT_UNTIL(SingleInstance<Finestra1>::existing() == nullptr, 5000);
     const QDir folder(preferencesFolder());

@@ -12,6 +12,7 @@
 
 #include "MenusFixture.h"
 #include "framework/Controls.h"
+#include "menus/NotesOpening.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class NotesCommands : public MenusFixture {
     choose("AppuntiAttiva");
     ASSERT_TRUE(checked("AppuntiAttiva"));
     keyboard().SaveFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
-    keyboard().OpenFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
+    NotesOpening::of(keyboard()).OpenFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
   }
 
   QTextEdit& notes() { return keyboard().notesArea(); }
@@ -66,7 +67,7 @@ TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
 
     type("something else");
     keyboard().setTitle("Orvanta");
-    keyboard().OpenDialog = [&file](QWidget*) { return file; };
+    NotesOpening::of(keyboard()).OpenDialog = [&file](QWidget*) { return file; };
     choose("ArchivioApri");
     EXPECT_EQ(notes().toPlainText(), text);
     EXPECT_EQ(keyboard().Title(), "Letter.txt");
@@ -94,7 +95,7 @@ TEST_F(NotesFirstOpening, ADocumentOfAnEarlierRunOpensIntoTheNotes) {
   choose("AppuntiAttiva");
   ASSERT_NE(k.CampoTesto, nullptr);
   EXPECT_TRUE(k.CampoTesto->isVisible());
-  k.OpenDialog = [&file](QWidget*) { return file; };
+  NotesOpening::of(k).OpenDialog = [&file](QWidget*) { return file; };
   choose("ArchivioApri");
   EXPECT_EQ(k.CampoTesto->toPlainText(), "written yesterday\n");
   EXPECT_TRUE(k.CampoTesto->isVisible());
@@ -108,7 +109,7 @@ TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write("caf\xe9 cr\xe8me\n");
   out.close();
-  keyboard().OpenDialog = [&file](QWidget*) { return file; };
+  NotesOpening::of(keyboard()).OpenDialog = [&file](QWidget*) { return file; };
   choose("ArchivioApri");
   EXPECT_EQ(notes().toPlainText(), QString("caf\u00e9 cr\u00e8me\n"));
 }
@@ -125,7 +126,7 @@ TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
     keyboard().Documento = path("earlier");
     keyboard().setTitle("earlier");
     bool shownMeanwhile = false;
-    keyboard().OpenDialog = [this, &shownMeanwhile](QWidget*) {
+    NotesOpening::of(keyboard()).OpenDialog = [this, &shownMeanwhile](QWidget*) {
       shownMeanwhile = keyboard().Visible() && !mini().Visible();
       return QString();
     };
@@ -157,7 +158,7 @@ TEST_F(NotesCommands, AnUnreadableFileIsToldAndChangesNothing) {
   for (const auto& [file, why] : cases) {
     SCOPED_TRACE(file.toStdString());
     messages.clear();
-    keyboard().OpenDialog = [&file](QWidget*) { return file; };
+    NotesOpening::of(keyboard()).OpenDialog = [&file](QWidget*) { return file; };
     choose("ArchivioApri");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(why)) << messages[0].toStdString();

@@ -14,6 +14,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Timer.h"
+#include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/TabPanel.h"
 #include "support/ProgramFixture.h"

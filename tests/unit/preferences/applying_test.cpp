@@ -73,12 +73,12 @@ TEST_F(Applying, OkStoresTheControlsIntoTheSettings) {
   EXPECT_EQ(k.volumeclick, 60);
   EXPECT_EQ(k.TempoMenuContestuali, 4);
   EXPECT_EQ(k.TolleranzaMenu, 17);
-  EXPECT_EQ(k.TabSelezionato, 3);
+  EXPECT_EQ(PreferencesKey::of(k).TabSelezionato(), 3);
   EXPECT_EQ(k.TimerMenu1->Mode(), 2);
   EXPECT_TRUE(windowkit::visibleInAllSpaces(k));
   EXPECT_TRUE(windowkit::hideOnFullScreen(k));
   EXPECT_FALSE(windowkit::fullScreenAuxiliary(mini()));
-  EXPECT_FALSE(k.PreferenzeVisibile);
+  EXPECT_FALSE(PreferencesKey::of(k).PreferenzeVisibile());
   EXPECT_TRUE(k.isVisible());
   EXPECT_TRUE(closed());
 }
@@ -271,7 +271,7 @@ TEST_F(Applying, CancelRestoresTheKeyboardTransparencyAndStoresNothing) {
 
 TEST_F(Applying, OkAndCancelActOnceWhateverPressesThemAgain) {
   Finestra1& k = keyboard();
-  k.TabSelezionato = 0;
+  PreferencesKey::of(k).setTabSelezionato(0);
   Preferenze& p = openFromPrefKey();
   p.TabPanel1->setValue(2);
   p.PushButton1->click();
@@ -279,7 +279,7 @@ TEST_F(Applying, OkAndCancelActOnceWhateverPressesThemAgain) {
   p.PushButton2_Action();
   p.PushButton1_Action();
   p.TimerAutoClickCancel_Action();
-  EXPECT_EQ(k.TabSelezionato, 2);
+  EXPECT_EQ(PreferencesKey::of(k).TabSelezionato(), 2);
   EXPECT_TRUE(k.isVisible());
   EXPECT_TRUE(closed());
 }
@@ -310,7 +310,7 @@ TEST_F(Applying, HoverClicksPressOkAndCancelWithHoverToClickOn) {
     EXPECT_TRUE(closed());
     EXPECT_TRUE(k.isVisible());
     // Only OK stores the tab.
-    EXPECT_EQ(k.TabSelezionato, c.ok ? 4 : 0);
+    EXPECT_EQ(PreferencesKey::of(k).TabSelezionato(), c.ok ? 4 : 0);
   }
 }
 

@@ -222,12 +222,12 @@ TEST_F(Loading, TheWindowIsAsHighAsItsTabAsksAndKeepsItsButtonsAtTheBottom) {
     SCOPED_TRACE(c.tab);
     // Once as the stored tab the window opens on, once chosen in the window.
     SingleInstance<Preferenze>::destroy();
-    keyboard().TabSelezionato = c.tab;
+    PreferencesKey::of(keyboard()).setTabSelezionato(c.tab);
     Preferenze& opened = builtHidden();
     EXPECT_EQ(opened.TabPanel1->Value(), c.tab);
     EXPECT_EQ(opened.Height(), c.height);
     SingleInstance<Preferenze>::destroy();
-    keyboard().TabSelezionato = c.tab == 0 ? 5 : 0;
+    PreferencesKey::of(keyboard()).setTabSelezionato(c.tab == 0 ? 5 : 0);
     Preferenze& p = builtHidden();
     p.TabPanel1->setValue(c.tab);
     EXPECT_EQ(p.Width(), 583);

@@ -49,7 +49,7 @@ TEST_F(Openers, EachOpenerHidesTheKeyboardAndShowsTheWindow) {
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(keyboard().isVisible());
     EXPECT_EQ(mini().isVisible(), !c.hidesMini);
-    EXPECT_EQ(keyboard().PreferenzeVisibile, c.forTheUser);
+    EXPECT_EQ(PreferencesKey::of(keyboard()).PreferenzeVisibile(), c.forTheUser);
     EXPECT_FALSE(App().MenuTastiera->isEnabled());
   }
 }
@@ -64,7 +64,7 @@ TEST_F(Openers, TheDwellTimerPressesOkWhileTheWindowIsShown) {
   k.TimerAutoClickPreferenze->fire();
   EXPECT_TRUE(closed());
   EXPECT_TRUE(k.isVisible());
-  EXPECT_EQ(k.TabSelezionato, 5);
+  EXPECT_EQ(PreferencesKey::of(k).TabSelezionato(), 5);
 }
 
 TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {

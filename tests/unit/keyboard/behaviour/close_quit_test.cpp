@@ -244,7 +244,7 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
     k.AvvisoQuitDisattivato = QStringLiteral("spento");
     const QDir folder(preferencesFolder());
     k.Documento = c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString();
-    App().beginSystemQuit();
+    program->beginSystemQuit();
     for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
       QCoreApplication::processEvents();
     EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
@@ -276,7 +276,7 @@ TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
     k.Documento = document;
     k.TestoCambiato = true;
     if (bySystem) {
-      App().beginSystemQuit();
+      program->beginSystemQuit();
       for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
         QCoreApplication::processEvents();
       EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);

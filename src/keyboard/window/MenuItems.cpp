@@ -1,8 +1,8 @@
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 
 #include <QString>
 
-#include "app/App.h"
+#include "keyboard/window/Program.h"
 #include "framework/Menu.h"
 
 namespace {

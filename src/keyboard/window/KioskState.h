@@ -1,0 +1,26 @@
+#pragma once
+// Kiosk mode as the keyboard and the rest of the program read it: whether it is on and
+// what it locks. Entering and leaving it, and its switch command, are kiosk/Kiosk.h and
+// kiosk/KioskMode.h.
+
+#include <QPoint>
+
+class MenuItem;
+
+namespace kiosk {
+
+// Kiosk mode is on while the Kiosk Mode menu's first item does not read "Enable Kiosk
+// Mode".
+bool attivo();
+// On, with "Disable Move" ticked: the keyboard may not be moved or resized by the user.
+bool spostamentoBloccato();
+// Where the keyboard stands while kiosk mode holds it in place: where it stood when
+// kiosk mode was last entered (Program::PosizioneKiosk).
+QPoint posizione();
+// The eight kiosk options in menu order (none missing once the menu bar exists).
+MenuItem* opzione(int i);
+constexpr int kOpzioni = 8;
+// At least one of the eight options is ticked.
+bool qualcheOpzione();
+
+}  // namespace kiosk

@@ -1,0 +1,46 @@
+#include "keyboard/window/Program.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+#include "framework/Menu.h"
+
+namespace {
+
+Program* registered = nullptr;
+
+}  // namespace
+
+Program& App() {
+  Q_ASSERT(registered);
+  return *registered;
+}
+
+Program::Program() = default;
+
+Program::~Program() {
+  closeMessages();
+  if (registered == this) registered = nullptr;
+}
+
+void Program::registerAsCurrent() { registered = this; }
+
+bool Program::Quit() { return registered ? registered->requestQuit() : false; }
+
+void Program::keyboardCreated(Finestra1& keyboard) {
+  if (registered) registered->connectKeyboard(keyboard);
+}
+
+void Program::inform(const QString& text) {
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  messages_.append(box);
+  box->show();
+}
+
+void Program::closeMessages() {
+  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
+  messages_.clear();
+}

@@ -1,0 +1,70 @@
+// The keyboard window's requests to the subsystems around it (kiosk mode, the dashboard,
+// the labels, the preferences window): each control handler or request here only
+// signals; the application connects the signals to the subsystems' code when the window
+// is built (app/App.cpp).
+
+#include "keyboard/window/Finestra1.h"
+
+#include "framework/Timer.h"
+
+void Finestra1::AttivaKioskMode() { emit kioskModeEntryRequested(); }
+
+void Finestra1::DisattivaKioskMode() { emit kioskModeExitRequested(); }
+
+void Finestra1::ApriPasswordKioskMode() { emit kioskPasswordFileRequested(); }
+
+void Finestra1::ChiudiDashboardPerUscita() { emit dashboardCloseForQuitRequested(); }
+
+namespace {
+
+// "acceso", letter case ignored, as every on/off setting.
+bool isOn(const QString& setting) {
+  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// The Dash key.
+
+void Finestra1::TastoDashboard_Action() { emit dashboardRequested(); }
+
+void Finestra1::TastoDashboard_MouseEnter() {
+  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(true);
+}
+
+void Finestra1::TastoDashboard_MouseExit() {
+  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(false);
+}
+
+// The Labels key. Its press fills the pop-up and lets the click go on to open it.
+
+bool Finestra1::TastoLabel_MouseDown(int, int) {
+  emit labelsMenuRequested();
+  return false;
+}
+
+void Finestra1::TastoLabel_Action() { emit labelChosen(); }
+
+void Finestra1::TastoLabel_MouseEnter() {
+  if (isOn(EvidenziaTasto)) TastoLabel->setValue(true);
+}
+
+void Finestra1::TastoLabel_MouseExit() {
+  if (isOn(EvidenziaTasto)) TastoLabel->setValue(false);
+}
+
+// The Pref key and its dwell.
+
+void Finestra1::TastoPREF_MouseEnter() {
+  if (isOn(EvidenziaTasto)) TastoPREF->setValue(true);
+  if (isOn(AutoClick)) TimerAutoClickPreferenze->setMode(1);
+}
+
+void Finestra1::TastoPREF_MouseExit() {
+  if (isOn(EvidenziaTasto)) TastoPREF->setValue(false);
+  TimerAutoClickPreferenze->setMode(0);
+}
+
+void Finestra1::TastoPREF_Action() { emit preferencesRequested(); }
+
+void Finestra1::TimerAutoClickPreferenze_Action() { emit preferencesDwellElapsed(); }
