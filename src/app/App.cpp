@@ -14,6 +14,7 @@
 #include <functional>
 #include <utility>
 
+#include "dashboard/DashKey.h"
 #include "dialogs/AvvisoQuit.h"
 #include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
@@ -23,10 +24,9 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "dashboard/DashKey.h"
 #include "kiosk/KioskMode.h"
-#include "labels/LabelsKey.h"
 #include "kiosk/Password.h"
+#include "labels/LabelsKey.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/MenuBarModel.h"
 #include "menus/NotesOpening.h"
@@ -233,10 +233,8 @@ void app::CreaStatusitemOA() { ::CreaStatusitemOA(*this); }
 void app::connectKeyboard(Finestra1& keyboard) {
   // Each subsystem's part of the window is a child of the window and goes with it.
   auto* kioskLock = new KioskLock(keyboard, &connectMenuButton);
-  connect(&keyboard, &Finestra1::kioskModeEntryRequested, kioskLock,
-          &KioskLock::AttivaKioskMode);
-  connect(&keyboard, &Finestra1::kioskModeExitRequested, kioskLock,
-          &KioskLock::DisattivaKioskMode);
+  connect(&keyboard, &Finestra1::kioskModeEntryRequested, kioskLock, &KioskLock::AttivaKioskMode);
+  connect(&keyboard, &Finestra1::kioskModeExitRequested, kioskLock, &KioskLock::DisattivaKioskMode);
   connect(&keyboard, &Finestra1::kioskPasswordFileRequested, this,
           [] { kiosk::ApriPasswordKioskMode(); });
 
@@ -246,8 +244,7 @@ void app::connectKeyboard(Finestra1& keyboard) {
           &DashKey::ChiudiDashboardPerUscita);
 
   auto* labelsKey = new LabelsKey(keyboard);
-  connect(&keyboard, &Finestra1::labelsMenuRequested, labelsKey,
-          &LabelsKey::TastoLabel_MouseDown);
+  connect(&keyboard, &Finestra1::labelsMenuRequested, labelsKey, &LabelsKey::TastoLabel_MouseDown);
   connect(&keyboard, &Finestra1::labelChosen, labelsKey, &LabelsKey::TastoLabel_Action);
 
   auto* preferencesKey = new PreferencesKey(keyboard);

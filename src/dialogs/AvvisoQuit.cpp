@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "keyboard/window/Program.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
@@ -14,6 +13,7 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QFont systemFont(const QWidget* widget, bool bold) {
 
 }  // namespace
 
-AvvisoUscita::AvvisoUscita(Finestra1& keyboard, QString Finestra1::*setting, const char* name)
+AvvisoUscita::AvvisoUscita(Finestra1& keyboard, QString& setting, const char* name)
     : keyboard_(keyboard), setting_(setting) {
   setObjectName(QLatin1String(name));
   setWindowTitle(QStringLiteral("Warning!"));
@@ -78,8 +78,7 @@ void AvvisoUscita::showEvent(QShowEvent* event) {
 }
 
 void AvvisoUscita::PushButton1_Action() {
-  keyboard_.*setting_ =
-      CheckBox1->isChecked() ? QStringLiteral("acceso") : QStringLiteral("spento");
+  setting_ = CheckBox1->isChecked() ? QStringLiteral("acceso") : QStringLiteral("spento");
   App().Chiudi = true;
   done(QDialog::Accepted);
 }
@@ -92,7 +91,7 @@ void AvvisoUscita::PushButton2_Action() {
 void AvvisoUscita::reject() { PushButton2_Action(); }
 
 AvvisoQuit::AvvisoQuit(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, &Finestra1::AvvisoQuitDisattivato, "AvvisoQuit") {}
+    : AvvisoUscita(keyboard, keyboard.AvvisoQuitDisattivato, "AvvisoQuit") {}
 
 void AvvisoQuit::PushButton2_Action() {
   AvvisoUscita::PushButton2_Action();
@@ -106,4 +105,4 @@ void AvvisoQuit::PushButton2_Action() {
 }
 
 AvvisoCancelClose::AvvisoCancelClose(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, &Finestra1::AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}
+    : AvvisoUscita(keyboard, keyboard.AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}

@@ -26,14 +26,14 @@ class AvvisoUscita : public QDialog {
   void reject() override;
 
  protected:
-  // `setting` is the keyboard window's setting that "Quit" writes.
-  AvvisoUscita(Finestra1& keyboard, QString Finestra1::*setting, const char* name);
+  // `setting` is the setting of `keyboard` that "Quit" writes.
+  AvvisoUscita(Finestra1& keyboard, QString& setting, const char* name);
   void showEvent(QShowEvent* event) override;
 
   Finestra1& keyboard_;
 
  private:
-  QString Finestra1::*setting_;
+  QString& setting_;
   bool beeped_ = false;
 };
 

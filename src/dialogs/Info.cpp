@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "keyboard/window/Program.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
@@ -16,6 +15,7 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 
 // Both come from the build's cache variables of the same names.
 #if !defined(ORVANTA_HOME_PAGE) || !defined(ORVANTA_CONTACT)

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "keyboard/window/Program.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
@@ -17,8 +16,9 @@
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/KioskState.h"
-#include "kiosk/PasswordStore.h"
 #include "keyboard/window/MenuItems.h"
+#include "keyboard/window/Program.h"
+#include "kiosk/PasswordStore.h"
 
 namespace {
 
@@ -201,8 +201,7 @@ bool RegistraPasswordKioskMode() {
   return scriviPasswordFile(passwordFilePath(), App().PasswordSafeMode);
 }
 
-QString ImprontaPasswordKioskMode(const QString& password) { return improntaPassword(password);
-}
+QString ImprontaPasswordKioskMode(const QString& password) { return improntaPassword(password); }
 
 bool VerificaPasswordKioskMode(const QString& password) {
   const QString stored = App().PasswordSafeMode;

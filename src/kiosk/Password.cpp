@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "keyboard/window/Program.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/KioskState.h"
+#include "keyboard/window/Program.h"
 #include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
 

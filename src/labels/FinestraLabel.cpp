@@ -11,13 +11,13 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "keyboard/window/Program.h"
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "labels/LabelDialogs.h"
 #include "labels/LabelsStore.h"
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "keyboard/window/Program.h"
 #include "dialogs/CautionIcon.h"
 #include "framework/Modal.h"
 #include "framework/Recovery.h"
 #include "framework/SingleInstance.h"
 #include "framework/SpellCheck.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"

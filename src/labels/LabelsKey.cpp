@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-#include "keyboard/window/Program.h"
 #include "framework/Modal.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"
@@ -63,8 +63,7 @@ void LabelsKey::TastoLabel_MouseDown() {
   for (const QString& group : groups) key->AddRow(group);
   totalRows_ = labelRows + static_cast<int>(groups.size());
   for (int row = labelRows + 1; row <= totalRows_; ++row) {
-    if (key->List(row).compare(k_.GruppoSel, Qt::CaseInsensitive) == 0)
-      key->setMenuValue(row);
+    if (key->List(row).compare(k_.GruppoSel, Qt::CaseInsensitive) == 0) key->setMenuValue(row);
   }
 }
 
@@ -81,8 +80,8 @@ void LabelsKey::TastoLabel_Action() {
   }
   if (row < 0 || row >= labelRows_) return;
   QString content;
-  const labels::Outcome read = labels::LabelsStore::current().readLabel(
-      App().CartellaEtichette, key->List(row), &content);
+  const labels::Outcome read =
+      labels::LabelsStore::current().readLabel(App().CartellaEtichette, key->List(row), &content);
   if (!read.ok()) {
     // Nothing is typed, and the clipboard keeps what it holds.
     tellNotTyped(&k_, read.message);

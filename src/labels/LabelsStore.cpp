@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "keyboard/window/Program.h"
 #include "framework/Files.h"
+#include "keyboard/window/Program.h"
 
 namespace labels {
 

@@ -15,8 +15,8 @@
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
-#include "menus/KeyboardWidth.h"
 #include "keyboard/window/MenuItems.h"
+#include "menus/KeyboardWidth.h"
 #include "menus/NotesFormat.h"
 
 namespace {

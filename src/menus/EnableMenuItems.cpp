@@ -13,8 +13,8 @@
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/KioskState.h"
-#include "menus/MenuCommands.h"
 #include "keyboard/window/MenuItems.h"
+#include "menus/MenuCommands.h"
 
 namespace appmenu {
 namespace {

@@ -10,9 +10,9 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/MenuItems.h"
 #include "menus/AltraDimensione.h"
 #include "menus/MenuCommands.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/NotesFormat.h"
 
 namespace notesformat {

@@ -3,9 +3,9 @@
 // or unticks all of them, and the switch opens the Password window or the warning.
 
 #include "framework/Menu.h"
+#include "keyboard/window/MenuItems.h"
 #include "kiosk/Kiosk.h"
 #include "menus/MenuCommands.h"
-#include "keyboard/window/MenuItems.h"
 
 namespace appmenu {
 namespace {

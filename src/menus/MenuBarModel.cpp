@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "keyboard/window/Program.h"
 #include "framework/Menu.h"
+#include "keyboard/window/Program.h"
 #include "menus/FileTypeText.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/MenuCommands.h"

@@ -17,10 +17,10 @@
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/MenuItems.h"
 #include "menus/FileTypeText.h"
 #include "menus/MenuCommands.h"
 #include "menus/NotesOpening.h"
-#include "keyboard/window/MenuItems.h"
 
 NotesOpening::NotesOpening(Finestra1& keyboard) : QObject(&keyboard) {}
 

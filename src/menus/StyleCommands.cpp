@@ -19,10 +19,10 @@
 #include "keyboard/layout/LayoutSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/MenuItems.h"
 #include "menus/AltraDimensione.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuCommands.h"
-#include "keyboard/window/MenuItems.h"
 
 namespace appmenu {
 namespace {

@@ -1,7 +1,7 @@
 // The commands that open the program's other windows, and Quit.
 
-#include "keyboard/window/Program.h"
 #include "dialogs/Info.h"
+#include "keyboard/window/Program.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "preferences/Openers.h"

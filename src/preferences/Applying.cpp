@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "keyboard/window/Program.h"
 #include "dialogs/AvvisoZoom.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
@@ -19,6 +18,7 @@
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 #include "kiosk/Kiosk.h"
 #include "platform/Platform.h"
 #include "preferences/Openers.h"

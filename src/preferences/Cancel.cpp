@@ -4,10 +4,10 @@
 
 #include <QPushButton>
 
-#include "keyboard/window/Program.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"

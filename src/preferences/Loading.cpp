@@ -10,10 +10,10 @@
 #include <QSlider>
 #include <vector>
 
-#include "keyboard/window/Program.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -101,7 +101,8 @@ void Preferenze::Event_Open() {
   Slider9->setValue(k.TimerMultiClick->Period());
 
   if (isOn(App().StatusItemOA)) CheckBox12->setChecked(true);
-  TabPanel1->setValue(std::clamp(PreferencesKey::of(k).TabSelezionato(), 0, TabPanel1->count() - 1));
+  TabPanel1->setValue(
+      std::clamp(PreferencesKey::of(k).TabSelezionato(), 0, TabPanel1->count() - 1));
   (same(k.FunzioneCloseButton, "Hide") ? RadioButton2 : RadioButton7)->setChecked(true);
   CheckBox14->setChecked(isOn(k.TastoZoomEnabled));
 

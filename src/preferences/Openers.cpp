@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "keyboard/window/Program.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"

@@ -13,12 +13,12 @@
 #include <QScreen>
 #include <QSlider>
 
-#include "keyboard/window/Program.h"
 #include "framework/Controls.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "preferences/DesignTable.h"
 #include "preferences/TabPanel.h"
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/App.h"
 #include "framework/Files.h"
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "keyboard/window/Program.h"
 #include "framework/Menu.h"
+#include "keyboard/window/Program.h"
 
 namespace {
 

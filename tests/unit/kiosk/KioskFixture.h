@@ -21,7 +21,9 @@ class KioskFixture : public ProgramFixture {
  protected:
   void opened() override {
     openProgram();
-    KioskLock::of(keyboard()).KioskSenzaPassword = [this](QWidget*, const QString& text) { told << text; };
+    KioskLock::of(keyboard()).KioskSenzaPassword = [this](QWidget*, const QString& text) {
+      told << text;
+    };
     ASSERT_TRUE(keyboard().Visible());
   }
 

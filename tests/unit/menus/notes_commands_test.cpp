@@ -24,7 +24,9 @@ class NotesCommands : public MenusFixture {
     choose("AppuntiAttiva");
     ASSERT_TRUE(checked("AppuntiAttiva"));
     keyboard().SaveFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
-    NotesOpening::of(keyboard()).OpenFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
+    NotesOpening::of(keyboard()).OpenFailedMessage = [this](QWidget*, const QString& m) {
+      messages << m;
+    };
   }
 
   QTextEdit& notes() { return keyboard().notesArea(); }
