@@ -15,24 +15,13 @@ namespace {
 // The display action of the layout lookup: the text a key shows on a keyboard picture.
 constexpr int kDisplayAction = 3;
 
-// The layout lookup's modifier state for the offsets summed in KeycodeTastiModificatori.
-int lookupState(int offsets) {
-  int state = 0;
-  if (offsets & FinestraDashboard::kOffsetShift) state |= platform::Shift;
-  if (offsets & FinestraDashboard::kOffsetLock) state |= platform::CapsLock;
-  if (offsets & FinestraDashboard::kOffsetOption) state |= platform::Option;
-  if (offsets & FinestraDashboard::kOffsetRightOption) state |= platform::RightOption;
-  if (offsets & FinestraDashboard::kOffsetControl) state |= platform::Control;
-  return state;
-}
-
 bool displayMarked(int index) { return index == 2 || index == 7 || index == 8; }
 
 }  // namespace
 
 void FinestraDashboard::LayoutTastiera() {
   const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
-  const int state = lookupState(KeycodeTastiModificatori);
+  const int state = latches_.lookupState();
   for (const dashboard::KeyDesign& d : dashboard::keyTable()) {
     if (d.kind != dashboard::KeyKind::Character) continue;
     const QString text = layout.textForKeyCode(dashboard::keyCodeValue(QLatin1String(d.keycode)),

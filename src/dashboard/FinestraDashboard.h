@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include "framework/Window.h"
+#include "keyboard/input/LatchSet.h"
 #include "keyboard/layout/bottone.h"
 #include "platform/Platform.h"
 
@@ -21,29 +22,14 @@ class FinestraDashboard : public Window {
   explicit FinestraDashboard(QWidget* parent = nullptr);
   ~FinestraDashboard() override;
 
-  // The modifier offsets that KeycodeTastiModificatori sums; Command has none. Option
-  // latched by the right Option key counts as that key (0x4000, as the Mac's event
-  // record has it): it posts AltGr where the layout has a third level, the left one Alt.
-  static constexpr int kOffsetShift = 512;
-  static constexpr int kOffsetLock = 1024;
-  static constexpr int kOffsetOption = 2048;
-  static constexpr int kOffsetControl = 4096;
-  static constexpr int kOffsetRightOption = 16384;
-
   // Zoom flag: inverted by every maximise; while it is true a resize leaves the keys.
   bool FinestraMAXI = false;
   // Key pitch in pixels (two grid units).
   double Ltasto = 0;
-  // The latches: one for Caps Lock, one for each modifier pair.
-  bool LockPremuto = false;
-  bool ShiftPremuto = false;
-  bool OptionPremuto = false;
-  bool ControlPremuto = false;
-  bool CommandPremuto = false;
-  // The Option latch came from the right Option key; set when Option latches.
-  bool OptionFromRightKey = false;
-  // Sum of the offsets of the latched modifiers; the captions are looked up with it.
-  int KeycodeTastiModificatori = 0;
+  // The latches of Caps Lock and the four modifiers. Their bit sum, which the captions
+  // are looked up with, counts the Mac's event-record offsets (Shift 512, Caps Lock 1024,
+  // Option 2048, the right Option 16384, Control 4096; Command none).
+  const LatchSet& latches() const { return latches_; }
 
   // Construction: the window's design, then its 60 keys.
   void Layout();
@@ -112,23 +98,11 @@ class FinestraDashboard : public Window {
 
  private:
   using Modificatore = platform::LatchModifier;
-  // The modifiers that go down before a key, in the order they go and are released.
-  static constexpr Modificatore kModifiers[] = {Modificatore::Shift, Modificatore::Option,
-                                                Modificatore::Control, Modificatore::Command};
-  bool& Latch(Modificatore m);
-  int Offset(Modificatore m) const;
   void ShowLatch(Modificatore m, bool pressed);
   void LatchClicked(Modificatore m);
   void OptionClicked(bool rightKey);
   // The latch of Caps Lock set as the system's lock stands; `refresh` relabels.
   void SyncCapsLock(bool refresh);
-  // Presses (or releases) every latched modifier other than Caps Lock, in the order
-  // Shift, Option, Control, Command.
-  void PostLatched(bool down);
-  void PostModifier(Modificatore m, bool down);
-  // The release after a typed key: each latched modifier's key goes up and its latch
-  // clears, captions relabelled after Shift, Option and Control.
-  void ReleaseAfterKey();
   // Closing: every latch released, Caps Lock unlocked if this window locked it.
   void ReleaseAllLatches();
   void ActionKey(const bottone* key);
@@ -139,6 +113,10 @@ class FinestraDashboard : public Window {
   QList<bottone*> keys_;
   int layoutPasses_ = 0;
   QSize sizeBeforeZoom_;
-  // The Caps Lock latch was set by a click here, not taken over from the system.
-  bool lockedHere_ = false;
+  // The modifiers go down before a key in the order they are released after it; a typed
+  // key releases them all, Option too under the hex-input layout.
+  LatchSet latches_{{LatchSet::kEventRecordOffsets, LatchSet::PressOrder::AsTheReleases,
+                     /*hexInputKeepsOption=*/false},
+                    {[this](Modificatore m, bool pressed) { ShowLatch(m, pressed); },
+                     [this] { LayoutTastiera(); }}};
 };

@@ -1,53 +1,14 @@
 // What a click on a dashboard key posts to the focused application, and the latches of
-// Caps Lock and the four modifiers. A latched modifier is this window's state only: its
-// key goes down just before the next key that it modifies and up right after it, so a
-// click never reaches another window modified and nothing stays held between clicks.
-// Caps Lock locks the system's lock from the click that latches it to the click that
-// releases it, and follows the system's lock whoever changes it. The two Option keys
-// share the Option latch but post different keys: the left one Alt, the right one AltGr
-// where the layout has a third level; the latch remembers which key set it.
+// Caps Lock and the four modifiers (keyboard/input/LatchSet.h). A latched modifier is this
+// window's state only: its key goes down just before the next key that it modifies and up
+// right after it, so a click never reaches another window modified and nothing stays held
+// between clicks. Caps Lock locks the system's lock from the click that latches it to the
+// click that releases it, and follows the system's lock whoever changes it. The two Option
+// keys share the Option latch but post different keys: the left one Alt, the right one
+// AltGr where the layout has a third level; the latch remembers which key set it.
 
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
-#include "platform/Platform.h"
-
-namespace {
-
-platform::KeyPoster& keys() { return platform::Platform::instance().keys(); }
-
-}  // namespace
-
-bool& FinestraDashboard::Latch(Modificatore m) {
-  switch (m) {
-    case Modificatore::Shift:
-      return ShiftPremuto;
-    case Modificatore::Option:
-      return OptionPremuto;
-    case Modificatore::Control:
-      return ControlPremuto;
-    case Modificatore::Command:
-      return CommandPremuto;
-    case Modificatore::Lock:
-      break;
-  }
-  return LockPremuto;
-}
-
-int FinestraDashboard::Offset(Modificatore m) const {
-  switch (m) {
-    case Modificatore::Shift:
-      return kOffsetShift;
-    case Modificatore::Option:
-      return OptionFromRightKey ? kOffsetRightOption : kOffsetOption;
-    case Modificatore::Control:
-      return kOffsetControl;
-    case Modificatore::Lock:
-      return kOffsetLock;
-    case Modificatore::Command:
-      break;
-  }
-  return 0;
-}
 
 void FinestraDashboard::ShowLatch(Modificatore m, bool pressed) {
   switch (m) {
@@ -73,42 +34,9 @@ void FinestraDashboard::ShowLatch(Modificatore m, bool pressed) {
   }
 }
 
-void FinestraDashboard::PostModifier(Modificatore m, bool down) {
-  if (m == Modificatore::Option && OptionFromRightKey)
-    keys().pressRightOptionKey(down);
-  else
-    keys().pressModifier(m, down);
-}
-
-void FinestraDashboard::PostLatched(bool down) {
-  for (Modificatore m : kModifiers)
-    if (Latch(m)) PostModifier(m, down);
-}
-
-void FinestraDashboard::ReleaseAfterKey() {
-  for (Modificatore m : kModifiers) {
-    if (!Latch(m)) continue;
-    ShowLatch(m, false);
-    Latch(m) = false;
-    KeycodeTastiModificatori -= Offset(m);
-    PostModifier(m, false);
-    // Command takes no part in the captions.
-    if (m != Modificatore::Command) LayoutTastiera();
-  }
-}
-
 void FinestraDashboard::ReleaseAllLatches() {
-  // Only Caps Lock is held in the system between clicks; the modifiers are state. A lock
-  // that was there when the window opened stays.
-  if (LockPremuto && lockedHere_) PostModifier(Modificatore::Lock, false);
-  LockPremuto = false;
-  lockedHere_ = false;
-  ShowLatch(Modificatore::Lock, false);
-  for (Modificatore m : kModifiers) {
-    Latch(m) = false;
-    ShowLatch(m, false);
-  }
-  KeycodeTastiModificatori = 0;
+  // A lock that was there when the window opened stays.
+  latches_.releaseAll();
 }
 
 void FinestraDashboard::Tasto_Action(bottone* key) {
@@ -117,56 +45,30 @@ void FinestraDashboard::Tasto_Action(bottone* key) {
   const QString caption = key->Caption();
   const QString text = caption.startsWith(QLatin1Char('&')) ? caption.mid(1) : caption;
   const int keyChar = text.isEmpty() ? 0 : text.at(0).unicode();
-  PostLatched(true);
-  keys().pressKey(keyChar, dashboard::keyCodeValue(key->keycode));
+  latches_.postKey(keyChar, dashboard::keyCodeValue(key->keycode));
   Suona();
   // Caps Lock stays latched; the modifiers go with the key they were latched for.
-  ReleaseAfterKey();
+  latches_.releaseAfterTypedKey();
 }
 
 void FinestraDashboard::ActionKey(const bottone* key) {
   // The latched modifiers apply to the key and stay latched.
-  PostLatched(true);
-  keys().pressKey(0, dashboard::keyCodeValue(key->keycode));
-  PostLatched(false);
+  latches_.postKey(0, dashboard::keyCodeValue(key->keycode));
   Suona();
 }
 
 void FinestraDashboard::LatchClicked(Modificatore m) {
-  if (Latch(m)) {
-    Latch(m) = false;
-    KeycodeTastiModificatori -= Offset(m);
-    if (m == Modificatore::Lock) PostModifier(m, false);
-    Suona();
-    ShowLatch(m, false);
-  } else {
-    if (m == Modificatore::Lock) {
-      PostModifier(m, true);
-      lockedHere_ = true;
-    }
-    Suona();
-    Latch(m) = true;
-    KeycodeTastiModificatori += Offset(m);
-    ShowLatch(m, true);
-  }
-  if (m != Modificatore::Command) LayoutTastiera();
+  Suona();
+  // Command takes no part in the captions.
+  latches_.click(m, /*recaption=*/m != Modificatore::Command);
 }
 
 void FinestraDashboard::OptionClicked(bool rightKey) {
-  // The key that latches Option decides what it posts until it is released.
-  if (!OptionPremuto) OptionFromRightKey = rightKey;
-  LatchClicked(Modificatore::Option);
+  Suona();
+  latches_.click(Modificatore::Option, /*recaption=*/true, rightKey);
 }
 
-void FinestraDashboard::SyncCapsLock(bool refresh) {
-  const bool locked = platform::Platform::instance().layout().capsLocked();
-  if (locked == LockPremuto) return;
-  LockPremuto = locked;
-  if (!locked) lockedHere_ = false;
-  KeycodeTastiModificatori += locked ? kOffsetLock : -kOffsetLock;
-  ShowLatch(Modificatore::Lock, locked);
-  if (refresh) LayoutTastiera();
-}
+void FinestraDashboard::SyncCapsLock(bool refresh) { latches_.syncCapsLock(refresh); }
 
 void FinestraDashboard::TastoLock_Action() { LatchClicked(Modificatore::Lock); }
 void FinestraDashboard::TastoShift1_Action() { LatchClicked(Modificatore::Shift); }

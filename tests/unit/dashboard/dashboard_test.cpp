@@ -6,6 +6,8 @@
 
 namespace {
 
+using Modifier = platform::LatchModifier;
+
 struct KeyPlace {
   const char* name;  // "Tasto" for the character keys
   int index;         // the Tasto index; 0 for a named key
@@ -239,7 +241,7 @@ TEST_F(Dashboard, ClicksPostKeysWithTheLatchedModifiersAroundThem) {
     EXPECT_EQ(played(), QStringList(c.clicks.size(), QStringLiteral("Block.wav")));
     EXPECT_TRUE(fake().keys().heldKeys().empty());
     EXPECT_FALSE(fake().keys().capsLocked());
-    EXPECT_EQ(d().KeycodeTastiModificatori, 0);
+    EXPECT_EQ(d().latches().bits(), 0);
     for (bottone* k : d().Keys()) EXPECT_FALSE(k->Value()) << k->objectName().toStdString();
   }
 }
@@ -268,7 +270,7 @@ TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(click(c.clicks));
-    EXPECT_EQ(d().KeycodeTastiModificatori, c.offsets);
+    EXPECT_EQ(d().latches().bits(), c.offsets);
     EXPECT_TRUE(d().TastoOpt1->Value() && d().TastoOpt2->Value());
     EXPECT_EQ(d().Tasto(26)->Caption(), QString::fromUtf8(c.captionOfA));
     EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("Alt"));
@@ -276,7 +278,7 @@ TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
     fake().clear();
     d().Tasto(26)->click();
     EXPECT_EQ(posted(), c.posted);
-    EXPECT_EQ(d().KeycodeTastiModificatori, 0);
+    EXPECT_EQ(d().latches().bits(), 0);
     EXPECT_EQ(d().Tasto(26)->Caption(), QStringLiteral("a"));
   }
 }
@@ -287,14 +289,14 @@ TEST_F(Dashboard, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
   SingleInstance<FinestraDashboard>::destroy();
   fake().keys().setSystemCapsLock(true);
   FinestraDashboard& again = dashboard();
-  EXPECT_TRUE(again.LockPremuto);
+  EXPECT_TRUE(again.latches().isLatched(Modifier::Lock));
   EXPECT_TRUE(again.TastoLock->Value());
-  EXPECT_EQ(again.KeycodeTastiModificatori, 1024);
+  EXPECT_EQ(again.latches().bits(), 1024);
   EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("A"));
   fake().keys().setSystemCapsLock(false);
   QCoreApplication::processEvents();  // the system's report
-  EXPECT_FALSE(again.LockPremuto || again.TastoLock->Value());
-  EXPECT_EQ(again.KeycodeTastiModificatori, 0);
+  EXPECT_FALSE(again.latches().isLatched(Modifier::Lock) || again.TastoLock->Value());
+  EXPECT_EQ(again.latches().bits(), 0);
   EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("a"));
   fake().keys().setSystemCapsLock(true);
   QCoreApplication::processEvents();
@@ -314,10 +316,10 @@ TEST_F(Dashboard, BothKeysOfAPairShowTheLatchAndTheOffsetsSum) {
   EXPECT_TRUE(d().TastoContr1->Value() && d().TastoContr2->Value());
   EXPECT_TRUE(d().TastoCom1->Value() && d().TastoCom2->Value());
   EXPECT_TRUE(d().TastoLock->Value());
-  EXPECT_EQ(d().KeycodeTastiModificatori, 512 + 1024 + 2048 + 4096);
+  EXPECT_EQ(d().latches().bits(), 512 + 1024 + 2048 + 4096);
   // A typed key takes the modifiers with it; Caps Lock stays.
   d().Tasto(26)->click();
-  EXPECT_EQ(d().KeycodeTastiModificatori, 1024);
+  EXPECT_EQ(d().latches().bits(), 1024);
   EXPECT_FALSE(d().TastoShift1->Value() || d().TastoOpt2->Value() || d().TastoContr1->Value() ||
                d().TastoCom2->Value());
   EXPECT_TRUE(d().TastoLock->Value());
@@ -395,8 +397,10 @@ TEST_F(Dashboard, ClosingReleasesTheLatchesAndBringsTheKeyboardBack) {
 
   // The next opening starts afresh.
   FinestraDashboard& again = dashboard();
-  EXPECT_FALSE(again.ShiftPremuto || again.LockPremuto || again.ControlPremuto);
-  EXPECT_EQ(again.KeycodeTastiModificatori, 0);
+  EXPECT_FALSE(again.latches().isLatched(Modifier::Shift) ||
+               again.latches().isLatched(Modifier::Lock) ||
+               again.latches().isLatched(Modifier::Control));
+  EXPECT_EQ(again.latches().bits(), 0);
   EXPECT_FALSE(again.FinestraMAXI);
   for (const bottone* k : again.Keys()) EXPECT_FALSE(k->Value());
   EXPECT_EQ(again.Tasto(26)->Caption(), QStringLiteral("a"));
