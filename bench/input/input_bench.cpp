@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < kRefreshes; ++i) {
     QElapsedTimer timer;
     timer.start();
-    keyboard.LayoutTastiera();
+    keyboard.input().LayoutTastiera();
     refreshMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
   std::printf("caption refresh, all character keys (%d runs): median %.3f ms, p99 %.3f ms\n",

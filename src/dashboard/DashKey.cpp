@@ -36,7 +36,7 @@ Timer& DashKey::AttesaDashboard() {
 
 void DashKey::TastoDashboard_Action() {
   if (AttesaDashboard().isCounting()) return;
-  k_.suonaPREFZOOM();
+  k_.input().suonaPREFZOOM();
   ScriptDashboard();
   // Building the dashboard opens it, hidden; a saved coordinate applies when above 0.
   if (k_.DashTop > 0) dashboard().setTop(k_.DashTop);

@@ -217,7 +217,7 @@ void FinestraLabel::Event_Open() {
   StaticText1->setText(keyboard.GruppoSel.isEmpty() ? QStringLiteral("none") : keyboard.GruppoSel);
   if (!labels::noGroup(keyboard.GruppoSel)) selectRowNamed(ListBox2, keyboard.GruppoSel);
   labels::enableMiniTimers(false);
-  keyboard.PortaInPrimoPiano();
+  keyboard.input().PortaInPrimoPiano();
 }
 
 void FinestraLabel::Event_Close() {

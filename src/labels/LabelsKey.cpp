@@ -88,6 +88,6 @@ void LabelsKey::TastoLabel_Action() {
     return;
   }
   // The whole file is typed, its closing line end too, with this platform's new lines.
-  k_.IncollaLabel(labels::typedText(content));
-  k_.Suona();
+  k_.input().IncollaLabel(labels::typedText(content));
+  k_.input().Suona();
 }

@@ -50,6 +50,6 @@ void Preferenze::PushButton2_MouseExit() { TimerAutoClickCancel->setMode(0); }
 
 void Preferenze::TimerAutoClickCancel_Action() {
   if (closing_) return;
-  tastiera().Suona();
+  tastiera().input().Suona();
   PushButton2->click();
 }

@@ -52,7 +52,7 @@ void PreferencesKey::TastoPREF_Action() {
   // A click that comes before the key's dwell has elapsed ends the dwell: the keyboard
   // hides without a pointer leave, and the timer would press OK of the window it opens.
   k_.TimerAutoClickPreferenze->setMode(0);
-  k_.suonaPREFZOOM();
+  k_.input().suonaPREFZOOM();
   leaveKeyboard(k_);
   preferenzeVisibile_ = true;
   Preferenze::PerMostrare().Show();
@@ -61,7 +61,7 @@ void PreferencesKey::TastoPREF_Action() {
 void PreferencesKey::TimerAutoClickPreferenze_Action() {
   // A dwell on the Pref key that kiosk mode locked meanwhile ends without a click.
   if (k_.Visible() && !k_.TastoPREF->isEnabled()) return;
-  k_.Suona();
+  k_.input().Suona();
   if (k_.Visible()) {
     // The dwell was on the Pref key.
     leaveKeyboard(k_);

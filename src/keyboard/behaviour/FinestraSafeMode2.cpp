@@ -38,10 +38,10 @@ FinestraSafeMode2::FinestraSafeMode2(QWidget* parent) : Window(parent) {
 
 FinestraSafeMode2::~FinestraSafeMode2() = default;
 
-void FinestraSafeMode2::BevelButton1_Action() { SingleInstance<Finestra1>::get().Suona(); }
+void FinestraSafeMode2::BevelButton1_Action() { SingleInstance<Finestra1>::get().input().Suona(); }
 
 bool FinestraSafeMode2::Event_MouseDown(int, int) {
-  SingleInstance<Finestra1>::get().Suona();
+  SingleInstance<Finestra1>::get().input().Suona();
   return false;
 }
 

@@ -24,7 +24,7 @@ void placeFreeMini(const Finestra1& keyboard, Finestra2& mini) {
 MiniWindowLink::MiniWindowLink(Finestra1& window) : w_(window) {}
 
 void MiniWindowLink::HideIntoMini() {
-  w_.suonaONOFFfinestra();
+  w_.input().suonaONOFFfinestra();
   finestraMINI_ = true;
   if (behaviour::on(w_.TrasparenzaGraduale)) w_.TimerTraspOFF->setMode(2);
   Finestra2& mini = SingleInstance<Finestra2>::get();
@@ -44,7 +44,7 @@ void MiniWindowLink::HideByItself() {
     mini.setTop(w_.Top());
   }
   finestraMINI_ = true;
-  w_.suonaONOFFfinestra();
+  w_.input().suonaONOFFfinestra();
   EffettoZoomChiusura();
   w_.Hide();
   mini.Show();
@@ -62,7 +62,7 @@ void MiniWindowLink::ReopenByItself() {
     if (w_.Top() <= availableTop) w_.setTop(availableTop + 16);
   }
   finestraMINI_ = false;
-  w_.suonaONOFFfinestra();
+  w_.input().suonaONOFFfinestra();
   mini.EffettoZoomApertura();
   mini.Hide();
   w_.Show();
@@ -91,5 +91,5 @@ void MiniWindowLink::NascondiInFinestra2() {
     placeFreeMini(w_, mini);
     mini.Show();
   }
-  w_.Suona();
+  w_.input().Suona();
 }

@@ -101,7 +101,7 @@ void TitleBarBehaviour::ArrotolaFinestra() {
     w_.TimerAperturaKeyboard->setEnabled(false);
     w_.TimerChiusuraKeyboard->setEnabled(false);
   }
-  w_.Suona();
+  w_.input().Suona();
 }
 
 void TitleBarBehaviour::SrotolaFinestra() {
@@ -109,7 +109,7 @@ void TitleBarBehaviour::SrotolaFinestra() {
   // Cleared before the height changes, so that the resize lays the keys out.
   finestraCOLLASSATA_ = false;
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  w_.Suona();
+  w_.input().Suona();
   if (behaviour::on(w_.TrasparenzaAttiva))
     platform::Platform::instance().effects().setTransparency(&w_, w_.LivelloTrasparenza);
   if (behaviour::on(w_.EffettoScomparsa)) {

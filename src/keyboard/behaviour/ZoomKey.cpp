@@ -32,7 +32,7 @@ MagnifierKey::MagnifierKey(Finestra1& window) : w_(window) {}
 
 void MagnifierKey::Toggle() {
   const bool switchingOn = !zoomAttivo_;
-  w_.suonaPREFZOOM();
+  w_.input().suonaPREFZOOM();
   platform::KeyPoster& keys = platform::Platform::instance().keys();
   keys.pressCommandKey(true);
   keys.pressKey(0, kVirtualKeyAlt, true);

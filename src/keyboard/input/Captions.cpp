@@ -7,6 +7,7 @@
 // one is Alt on every layout).
 
 #include "framework/Timer.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -29,60 +30,59 @@ QString shown(const QString& text) {
 
 }  // namespace
 
-void Finestra1::LayoutTastiera() {
+void KeyInput::LayoutTastiera() {
   const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
   const auto textOf = [&](const bottone* key) {
-    return layout.textForKeyCode(key->keycode.toInt(), kDisplayAction, KeycodeTastiModificatori);
+    return layout.textForKeyCode(key->keycode.toInt(), kDisplayAction, latches_.lookupState());
   };
   for (int i = kMarkedFirst; i <= kMarkedLast; ++i)
-    if (bottone* key = Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
+    if (bottone* key = w_.Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
   for (const auto& range : kPlainRanges) {
     for (int i = range[0]; i <= range[1]; ++i) {
-      if (bottone* key = Tasto(i)) key->setCaption(shown(textOf(key)));
+      if (bottone* key = w_.Tasto(i)) key->setCaption(shown(textOf(key)));
     }
   }
   const auto textOfCode = [&](int virtualKey) {
-    return layout.textForKeyCode(virtualKey, kDisplayAction, KeycodeTastiModificatori);
+    return layout.textForKeyCode(virtualKey, kDisplayAction, latches_.lookupState());
   };
-  if (bottone* decimal = Tasto(kDecimalKey)) {
+  if (bottone* decimal = w_.Tasto(kDecimalKey)) {
     if (const QString text = textOfCode(kVirtualKeyDecimal); !text.isEmpty())
       decimal->setCaption(shown(text));
   }
-  if (TastoEspandiNumerico) {
+  if (w_.TastoEspandiNumerico) {
     const QString text = textOfCode(kVirtualKeyClear);
-    TastoEspandiNumerico->setCaption(text.isEmpty() ? QStringLiteral("Clear") : shown(text));
+    w_.TastoEspandiNumerico->setCaption(text.isEmpty() ? QStringLiteral("Clear") : shown(text));
   }
-  if (TastoOpt1) TastoOpt1->setCaption(QStringLiteral("Alt"));
-  if (TastoOpt2)
-    TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
-                                                                : QStringLiteral("Alt"));
+  if (w_.TastoOpt1) w_.TastoOpt1->setCaption(QStringLiteral("Alt"));
+  if (w_.TastoOpt2)
+    w_.TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
+                                                                   : QStringLiteral("Alt"));
 }
 
-void Finestra1::FollowLayoutReports() {
+void KeyInput::FollowLayoutReports() {
   // The system reports a switch of layout or keymap: the captions follow within the same
   // turn of the event loop, not at the layout timer's next tick. The timer stays, as the
   // watch it was.
   QObject::connect(&platform::Platform::instance().layout(),
-                   &platform::KeyboardLayout::layoutChanged, this,
-                   [this] { RecaptionNewLayout(); });
+                   &platform::KeyboardLayout::layoutChanged, &w_, [this] { RecaptionNewLayout(); });
 }
 
-bool Finestra1::RecaptionNewLayout() {
+bool KeyInput::RecaptionNewLayout() {
   const platform::KeyboardLayout& layout = platform::Platform::instance().layout();
   // Layout names, like every name the program compares, match without regard to case.
-  if (layout.layoutName().compare(LinguaTastiera, Qt::CaseInsensitive) == 0) return false;
+  if (layout.layoutName().compare(linguaTastiera_, Qt::CaseInsensitive) == 0) return false;
   LayoutTastiera();
-  LinguaTastiera = layout.layoutName();
+  linguaTastiera_ = layout.layoutName();
   return true;
 }
 
-void Finestra1::TimerLayout_Action() {
+void KeyInput::LayoutTick() {
   if (RecaptionNewLayout()) return;
   // Nothing changed. The name can change only when the system reports a change of
   // layout or keymap, so the count rests until then and an idle keyboard does not wake
   // every second; the report starts the count again, and the next tick, one period
   // later, looks once more.
-  Timer* poll = TimerLayout;
+  Timer* poll = w_.TimerLayout;
   poll->setEnabled(false);
   QObject::connect(
       &platform::Platform::instance().layout(), &platform::KeyboardLayout::layoutChanged, poll,

@@ -5,60 +5,51 @@
 
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 
-void Finestra1::Tasto_MouseEnter(bottone* key) {
-  if (input::isOn(EvidenziaTasto)) key->setValue(true);
-  if (input::isOn(AutoClick)) {
-    NumeroTasto = key->Index();
-    TimerAutoClick->setMode(input::isOn(MultiClick) ? 2 : 1);
+void KeyInput::KeyEntered(bottone* key) {
+  if (input::isOn(w_.EvidenziaTasto)) key->setValue(true);
+  if (input::isOn(w_.AutoClick)) {
+    numeroTasto_ = key->Index();
+    w_.TimerAutoClick->setMode(input::isOn(w_.MultiClick) ? 2 : 1);
   }
 }
 
-void Finestra1::Tasto_MouseExit(bottone* key) {
-  if (input::isOn(EvidenziaTasto)) key->setValue(false);
-  TimerAutoClick->setMode(0);
+void KeyInput::KeyLeft(bottone* key) {
+  if (input::isOn(w_.EvidenziaTasto)) key->setValue(false);
+  w_.TimerAutoClick->setMode(0);
 }
 
-bool Finestra1::Tasto_MouseDown(bottone* key, int, int) {
-  if (!input::isOn(MultiClick)) return false;
+bool KeyInput::KeyPressed(bottone* key) {
+  if (!input::isOn(w_.MultiClick)) return false;
   key->setValue(true);
-  NumeroTasto = key->Index();
-  TimerRitardoInizioMultiClick->setMode(1);
+  numeroTasto_ = key->Index();
+  w_.TimerRitardoInizioMultiClick->setMode(1);
   return true;
 }
 
-bool Finestra1::Tasto_MouseUp(bottone* key, int, int) {
-  if (input::isOn(MultiClick)) {
-    key->setValue(false);
-    if (TimerMultiClick->Mode() == 0) Scrivi(key->Index());
-    TimerRitardoInizioMultiClick->setMode(0);
-    TimerMultiClick->setMode(0);
-  }
-  return false;
+void KeyInput::KeyReleased(bottone* key) {
+  if (!input::isOn(w_.MultiClick)) return;
+  key->setValue(false);
+  if (w_.TimerMultiClick->Mode() == 0) Scrivi(key->Index());
+  w_.TimerRitardoInizioMultiClick->setMode(0);
+  w_.TimerMultiClick->setMode(0);
 }
 
-void Finestra1::Tasto_Action(bottone* key) { Scrivi(key->Index()); }
+void KeyInput::DwellTick() { Scrivi(numeroTasto_); }
 
-void Finestra1::TimerAutoClick_Action() { Scrivi(NumeroTasto); }
+void KeyInput::RepeatDelayTick() { w_.TimerMultiClick->setMode(2); }
 
-void Finestra1::TimerAutoClickTastiSpeciali_Action() { ScriviTastiSpeciali(TastoSpecialeKeycode); }
-
-void Finestra1::TimerAutoClickTastiModificatori_Action() {
-  ScriviTastiModificatori(KeycodeTastoModificatore);
-}
-
-void Finestra1::TimerRitardoInizioMultiClick_Action() { TimerMultiClick->setMode(2); }
-
-void Finestra1::TimerMultiClick_Action() {
+void KeyInput::RepeatTick() {
   // A held special key shows pressed from its press to its release; otherwise the
   // held key is the array key last pressed.
-  for (const bottone* special :
-       {TastoSpazio, TastoDel, TastoRet, TastoEnt, TastoSU, TastoGIU, TastoDESTRA, TastoSINISTRA}) {
+  for (const bottone* special : {w_.TastoSpazio, w_.TastoDel, w_.TastoRet, w_.TastoEnt, w_.TastoSU,
+                                 w_.TastoGIU, w_.TastoDESTRA, w_.TastoSINISTRA}) {
     if (special && special->Value()) {
-      ScriviTastiSpeciali(TastoSpecialeKeycode);
+      ScriviTastiSpeciali(tastoSpecialeKeycode_);
       return;
     }
   }
-  Scrivi(NumeroTasto);
+  Scrivi(numeroTasto_);
 }

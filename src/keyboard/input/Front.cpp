@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -24,9 +25,9 @@ QWidget* focusTarget() {
 
 }  // namespace
 
-void Finestra1::PortaInPrimoPiano() {
+void KeyInput::PortaInPrimoPiano() {
   // The caller is often a window still opening; it shows before the loop turns.
-  QTimer::singleShot(0, this, [] {
+  QTimer::singleShot(0, &w_, [] {
     if (QWidget* target = focusTarget()) platform::Platform::instance().effects().activate(target);
   });
 }

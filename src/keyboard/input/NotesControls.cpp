@@ -12,6 +12,7 @@
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "keyboard/behaviour/FocusRule.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -24,28 +25,28 @@ void checkNotesItem(bool checked) {
 
 }  // namespace
 
-void Finestra1::FrecciaAppunti_Action() {
-  if (FrecciaAppunti->Value()) {
+void KeyInput::NotesArrowClicked() {
+  if (w_.FrecciaAppunti->Value()) {
     checkNotesItem(true);
     Suona();
     // The resize lays the keyboard out, which shows the notes area; the focus rule
     // lets the window take the focus while it shows.
-    setHeight(AltezzaFinAppunti == 0 ? 200 : AltezzaFinAppunti);
+    w_.setHeight(w_.AltezzaFinAppunti == 0 ? 200 : w_.AltezzaFinAppunti);
   } else {
     checkNotesItem(false);
     Suona();
-    AltezzaFinAppunti = Height();
-    keyLayout().CancAppunti();
-    setHeight(toPixels(keyLayout().Ltasto() * 6 + 16));
+    w_.AltezzaFinAppunti = w_.Height();
+    w_.keyLayout().CancAppunti();
+    w_.setHeight(toPixels(w_.keyLayout().Ltasto() * 6 + 16));
   }
-  focusRule().AggiornaFocus();
+  w_.focusRule().AggiornaFocus();
 }
 
-void Finestra1::CampoTesto_TextChange() {
+void KeyInput::NotesTextChanged() {
   // The area reports formatting changes too (bold, a font); only a change of the text
   // itself marks the notes as changed.
-  const QString text = CampoTesto->toPlainText();
+  const QString text = w_.CampoTesto->toPlainText();
   if (text == notesText_) return;
   notesText_ = text;
-  TestoCambiato = true;
+  w_.TestoCambiato = true;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/Resources.h"
 #include "keyboard/input/InputSupport.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 
 namespace {
@@ -17,14 +18,14 @@ void play(const std::shared_ptr<platform::Sound>& sound, int volume) {
 
 }  // namespace
 
-void Finestra1::Suona() {
-  if (!input::isOn(SuonoTasto)) return;
-  play(ClickWave(), volumeclick);
+void KeyInput::Suona() {
+  if (!input::isOn(w_.SuonoTasto)) return;
+  play(ClickWave(), w_.volumeclick);
 }
 
-void Finestra1::PlayNamed(const QString& name) {
+void KeyInput::PlayNamed(const QString& name) {
   // The key-click switch silences the interface sounds too.
-  if (!input::isOn(SuonoTasto)) return;
+  if (!input::isOn(w_.SuonoTasto)) return;
   struct Named {
     const char* name;
     std::shared_ptr<platform::Sound> (*sound)();
@@ -41,13 +42,13 @@ void Finestra1::PlayNamed(const QString& name) {
   };
   for (const Named& named : sounds) {
     if (name.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
-      play(named.sound(), volumeclick);
+      play(named.sound(), w_.volumeclick);
       return;
     }
   }
   // "None", an empty name and any other name play nothing.
 }
 
-void Finestra1::suonaONOFFfinestra() { PlayNamed(SuonoONOFF); }
-void Finestra1::suonaCOPYPASTE() { PlayNamed(SuonoCOPYPASTE); }
-void Finestra1::suonaPREFZOOM() { PlayNamed(SuonoPREFZOOM); }
+void KeyInput::suonaONOFFfinestra() { PlayNamed(w_.SuonoONOFF); }
+void KeyInput::suonaCOPYPASTE() { PlayNamed(w_.SuonoCOPYPASTE); }
+void KeyInput::suonaPREFZOOM() { PlayNamed(w_.SuonoPREFZOOM); }

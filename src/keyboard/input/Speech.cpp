@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "framework/Modal.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -20,11 +21,11 @@ void showSpeechFailure(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-void Finestra1::PronunciaUSA(const QString& text) {
+void KeyInput::PronunciaUSA(const QString& text) {
   platform::SpeechService& speech = platform::Platform::instance().speech();
-  sp = &speech;
-  vo = QStringLiteral("default");
-  sc = text;
+  sp_ = &speech;
+  vo_ = QStringLiteral("default");
+  sc_ = text;
   // A new utterance cuts off the previous one, as a fresh speech channel would.
   if (speech.speak(text, /*interrupt=*/true, /*literal=*/true)) return;
 
@@ -35,13 +36,13 @@ void Finestra1::PronunciaUSA(const QString& text) {
   const ModalGuard waiting;
   const QString message = QStringLiteral("Can't speak :-(");
   if (SpeechFailedMessage)
-    SpeechFailedMessage(this, message);
+    SpeechFailedMessage(&w_, message);
   else
-    showSpeechFailure(this, message);
+    showSpeechFailure(&w_, message);
 }
 
-void Finestra1::tastoLeggi_Action() {
-  const QTextEdit& notes = notesArea();
+void KeyInput::SpeakNotes() {
+  const QTextEdit& notes = w_.notesArea();
   const QTextCursor cursor = notes.textCursor();
   QString text = cursor.hasSelection() ? cursor.selectedText() : notes.toPlainText();
   // A selection separates its paragraphs with the Unicode separators.

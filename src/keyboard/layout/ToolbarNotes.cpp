@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "framework/Controls.h"
-#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/behaviour/TitleBar.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 void KeyLayout::CancAppunti() {
@@ -26,11 +26,11 @@ void KeyLayout::MostraNascondiToolbar() {
   if (!w_.titleBar().FinestraCOLLASSATA()) {
     if (w_.ToolbarAttiva != QLatin1String("spento")) {
       w_.ToolbarAttiva = QStringLiteral("spento");
-      w_.Suona();
+      w_.input().Suona();
       CancToolBar();
     } else {
       w_.ToolbarAttiva = QStringLiteral("acceso");
-      w_.Suona();
+      w_.input().Suona();
     }
     RidimensionaTastiera();
     return;

@@ -19,9 +19,10 @@
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
   behaviour_ = std::make_unique<WindowBehaviour>(*this);
+  input_ = std::make_unique<KeyInput>(*this);
   Layout();
   CreateControls();
-  FollowLayoutReports();
+  input().FollowLayoutReports();
   Program::keyboardCreated(*this);
 }
 
@@ -98,7 +99,7 @@ void Finestra1::Event_Open() {
     self.TastoZoom->setEnabled(true);
 
   AssegnaKeycode();
-  FollowCapsLock();
+  input().FollowCapsLock();
 
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // The mini window as transparent as the Preferences window left it.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/Window.h"
+#include "keyboard/input/KeyInput.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
 #include "platform/Platform.h"
@@ -90,33 +91,11 @@ class Finestra1 : public Window {
   int p = 0;                  // transparency set-up handle
   QString LarghezzaTastiera;  // text of the width line as read
 
-  // Key-input state.
-  bool ShiftPremuto = false;
-  bool OptionPremuto = false;
-  bool ControlPremuto = false;
-  bool CommandPremuto = false;
-  bool LockPremuto = false;
-  // The Option latch came from the right Option key, which posts AltGr where the layout
-  // has a third level; the left one posts Alt. Set when Option latches.
-  bool OptionFromRightKey = false;
-  int NumeroTasto = 0;
-  QString TastoSpecialeKeycode;
-  QString KeycodeTastoModificatore;
-  QString TastoPremuto;  // "cut", "copy", "selall", "paste"
-  QString LinguaTastiera;
-
   // Notes document.
   bool TestoCambiato = false;
   QString Documento;  // path of the notes document; empty when there is none
 
  protected:
-  // Command 1, Shift 2, Caps Lock 4, Option 8 (the right Option 64), Control 16
-  int KeycodeTastiModificatori = 0;
-  // Speech: the service, the voice and the text of the last utterance.
-  platform::SpeechService* sp = nullptr;
-  QString vo;
-  QString sc;
-
  public:
   // ==== END settings and state properties (app) ====
 
@@ -416,88 +395,13 @@ class Finestra1 : public Window {
   // ==== END open sequence, preferences file, notes (app) ====
 
   // ==== BEGIN key input (keyboard/input) ====
-  // Typing a key of the array: posts it with the latched modifiers held, plays the
-  // click, speaks it when speaking is on, then releases Shift, Option (kept while the
-  // layout is "Unicode Hex Input"), Control and Command.
-  void Scrivi(int index);
-  // Posts a special key by its virtual key code (decimal text) with no character.
-  void ScriviTastiSpeciali(const QString& keycode);
-  // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
-  // "57" or "55"; other texts do nothing.
-  void ScriviTastiModificatori(const QString& keycode);
-  // Captions the character keys from the current layout and the latched modifiers.
-  void LayoutTastiera();
-  // Makes the Caps Lock latch, its key and the captions show the system's Caps Lock, now
-  // and whenever it changes (the hardware keyboard, another program, an earlier run of
-  // this one that ended without unlocking it).
-  void FollowCapsLock();
-  // Recaptions the keys at once whenever the system reports a layout whose name is not
-  // the one they show (the layout timer's test, without waiting for its tick).
-  void FollowLayoutReports();
-  // When the layout's name differs from LinguaTastiera: recaptions, stores the name, true.
-  bool RecaptionNewLayout();
-
-  // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
-  // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".
-  void Suona();
-  void suonaONOFFfinestra();
-  void suonaCOPYPASTE();
-  void suonaPREFZOOM();
-
-  // Spells a key's text with the default voice; tells the user when speech fails.
-  void PronunciaUSA(const QString& text);
-  // Tells the user that speech failed (window-modal over the keyboard). Tests put
-  // their own in its place.
-  std::function<void(QWidget* parent, const QString& message)> SpeechFailedMessage;
-
-  // Types a text into the focused application: the clipboard gets the text, then the
-  // paste shortcut is posted.
-  void IncollaLabel(const QString& text);
-
-  // Brings the program to the front: the window of ours that takes the focus (the
-  // keyboard window never does) is activated once the event loop turns.
-  void PortaInPrimoPiano();
+  // What the keys post, their latches and captions, the sounds and the speech; the key
+  // handlers forward to it (keyboard/window/InputHandlers.cpp).
+  KeyInput& input() { return *input_; }
+  const KeyInput& input() const { return *input_; }
 
  private:
-  // The latches in the order a typed key releases them; Caps Lock last, never released.
-  using Modificatore = platform::LatchModifier;
-  bool& Latch(Modificatore m);
-  bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
-  void ShowLatch(Modificatore m, bool pressed);
-  void PostModifier(Modificatore m, bool down);
-  int ModifierBit(Modificatore m) const;
-  // Option latched by the left (false) or the right (true) Option key.
-  void OptionClicked(bool rightKey, bool refresh);
-  // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
-  void SyncCapsLock(bool refresh);
-  // Posts one key with the latched modifiers pressed just before it and released right
-  // after it: between keys no modifier is held, so clicks reach windows unmodified.
-  void PostKeyWithLatches(int keyChar, int virtualKey);
-  // Releases one latch: keys drawn released, latch and bit cleared, captions refreshed
-  // (never after Command).
-  void ReleaseLatch(Modificatore m);
-  // The release after a typed key (keepHexOption) or after Escape and the space bar.
-  void RilasciaModificatori(bool keepHexOption);
-  // A click on a modifier key (its Value already flipped by the click).
-  void ModifierClicked(Modificatore m, bool refresh);
-  void ModifierEntered(bottone* key, const char* keycode);
-  void ModifierLeft(bottone* key, Modificatore m);
-  // A special key's shared handlers.
-  void SpecialEntered(bottone* key, int virtualKey);
-  void SpecialLeft(bottone* key);
-  void SpecialClicked(int keyChar, int virtualKey);
-  bool SpecialPressed(bottone* key, int virtualKey);
-  void SpecialReleased(bottone* key);
-  // The edit keys' shared handlers and their shortcut.
-  void EditEntered(BevelButton* key, const char* word);
-  void EditLeft(BevelButton* key);
-  void PostShortcut(int keyChar, int virtualKey);
-  // The text a key of the array types: its caption without the display mark.
-  QString KeyText(int index) const;
-  void PlayNamed(const QString& name);
-
-  bool speechFailureTold_ = false;  // the speech failure message has been shown this run
-  QString notesText_;               // the notes text last seen, to tell edits from formatting
+  std::unique_ptr<KeyInput> input_;
 
  public:
   // ==== END key input (keyboard/input) ====

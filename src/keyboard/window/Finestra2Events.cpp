@@ -51,7 +51,7 @@ void Finestra2::Event_MouseUp(int, int) {
   if (pointer() == QPoint(MouseClickX, MouseClickY)) {
     Finestra1& k = keyboard();
     k.miniLink().setFinestraMINI(false);
-    k.suonaONOFFfinestra();
+    k.input().suonaONOFFfinestra();
     EffettoZoomApertura();
     Hide();
     k.Show();

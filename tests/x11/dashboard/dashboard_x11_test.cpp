@@ -72,7 +72,7 @@ class DashboardX11 : public ::testing::Test {
     w.Show();
     w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
+    ORVANTA_ASSERT_UNTIL(w.input().LinguaTastiera() == QLatin1String("English (US)"), 5000);
     moveAway();
     receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
     ASSERT_TRUE(receiver_->ready());

@@ -82,7 +82,7 @@ class LabelsX11Test : public ::testing::Test {
     w.Show();
     w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ORVANTA_ASSERT_UNTIL(w.LinguaTastiera == QLatin1String("English (US)"), 5000);
+    ORVANTA_ASSERT_UNTIL(w.input().LinguaTastiera() == QLatin1String("English (US)"), 5000);
     moveAway();
   }
 

@@ -30,6 +30,7 @@ namespace input_test {
 
 using platform::FakeKeyPoster;
 using platform::FakePlatform;
+using Modifier = platform::LatchModifier;
 
 class InputTest : public ::testing::Test {
  protected:
@@ -48,7 +49,7 @@ class InputTest : public ::testing::Test {
     w().SuonoTasto = QStringLiteral("acceso");
     w().volumeclick = 60;
     w().Parla = QStringLiteral("spento");
-    w().SpeechFailedMessage = [this](QWidget*, const QString& message) {
+    w().input().SpeechFailedMessage = [this](QWidget*, const QString& message) {
       messages_ << message;
       if (duringMessage_) duringMessage_();
     };

@@ -22,7 +22,7 @@ void expectRecaptions(const Finestra1& window, std::initializer_list<LayoutStep>
     FakePlatform::current().layout().setLayout(s.layoutName, s.entries);
     recaption();
     EXPECT_EQ(window.Tasto(14)->Caption(), s.captionOf14);
-    EXPECT_EQ(window.LinguaTastiera, s.layoutName);
+    EXPECT_EQ(window.input().LinguaTastiera(), s.layoutName);
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(InputTest, AnAmpersandKeyShowsAndTypesTheAmpersand) {
     SCOPED_TRACE(c.index);
     SetUp();
     fake().layout().setText(c.virtualKey, 0, QStringLiteral("&"));
-    w().LayoutTastiera();
+    w().input().LayoutTastiera();
     EXPECT_EQ(w().Tasto(c.index)->Caption(), "&&");
     EXPECT_EQ(BevelButton::displayedText(w().Tasto(c.index)->Caption()), "&");
     fake().clear();
@@ -67,7 +67,7 @@ TEST_F(InputTest, AnAmpersandKeyShowsAndTypesTheAmpersand) {
 TEST_F(InputTest, AKeyWithoutTextGetsAnEmptyCaptionAndStillPostsItsKey) {
   fake().layout().setText(18, 0, QString());  // number-row key
   fake().layout().setText(0, 0, QString());   // letter key
-  w().LayoutTastiera();
+  w().input().LayoutTastiera();
   EXPECT_EQ(w().Tasto(2)->Caption(), "&");
   EXPECT_EQ(BevelButton::displayedText(w().Tasto(2)->Caption()), "");
   EXPECT_EQ(w().Tasto(26)->Caption(), "");
@@ -85,7 +85,7 @@ TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {
   EXPECT_EQ(window.TimerLayout->Mode(), 2);
   window.TimerLayout->fire();
   EXPECT_EQ(window.Tasto(2)->Caption(), "&1");
-  EXPECT_EQ(window.LinguaTastiera, "English (US)");
+  EXPECT_EQ(window.input().LinguaTastiera(), "English (US)");
 
   expectRecaptions(window,
                    {
@@ -132,7 +132,7 @@ TEST_F(InputTest, TheLayoutPollRestsWhileTheLayoutStaysAndTheSystemsReportWakesI
   // again for one tick, which finds nothing more and rests.
   fake().layout().setLayout(QStringLiteral("French"), {{{12, 0}, QStringLiteral("a")}});
   EXPECT_EQ(w().Tasto(14)->Caption(), "a");
-  EXPECT_EQ(w().LinguaTastiera, "French");
+  EXPECT_EQ(w().input().LinguaTastiera(), "French");
   EXPECT_TRUE(poll.isCounting());
   poll.fire();
   EXPECT_FALSE(poll.isCounting());

@@ -29,7 +29,7 @@ TEST_F(InputTest, TheKeyClickPlaysOnlyWhenSwitchedOnAtTheClickVolume) {
     fake().clear();
     w().SuonoTasto = c.setting;
     w().volumeclick = c.volume;
-    w().Suona();
+    w().input().Suona();
     ASSERT_EQ(played().size(), c.plays ? 1 : 0);
     if (c.plays) {
       EXPECT_EQ(fake().sounds().plays().back().volume, c.volume);
@@ -60,12 +60,12 @@ TEST_F(InputTest, InterfaceSoundsPlayTheSoundTheirSettingNames) {
   };
   struct Operation {
     QString Finestra1::*setting;
-    void (Finestra1::*play)();
+    void (KeyInput::*play)();
   };
   const Operation operations[] = {
-      {&Finestra1::SuonoONOFF, &Finestra1::suonaONOFFfinestra},
-      {&Finestra1::SuonoCOPYPASTE, &Finestra1::suonaCOPYPASTE},
-      {&Finestra1::SuonoPREFZOOM, &Finestra1::suonaPREFZOOM},
+      {&Finestra1::SuonoONOFF, &KeyInput::suonaONOFFfinestra},
+      {&Finestra1::SuonoCOPYPASTE, &KeyInput::suonaCOPYPASTE},
+      {&Finestra1::SuonoPREFZOOM, &KeyInput::suonaPREFZOOM},
   };
   for (const Operation& op : operations) {
     for (const Case& c : cases) {
@@ -75,7 +75,7 @@ TEST_F(InputTest, InterfaceSoundsPlayTheSoundTheirSettingNames) {
       w().SuonoONOFF = w().SuonoCOPYPASTE = w().SuonoPREFZOOM = QStringLiteral("Block");
       w().*op.setting = c.name;
       w().volumeclick = 25;
-      (w().*op.play)();
+      (w().input().*op.play)();
       const QStringList expected = c.file ? QStringList{c.file} : QStringList{};
       EXPECT_EQ(played(), expected);
       if (c.file) {
@@ -101,7 +101,7 @@ TEST_F(InputTest, TypedKeysAreSpokenWhenSpeakingIsOn) {
 
 TEST_F(InputTest, SpeakingTheAmpersandKeyLeavesItsCaption) {
   fake().layout().setText(18, 0, QStringLiteral("&"));
-  w().LayoutTastiera();
+  w().input().LayoutTastiera();
   w().Parla = "acceso";
   w().Tasto(2)->click();
   ASSERT_EQ(fake().speech().utterances().size(), 1u);
@@ -120,7 +120,8 @@ TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
   bool shiftHeldDuringMessage = true;
   QString typedDuringMessage;
   duringMessage_ = [&] {
-    shiftLatchedDuringMessage = w().ShiftPremuto && w().TastoShift1->Value();
+    shiftLatchedDuringMessage =
+        w().input().latches().isLatched(Modifier::Shift) && w().TastoShift1->Value();
     shiftHeldDuringMessage = fake().keys().isHeld(platform::VkShift);
     // While the message waits, the repeating dwell keeps elapsing; nothing types.
     w().TimerAutoClick->fire();
@@ -137,7 +138,7 @@ TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
   EXPECT_EQ(typedDuringMessage, "A");
   EXPECT_TRUE(shiftLatchedDuringMessage);  // the latches go after the message
   EXPECT_FALSE(shiftHeldDuringMessage);    // but nothing is held in the system meanwhile
-  EXPECT_FALSE(w().ShiftPremuto);
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Shift));
 
   // Once dismissed, later failures of the run are not told again.
   duringMessage_ = nullptr;
@@ -254,7 +255,7 @@ TEST_F(InputTest, BringingTheProgramToTheFrontActivatesTheWindowThatTakesTheFocu
   QWidget labels;
   labels.show();
   fake().clear();
-  w().PortaInPrimoPiano();
+  w().input().PortaInPrimoPiano();
   QCoreApplication::processEvents();
   EXPECT_EQ(fake().effects().last(Effect::Activate, &labels), 1);
   EXPECT_EQ(fake().effects().last(Effect::Activate, &w()), -1);

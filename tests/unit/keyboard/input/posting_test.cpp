@@ -131,7 +131,7 @@ TEST_F(InputTest, CapsLockStaysLatchedWhileTyping) {
 TEST_F(InputTest, ModifierClicksLatchWithoutHoldingAndShowTheLatchOnBothKeys) {
   w().TastoShift1->click();
   EXPECT_EQ(posted(), QStringList{});
-  EXPECT_TRUE(w().ShiftPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
   EXPECT_TRUE(w().TastoShift1->Value());
   EXPECT_TRUE(w().TastoShift2->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
@@ -140,7 +140,7 @@ TEST_F(InputTest, ModifierClicksLatchWithoutHoldingAndShowTheLatchOnBothKeys) {
   fake().clear();
   w().TastoShift2->click();
   EXPECT_EQ(posted(), QStringList{});
-  EXPECT_FALSE(w().ShiftPremuto);
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Shift));
   EXPECT_FALSE(w().TastoShift1->Value());
   EXPECT_FALSE(w().TastoShift2->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
@@ -167,7 +167,7 @@ TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
   fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
   fake().layout().setLayoutName(QStringLiteral("Unicode Hex Input"));
   w().TastoOpt1->click();
-  EXPECT_TRUE(w().OptionPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Option));
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
   w().TastoOpt1->click();
   w().TastoOpt2->click();
@@ -208,9 +208,9 @@ TEST_F(InputTest, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
       if (step.startsWith(QLatin1String("Tasto")))
         w().findChild<bottone*>(step)->click();
       else
-        w().ScriviTastiModificatori(step);
+        w().input().ScriviTastiModificatori(step);
     }
-    EXPECT_TRUE(w().OptionPremuto);
+    EXPECT_TRUE(w().input().latches().isLatched(Modifier::Option));
     EXPECT_TRUE(w().TastoOpt1->Value() && w().TastoOpt2->Value());
     EXPECT_EQ(w().Tasto(kA)->Caption(), QString::fromUtf8(c.captionOfA));
     EXPECT_EQ(w().TastoOpt1->Caption(), "Alt");
@@ -218,7 +218,8 @@ TEST_F(InputTest, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
     fake().clear();
     w().Tasto(kA)->click();
     EXPECT_EQ(posted(), c.expected);
-    EXPECT_FALSE(w().OptionPremuto || w().TastoOpt1->Value() || w().TastoOpt2->Value());
+    EXPECT_FALSE(w().input().latches().isLatched(Modifier::Option) || w().TastoOpt1->Value() ||
+                 w().TastoOpt2->Value());
     EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
   }
 }
@@ -227,7 +228,7 @@ TEST_F(InputTest, TheRightOptionKeyIsNamedAltGrWhereTheLayoutHasAThirdLevel) {
   for (const bool thirdLevel : {false, true}) {
     SCOPED_TRACE(thirdLevel);
     fake().layout().setRightOptionChoosesThirdLevel(thirdLevel);
-    w().LayoutTastiera();
+    w().input().LayoutTastiera();
     EXPECT_EQ(w().TastoOpt1->Caption(), "Alt");
     EXPECT_EQ(w().TastoOpt2->Caption(), thirdLevel ? "AltGr" : "Alt");
   }
@@ -238,7 +239,7 @@ TEST_F(InputTest, TheRightOptionKeyIsNamedAltGrWhereTheLayoutHasAThirdLevel) {
 TEST_F(InputTest, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
   fake().keys().setSystemCapsLock(true);
   QCoreApplication::processEvents();  // the system's report
-  EXPECT_TRUE(w().LockPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Lock));
   EXPECT_TRUE(w().TastoLock->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "A");
   w().Tasto(kA)->click();
@@ -255,7 +256,7 @@ TEST_F(InputTest, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
   ASSERT_TRUE(w().TastoLock->Value());
   fake().keys().setSystemCapsLock(false);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(w().LockPremuto);
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Lock));
   EXPECT_FALSE(w().TastoLock->Value());
   EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
   // Our own lock and unlock, reported after the click, change nothing more.
@@ -263,7 +264,7 @@ TEST_F(InputTest, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
   w().TastoLock->click();
   w().TastoLock->click();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(w().LockPremuto || w().TastoLock->Value());
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Lock) || w().TastoLock->Value());
   EXPECT_EQ(posted(), (QStringList{"down 0/57", "up 0/57"}));
 }
 
@@ -272,7 +273,7 @@ TEST_F(InputTest, AKeyboardOpenedWhileCapsLockIsOnShowsItLatched) {
   fake().keys().setSystemCapsLock(true);
   Finestra1& k = SingleInstance<Finestra1>::get();
   k.TimerLayout->fire();
-  EXPECT_TRUE(k.LockPremuto);
+  EXPECT_TRUE(k.input().latches().isLatched(Modifier::Lock));
   EXPECT_TRUE(k.TastoLock->Value());
   EXPECT_EQ(k.Tasto(kA)->Caption(), "A");
   fake().clear();
@@ -305,11 +306,13 @@ TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
     SCOPED_TRACE(c.name);
     SetUp();
     fake().layout().setText(0, platform::Command, QStringLiteral("cmd-a"));
-    for (const QString& code : c.codes) w().ScriviTastiModificatori(code);
+    for (const QString& code : c.codes) w().input().ScriviTastiModificatori(code);
     const int latched =
-        (w().ShiftPremuto ? platform::Shift : 0) | (w().OptionPremuto ? platform::Option : 0) |
-        (w().ControlPremuto ? platform::Control : 0) | (w().LockPremuto ? platform::CapsLock : 0) |
-        (w().CommandPremuto ? platform::Command : 0);
+        (w().input().latches().isLatched(Modifier::Shift) ? platform::Shift : 0) |
+        (w().input().latches().isLatched(Modifier::Option) ? platform::Option : 0) |
+        (w().input().latches().isLatched(Modifier::Control) ? platform::Control : 0) |
+        (w().input().latches().isLatched(Modifier::Lock) ? platform::CapsLock : 0) |
+        (w().input().latches().isLatched(Modifier::Command) ? platform::Command : 0);
     EXPECT_EQ(latched, c.latchedBits);
     EXPECT_EQ(posted(), c.expected);
     EXPECT_EQ(w().Tasto(kA)->Caption(), c.captionOfA);
@@ -330,7 +333,10 @@ TEST_F(InputTest, EscapeReleasesEveryLatchButCapsLock) {
 
   EXPECT_EQ(posted(), (QStringList{"command+", "control+", "option+", "shift+", "key 27/53",
                                    "shift-", "option-", "control-", "command-"}));
-  EXPECT_FALSE(w().ShiftPremuto || w().OptionPremuto || w().ControlPremuto || w().CommandPremuto);
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Shift) ||
+               w().input().latches().isLatched(Modifier::Option) ||
+               w().input().latches().isLatched(Modifier::Control) ||
+               w().input().latches().isLatched(Modifier::Command));
   EXPECT_TRUE(fake().keys().capsLocked());
   EXPECT_TRUE(w().TastoLock->Value());
   EXPECT_EQ(fake().keys().heldKeys(), std::set<int>{});
@@ -339,9 +345,9 @@ TEST_F(InputTest, EscapeReleasesEveryLatchButCapsLock) {
   // A dwell on Escape posts it with no character and releases nothing.
   w().TastoShift1->click();
   fake().clear();
-  w().ScriviTastiSpeciali(QStringLiteral("53"));
+  w().input().ScriviTastiSpeciali(QStringLiteral("53"));
   EXPECT_EQ(posted(), (QStringList{"shift+", "key 0/53", "shift-"}));
-  EXPECT_TRUE(w().ShiftPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
 }
 
 TEST_F(InputTest, TheSpaceBarReleasesTheLatchesOnlyInRepeatMode) {
@@ -349,14 +355,14 @@ TEST_F(InputTest, TheSpaceBarReleasesTheLatchesOnlyInRepeatMode) {
   fake().clear();
   w().TastoSpazio->click();
   EXPECT_EQ(posted(), (QStringList{"shift+", "key 32/49", "shift-"}));
-  EXPECT_TRUE(w().ShiftPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
 
   w().MultiClick = QStringLiteral("acceso");
   fake().clear();
   QTest::mousePress(w().TastoSpazio, Qt::LeftButton);
   QTest::mouseRelease(w().TastoSpazio, Qt::LeftButton);
   EXPECT_EQ(posted(), (QStringList{"shift+", "key 0/49", "shift-"}));
-  EXPECT_FALSE(w().ShiftPremuto);
+  EXPECT_FALSE(w().input().latches().isLatched(Modifier::Shift));
   EXPECT_FALSE(w().TastoShift2->Value());
 }
 
@@ -364,10 +370,10 @@ TEST_F(InputTest, LatchedShiftAppliesToSpecialKeysAndStaysLatched) {
   w().TastoShift1->click();
   fake().clear();
   w().TastoTab->click();
-  w().ScriviTastiSpeciali(QStringLiteral("51"));
+  w().input().ScriviTastiSpeciali(QStringLiteral("51"));
   EXPECT_EQ(posted(),
             (QStringList{"shift+", "key 9/48", "shift-", "shift+", "key 0/51", "shift-"}));
-  EXPECT_TRUE(w().ShiftPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
   EXPECT_TRUE(w().TastoShift1->Value());
 }
 
@@ -391,7 +397,7 @@ TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
     (w().*c.key)->click();
     EXPECT_EQ(posted(), (QStringList{"shortcut+", c.letterKey, "shortcut-"}));
     EXPECT_EQ(played(), QStringList{"Block.wav"});
-    EXPECT_TRUE(w().ShiftPremuto);
+    EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
   }
 }
 
@@ -413,7 +419,7 @@ TEST_F(InputTest, LabelTypingPutsTheTextOnTheClipboardBeforePasting) {
   QObject::connect(clipboard, &QClipboard::dataChanged, &w(),
                    [&] { postsWhenSet.push_back(fake().keys().calls().size()); });
 
-  w().IncollaLabel(text);
+  w().input().IncollaLabel(text);
 
   EXPECT_EQ(clipboard->text(), text);
   ASSERT_FALSE(postsWhenSet.empty());
@@ -423,7 +429,7 @@ TEST_F(InputTest, LabelTypingPutsTheTextOnTheClipboardBeforePasting) {
 
   // An empty label is pasted all the same.
   fake().clear();
-  w().IncollaLabel(QString());
+  w().input().IncollaLabel(QString());
   EXPECT_EQ(clipboard->text(), QString());
   EXPECT_EQ(posted(), (QStringList{"shortcut+", "key 118/9", "shortcut-"}));
 }

@@ -208,7 +208,7 @@ TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
   w().TastoContr1->MouseEnter();
   w().TimerAutoClickTastiModificatori->fire();
   w().TimerAutoClickTastiModificatori->fire();
-  EXPECT_TRUE(w().ControlPremuto);
+  EXPECT_TRUE(w().input().latches().isLatched(Modifier::Control));
   EXPECT_TRUE(w().TastoContr2->Value());
 
   // With key repeat on, each delay toggles it again.
@@ -218,7 +218,7 @@ TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
   QList<bool> latched;
   for (int i = 0; i < 3; ++i) {
     w().TimerAutoClickTastiModificatori->fire();
-    latched << w().ControlPremuto;
+    latched << w().input().latches().isLatched(Modifier::Control);
   }
   EXPECT_EQ(latched, (QList<bool>{false, true, false}));
   // A latch is the keyboard's state: nothing went to the system for it.

@@ -190,7 +190,7 @@ TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
   k.Show();
   // Shift latched as its key does it: the key-down stays posted until the next key.
   ASSERT_TRUE(services().keys().pressShiftKey(true));
-  k.ShiftPremuto = true;
+  k.input().ScriviTastiModificatori(QStringLiteral("56"));
   ASSERT_TRUE(services().keys().pressKey('a', 0));
   EXPECT_EQ(receiver.waitFor("KEY "), "KEY A 1");
 

@@ -118,28 +118,28 @@ TEST_F(Audio, EveryInterfaceSoundIsHeard) {
     const qint64 at = recorder.mark();
     // The hide/show sound set to that name in the preferences.
     keyboard.SuonoONOFF = QString::fromLatin1(name);
-    keyboard.suonaONOFFfinestra();
+    keyboard.input().suonaONOFFfinestra();
     recorder.record(400);
     EXPECT_GE(recorder.firstAudible(at, 300), 0) << name << " was not heard within 300 ms";
   }
   untilSilent();
   const qint64 at = recorder.mark();
   keyboard.SuonoONOFF = QStringLiteral("None");
-  keyboard.suonaONOFFfinestra();
+  keyboard.input().suonaONOFFfinestra();
   recorder.record(400);
   EXPECT_EQ(recorder.audibleSamples(at, 400), 0);
 }
 
 TEST_F(Audio, TypedKeyIsSpokenWithoutSpeechDispatcher) {
   QStringList messages;
-  keyboard.SpeechFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
+  keyboard.input().SpeechFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
   untilSilent();
   const qint64 at = recorder.mark();
-  keyboard.PronunciaUSA(QStringLiteral("a"));
+  keyboard.input().PronunciaUSA(QStringLiteral("a"));
   recorder.record(3000);
   EXPECT_GE(recorder.firstAudible(at, 3000), 0) << "nothing was spoken";
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
-  keyboard.SpeechFailedMessage = nullptr;
+  keyboard.input().SpeechFailedMessage = nullptr;
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ class TypingTest : public ::testing::Test {
     w.keyLayout().RidimensionaTastiera();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The captions of the US layout, once the layout poll has seen it.
-    ASSERT_TRUE(eventually([&] { return w.LinguaTastiera == QLatin1String("English (US)"); }))
-        << w.LinguaTastiera.toStdString();
+    ASSERT_TRUE(eventually([&] {
+      return w.input().LinguaTastiera() == QLatin1String("English (US)");
+    })) << w.input().LinguaTastiera().toStdString();
     moveAway();
     receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
     ASSERT_TRUE(receiver_->ready());
@@ -201,7 +202,7 @@ TEST_F(TypingTest, ThePasteKeyAndALabelPasteThroughTheClipboard) {
   clickOn(w.tastoIncolla);
   EXPECT_TRUE(receives(QStringLiteral("pasted")));
 
-  w.IncollaLabel(QStringLiteral(" and a label"));
+  w.input().IncollaLabel(QStringLiteral(" and a label"));
   EXPECT_TRUE(receives(QStringLiteral("pasted and a label")));
 }
 
@@ -214,7 +215,7 @@ TEST_F(TypingTest, TheEditKeysAndALabelWorkOnLayoutsWithoutLatinLetters) {
     ASSERT_TRUE(setLayout(layout));
     receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
     ASSERT_TRUE(receiver_->ready());
-    w.IncollaLabel(QStringLiteral("label"));
+    w.input().IncollaLabel(QStringLiteral("label"));
     ASSERT_TRUE(receives(QStringLiteral("label")));
     clickOn(w.tastoSelTutto);
     // The field offers what it selected as the primary selection.
