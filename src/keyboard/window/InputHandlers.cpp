@@ -35,7 +35,6 @@ void Finestra1::TastoEsc_MouseExit() { input().SpecialLeft(TastoEsc); }
 void Finestra1::TastoEsc_Action() { input().EscapeClicked(); }
 
 // The eight keys that repeat while held.
-
 void Finestra1::TastoDel_MouseEnter() { input().SpecialEntered(TastoDel, Special::Delete); }
 void Finestra1::TastoDel_MouseExit() { input().SpecialLeft(TastoDel); }
 void Finestra1::TastoDel_Action() { input().SpecialClicked(Special::Delete); }
@@ -132,7 +131,6 @@ bool Finestra1::TastoEspandiNumerico_MouseDown(int, int) { return false; }
 bool Finestra1::TastoEspandiNumerico_MouseUp(int, int) { return false; }
 
 // The modifier keys, with the code their dwell toggles.
-
 void Finestra1::TastoLock_MouseEnter() { input().ModifierEntered(TastoLock, "57"); }
 void Finestra1::TastoLock_MouseExit() { input().ModifierLeft(TastoLock, Modificatore::Lock); }
 void Finestra1::TastoLock_Action() { input().ModifierClicked(Modificatore::Lock, true); }
@@ -174,7 +172,6 @@ void Finestra1::TastoCom2_MouseExit() { input().ModifierLeft(TastoCom2, Modifica
 void Finestra1::TastoCom2_Action() { input().ModifierClicked(Modificatore::Command, true); }
 
 // The toolbar's edit keys.
-
 void Finestra1::tastoTaglia_MouseEnter() { input().EditEntered(tastoTaglia, Edit::Cut); }
 void Finestra1::tastoTaglia_MouseExit() { input().EditLeft(tastoTaglia); }
 void Finestra1::tastoTaglia_Action() { input().EditClicked(Edit::Cut); }
