@@ -36,8 +36,8 @@ int main(int argc, char* argv[]) {
   program.start();
   program.Event_Open();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  keyboard.SuonoTasto = QStringLiteral("acceso");
-  keyboard.volumeclick = 70;
+  keyboard.settings.SuonoTasto = true;
+  keyboard.settings.volumeclick = 70;
 
   Recorder recorder;
   if (!recorder.running()) {

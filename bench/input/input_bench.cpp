@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   program.start();
   program.Event_Open();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  keyboard.SuonoTasto = QStringLiteral("spento");
+  keyboard.settings.SuonoTasto = false;
   keyboard.setLeft(40);
   keyboard.setTop(120);
   keyboard.Show();

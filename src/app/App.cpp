@@ -201,7 +201,7 @@ void app::Event_Open() {
   check("AspettoTastieraestesa", true);
 
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  if (keyboard.EffettoScomparsa == QLatin1String("spento") || keyboard.EffettoScomparsa.isEmpty())
+  if (!keyboard.settings.EffettoScomparsa)
     keyboard.Show();
   QWindow* shown = keyboard.isVisible() ? keyboard.windowHandle() : nullptr;
   if (!shown) {

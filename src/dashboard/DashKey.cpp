@@ -39,8 +39,8 @@ void DashKey::TastoDashboard_Action() {
   k_.input().suonaPREFZOOM();
   ScriptDashboard();
   // Building the dashboard opens it, hidden; a saved coordinate applies when above 0.
-  if (k_.DashTop > 0) dashboard().setTop(k_.DashTop);
-  if (k_.DashLeft > 0) dashboard().setLeft(k_.DashLeft);
+  if (k_.settings.DashTop > 0) dashboard().setTop(k_.settings.DashTop);
+  if (k_.settings.DashLeft > 0) dashboard().setLeft(k_.settings.DashLeft);
   k_.Hide();
   AttesaDashboard().setMode(1);
 }

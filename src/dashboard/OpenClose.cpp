@@ -31,8 +31,8 @@ bool FinestraDashboard::Event_CancelClose(bool /*appQuitting*/) {
   // The window system offers no fade of its own: the window simply goes.
   Hide();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  keyboard.DashTop = Top();
-  keyboard.DashLeft = Left();
+  keyboard.settings.DashTop = Top();
+  keyboard.settings.DashLeft = Left();
   keyboard.Show();
   return false;
 }

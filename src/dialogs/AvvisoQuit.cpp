@@ -26,7 +26,7 @@ QFont systemFont(const QWidget* widget, bool bold) {
 
 }  // namespace
 
-AvvisoUscita::AvvisoUscita(Finestra1& keyboard, QString& setting, const char* name)
+AvvisoUscita::AvvisoUscita(Finestra1& keyboard, bool& setting, const char* name)
     : keyboard_(keyboard), setting_(setting) {
   setObjectName(QLatin1String(name));
   setWindowTitle(QStringLiteral("Warning!"));
@@ -78,7 +78,7 @@ void AvvisoUscita::showEvent(QShowEvent* event) {
 }
 
 void AvvisoUscita::PushButton1_Action() {
-  setting_ = CheckBox1->isChecked() ? QStringLiteral("acceso") : QStringLiteral("spento");
+  setting_ = CheckBox1->isChecked();
   App().Chiudi = true;
   done(QDialog::Accepted);
 }
@@ -91,18 +91,18 @@ void AvvisoUscita::PushButton2_Action() {
 void AvvisoUscita::reject() { PushButton2_Action(); }
 
 AvvisoQuit::AvvisoQuit(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, keyboard.AvvisoQuitDisattivato, "AvvisoQuit") {}
+    : AvvisoUscita(keyboard, keyboard.settings.AvvisoQuitDisattivato, "AvvisoQuit") {}
 
 void AvvisoQuit::PushButton2_Action() {
   AvvisoUscita::PushButton2_Action();
   Finestra2* mini = SingleInstance<Finestra2>::existing();
   if ((mini && mini->Visible()) || keyboard_.Visible()) return;
   Finestra2& shown = SingleInstance<Finestra2>::get();
-  keyboard_.Finestra2size = behaviour::applyMiniSize(shown, keyboard_.Finestra2size);
-  shown.setTop(keyboard_.Fin2Top);
-  shown.setLeft(keyboard_.Fin2Left);
+  keyboard_.settings.Finestra2size = behaviour::applyMiniSize(shown, keyboard_.settings.Finestra2size);
+  shown.setTop(keyboard_.settings.Fin2Top);
+  shown.setLeft(keyboard_.settings.Fin2Left);
   shown.Show();
 }
 
 AvvisoCancelClose::AvvisoCancelClose(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, keyboard.AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}
+    : AvvisoUscita(keyboard, keyboard.settings.AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}

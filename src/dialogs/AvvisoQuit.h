@@ -27,13 +27,13 @@ class AvvisoUscita : public QDialog {
 
  protected:
   // `setting` is the setting of `keyboard` that "Quit" writes.
-  AvvisoUscita(Finestra1& keyboard, QString& setting, const char* name);
+  AvvisoUscita(Finestra1& keyboard, bool& setting, const char* name);
   void showEvent(QShowEvent* event) override;
 
   Finestra1& keyboard_;
 
  private:
-  QString& setting_;
+  bool& setting_;
   bool beeped_ = false;
 };
 

@@ -99,21 +99,21 @@ void AvvisoZoom::keyPressEvent(QKeyEvent* event) {
 }
 
 void AvvisoZoom::PushButton1_Action() {
-  keyboard_.AvvisoZoomDisattivato = QStringLiteral("acceso");
+  keyboard_.settings.AvvisoZoomDisattivato = true;
   done(QDialog::Accepted);
   // Where the desktop has no settings program of its own, a beep says so.
   if (!ScriptAvvisoZoom()) beep();
 }
 
 void AvvisoZoom::PushButton2_Action() {
-  keyboard_.AvvisoZoomDisattivato = QStringLiteral("acceso");
+  keyboard_.settings.AvvisoZoomDisattivato = true;
   done(QDialog::Rejected);
 }
 
 void AvvisoZoom::reject() { PushButton2_Action(); }
 
 bool AvvisoZoomDaMostrare(const Finestra1& keyboard, bool zoomButtonEnabled) {
-  return zoomButtonEnabled && !on(keyboard.AvvisoZoomDisattivato);
+  return zoomButtonEnabled && !keyboard.settings.AvvisoZoomDisattivato;
 }
 
 void MostraAvvisoZoom(Finestra1& keyboard, QWidget* parent) {

@@ -178,7 +178,7 @@ void Info::StaticText2_MouseDown() { StaticText2->setText(QString::fromLatin1(kT
 void Info::PushButton2_Action() {
   Hide();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  if (on(keyboard.EffettoScomparsa)) {
+  if (keyboard.settings.EffettoScomparsa) {
     if (keyboard.TimerAperturaKeyboard) keyboard.TimerAperturaKeyboard->setEnabled(true);
     if (keyboard.TimerChiusuraKeyboard) {
       keyboard.TimerChiusuraKeyboard->setEnabled(true);
@@ -209,7 +209,7 @@ void ApriInfo() {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   keyboard.Hide();
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();
-  if (on(keyboard.EffettoScomparsa)) {
+  if (keyboard.settings.EffettoScomparsa) {
     for (Timer* timer : {keyboard.TimerTraspON, keyboard.TimerTraspOFF,
                          keyboard.TimerAperturaKeyboard, keyboard.TimerChiusuraKeyboard})
       if (timer) timer->setMode(0);

@@ -54,7 +54,7 @@ void enable(QWidget* control, bool enabled) {
 // Closes the notes area the way kiosk mode does: the height it had is remembered.
 void closeNotes(Finestra1& k) {
   if (MenuItem* notes = AppuntiAttiva()) notes->setChecked(false);
-  k.AltezzaFinAppunti = k.Height();
+  k.settings.AltezzaFinAppunti = k.Height();
   k.keyLayout().CancAppunti();
   k.setHeight(toPixels(k.keyLayout().Ltasto() * 6 + 16));
   if (k.FrecciaAppunti) k.FrecciaAppunti->setValue(false);
@@ -98,7 +98,7 @@ void KioskLock::AttivaKioskMode() {
   if (disableMove) {
     if (fKeys) setFunctionKeys(k, false);
     if (modifiers) setModifierKeys(k, false);
-    k.ToolbarAttiva = QStringLiteral("spento");
+    k.settings.ToolbarAttiva = false;
     k.keyLayout().CancToolBar();
     if (k.FrecciaAppunti && k.FrecciaAppunti->Value()) closeNotes(k);
     if (k.FrecciaAppunti) k.FrecciaAppunti->setVisible(false);
@@ -114,8 +114,8 @@ void KioskLock::AttivaKioskMode() {
     }
     if (ticked(SafeModeDisableToolbar())) {
       windowkit::setHasToolbarButton(k, false);
-      if (k.ToolbarAttiva == QLatin1String("acceso")) {
-        k.ToolbarAttiva = QStringLiteral("spento");
+      if (k.settings.ToolbarAttiva) {
+        k.settings.ToolbarAttiva = false;
         k.keyLayout().CancToolBar();
         k.keyLayout().RidimensionaTastiera();
       }
@@ -159,8 +159,8 @@ void KioskLock::DisattivaKioskMode() {
   }
   windowkit::setHasToolbarButton(k, true);
   setCloseBox(k, true);
-  if (on(k.MostraMaximize)) windowkit::setHasFullZoomButton(k, true);
-  if (on(k.MostraCollapsebox)) windowkit::setHasCollapseBox(k, true);
+  if (k.settings.MostraMaximize) windowkit::setHasFullZoomButton(k, true);
+  if (k.settings.MostraCollapsebox) windowkit::setHasCollapseBox(k, true);
 
   enable(k.TastoMINI, true);
   enable(k.TastoPREF, true);
@@ -169,7 +169,7 @@ void KioskLock::DisattivaKioskMode() {
     k.FrecciaAppunti->setVisible(true);
     k.FrecciaAppunti->setEnabled(true);
   }
-  k.AltezzaFinAppunti = 0;
+  k.settings.AltezzaFinAppunti = 0;
   for (int i = 69; i <= 84; ++i) {
     if (i == 76) continue;
     if (bottone* key = k.Tasto(i)) key->setEnabled(true);
@@ -178,7 +178,7 @@ void KioskLock::DisattivaKioskMode() {
   enable(k.TastoEsc, true);
 
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  if (k.MostraInFullScreenMode.compare(QLatin1String("spento"), Qt::CaseInsensitive) == 0) {
+  if (!k.settings.MostraInFullScreenMode) {
     windowkit::setHideOnFullScreen(k, true);
     windowkit::setFullScreenAuxiliary(k, false);
     Finestra2& mini = SingleInstance<Finestra2>::get();

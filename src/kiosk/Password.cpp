@@ -55,7 +55,7 @@ Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
 void suspendMiniTimers(bool suspend) {
   Finestra1& k = keyboard();
-  if (!on(k.EffettoScomparsa)) return;
+  if (!k.settings.EffettoScomparsa) return;
   if (k.TimerAperturaKeyboard) k.TimerAperturaKeyboard->setEnabled(!suspend);
   if (k.TimerChiusuraKeyboard) k.TimerChiusuraKeyboard->setEnabled(!suspend);
 }
@@ -217,7 +217,7 @@ void Password::PushButton2_Action() {
   if (App().MenuTastiera && !kioskOn) App().MenuTastiera->setEnabled(true);
   EditField1->clear();
   EditField2->clear();
-  if (!kioskOn || App().PassPref) keyboard().KioskMode = QStringLiteral("spento");
+  if (!kioskOn || App().PassPref) keyboard().settings.KioskMode = false;
   App().PassPref = false;
   Close();
 }

@@ -35,7 +35,7 @@ bool on(const QString& value) {
 // self-minimizing keyboard is on.
 void enableMiniTimers(bool enabled) {
   Finestra1* keyboard = SingleInstance<Finestra1>::existing();
-  if (!keyboard || !on(keyboard->EffettoScomparsa)) return;
+  if (!keyboard || !keyboard->settings.EffettoScomparsa) return;
   for (Timer* timer : {keyboard->TimerAperturaKeyboard, keyboard->TimerChiusuraKeyboard})
     if (timer) timer->setEnabled(enabled);
 }
@@ -214,8 +214,8 @@ void FinestraLabel::Event_Open() {
   const labels::LabelsStore store = labels::LabelsStore::current();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   fillGroups(store.listGroups());
-  StaticText1->setText(keyboard.GruppoSel.isEmpty() ? QStringLiteral("none") : keyboard.GruppoSel);
-  if (!labels::noGroup(keyboard.GruppoSel)) selectRowNamed(ListBox2, keyboard.GruppoSel);
+  StaticText1->setText(keyboard.settings.GruppoSel.isEmpty() ? QStringLiteral("none") : keyboard.settings.GruppoSel);
+  if (!labels::noGroup(keyboard.settings.GruppoSel)) selectRowNamed(ListBox2, keyboard.settings.GruppoSel);
   labels::enableMiniTimers(false);
   keyboard.input().PortaInPrimoPiano();
 }
@@ -295,7 +295,7 @@ void FinestraLabel::ListBox2_Change() {
 
 void FinestraLabel::PushButton1_Action() {
   labels::enableStatusItem(true);
-  SingleInstance<Finestra1>::get().GruppoSel = selectedText(ListBox2);
+  SingleInstance<Finestra1>::get().settings.GruppoSel = selectedText(ListBox2);
   labels::fadeWindow(*this, false);
   Close();
 }

@@ -397,7 +397,7 @@ void AvvisoCancellazioneGruppo::PushButton1_Action() {
   window->ListBox1_Change();
   removeRow(window->ListBox2, selected.first());
   window->ListBox2_Change();
-  SingleInstance<Finestra1>::get().GruppoSel = QStringLiteral("none");
+  SingleInstance<Finestra1>::get().settings.GruppoSel = QStringLiteral("none");
   window->StaticText1->setText(QStringLiteral("none"));
 }
 

@@ -43,12 +43,12 @@ void LabelsKey::TastoLabel_MouseDown() {
     labelRows_ = 0;
   };
   // A stored name that cannot be a group's (a path, say) counts as no group.
-  if (labels::noGroup(k_.GruppoSel)) {
+  if (labels::noGroup(k_.settings.GruppoSel)) {
     singleRow();
     return;
   }
   const labels::LabelsStore store = labels::LabelsStore::current();
-  App().CartellaEtichette = store.groupFolder(k_.GruppoSel);
+  App().CartellaEtichette = store.groupFolder(k_.settings.GruppoSel);
   key->DeleteAllRows();
   const QStringList titles = store.listLabels(App().CartellaEtichette);
   if (titles.isEmpty()) {
@@ -63,7 +63,7 @@ void LabelsKey::TastoLabel_MouseDown() {
   for (const QString& group : groups) key->AddRow(group);
   totalRows_ = labelRows + static_cast<int>(groups.size());
   for (int row = labelRows + 1; row <= totalRows_; ++row) {
-    if (key->List(row).compare(k_.GruppoSel, Qt::CaseInsensitive) == 0) key->setMenuValue(row);
+    if (key->List(row).compare(k_.settings.GruppoSel, Qt::CaseInsensitive) == 0) key->setMenuValue(row);
   }
 }
 
@@ -75,7 +75,7 @@ void LabelsKey::TastoLabel_Action() {
     return;
   }
   if (labelRows_ < row && row <= totalRows_) {
-    k_.GruppoSel = key->List(row);
+    k_.settings.GruppoSel = key->List(row);
     return;
   }
   if (row < 0 || row >= labelRows_) return;

@@ -80,7 +80,7 @@ void Event_EnableMenuItems(MenuBar& bar) {
   const MenuItem* notesItem = rules.item("AppuntiAttiva");
   const bool notesOpen = notesItem && notesItem->Checked();
   const bool notesChanged = keyboard && keyboard->TestoCambiato;
-  const bool toolbarHidden = keyboard && same(keyboard->ToolbarAttiva, "spento");
+  const bool toolbarHidden = keyboard && !keyboard->settings.ToolbarAttiva;
   const qsizetype screens = QGuiApplication::screens().size();
 
   if (usable) {

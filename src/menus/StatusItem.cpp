@@ -110,15 +110,13 @@ bool visible(const Window* window) { return window && window->Visible(); }
 void hideOrShowKeyboard(MyCocoaMenuItemMBS& entry) {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  const bool miniFree =
-      !(keyboard.Fin2Libera.isEmpty() ||
-        keyboard.Fin2Libera.compare(QLatin1String("spento"), Qt::CaseInsensitive) == 0);
+  const bool miniFree = keyboard.settings.Fin2Libera;
   if (entry.text() == QLatin1String(kHide)) {
     entry.setText(QString::fromLatin1(kShow));
     keyboard.Hide();
     mini.Hide();
     // The fade steps the hidden keyboard up to its transparency level meanwhile.
-    if (keyboard.TrasparenzaGraduale.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0 &&
+    if (keyboard.settings.TrasparenzaGraduale &&
         keyboard.TimerTraspOFF)
       keyboard.TimerTraspOFF->setMode(2);
     if (keyboard.TimerChiusuraKeyboard) keyboard.TimerChiusuraKeyboard->setMode(0);
@@ -126,8 +124,8 @@ void hideOrShowKeyboard(MyCocoaMenuItemMBS& entry) {
       mini.setTop(keyboard.Top());
       mini.setLeft(keyboard.Left());
     } else {
-      mini.setTop(keyboard.Fin2Top == 0 ? 50 : keyboard.Fin2Top);
-      mini.setLeft(keyboard.Fin2Left);
+      mini.setTop(keyboard.settings.Fin2Top == 0 ? 50 : keyboard.settings.Fin2Top);
+      mini.setLeft(keyboard.settings.Fin2Left);
     }
     return;
   }
@@ -138,7 +136,7 @@ void hideOrShowKeyboard(MyCocoaMenuItemMBS& entry) {
   }
   mini.Hide();
   keyboard.Show();
-  if (keyboard.EffettoScomparsa.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0) {
+  if (keyboard.settings.EffettoScomparsa) {
     if (keyboard.TimerAperturaKeyboard) keyboard.TimerAperturaKeyboard->setMode(0);
     if (keyboard.TimerChiusuraKeyboard) keyboard.TimerChiusuraKeyboard->setMode(2);
   }

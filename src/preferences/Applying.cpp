@@ -37,29 +37,29 @@ void Preferenze::PushButton1_Action() {
   Program& application = App();
 
   PreferencesKey::of(k).setTabSelezionato(TabPanel1->Value());
-  k.SuonoTasto = onOff(CheckBox1->isChecked());
-  k.volumeclick = Slider1->value();
-  k.Parla = onOff(CheckBox3->isChecked());
+  k.settings.SuonoTasto = CheckBox1->isChecked();
+  k.settings.volumeclick = Slider1->value();
+  k.settings.Parla = CheckBox3->isChecked();
 
   if (CheckBox4->isChecked()) {
     k.TimerMenu1->setMode(2);
-    k.MenuContestualiAttivi = onOff(true);
-    k.MenuContestualiSoloFinder = onOff(CheckBox13->isChecked());
+    k.settings.MenuContestualiAttivi = true;
+    k.settings.MenuContestualiSoloFinder = CheckBox13->isChecked();
   } else {
     k.TimerMenu1->setMode(0);
     k.TimerMenu2->setMode(0);
-    k.MenuContestualiAttivi = onOff(false);
+    k.settings.MenuContestualiAttivi = false;
   }
-  k.TempoMenuContestuali = Slider2->value();
-  k.TolleranzaMenu = Slider3->value();
-  k.EvidenziaTasto = onOff(CheckBox2->isChecked());
-  k.TrasparenzaAttiva = onOff(CheckBox6->isChecked());
-  k.TrasparenzaFinRidotte = onOff(CheckBox10->isChecked());
-  k.TrasparenzaGraduale = onOff(CheckBox5->isChecked());
+  k.settings.TempoMenuContestuali = Slider2->value();
+  k.settings.TolleranzaMenu = Slider3->value();
+  k.settings.EvidenziaTasto = CheckBox2->isChecked();
+  k.settings.TrasparenzaAttiva = CheckBox6->isChecked();
+  k.settings.TrasparenzaFinRidotte = CheckBox10->isChecked();
+  k.settings.TrasparenzaGraduale = CheckBox5->isChecked();
   k.fade().setNTrasparenza(Slider4->value());
 
   if (CheckBox7->isChecked()) {
-    k.EffettoScomparsa = onOff(true);
+    k.settings.EffettoScomparsa = true;
     // The keyboard must not hide before it has turned transparent again.
     int delay = Slider5->value();
     if (delay < Slider11->value()) {
@@ -71,32 +71,32 @@ void Preferenze::PushButton1_Action() {
     k.TimerChiusuraKeyboard->setPeriod(delay);
     k.TimerChiusuraKeyboard->setMode(1);
   } else {
-    k.EffettoScomparsa = onOff(false);
+    k.settings.EffettoScomparsa = false;
   }
   if (CheckBox21->isChecked()) {
-    k.EffettoComparsa = onOff(true);
+    k.settings.EffettoComparsa = true;
     k.TimerAperturaKeyboard->setEnabled(true);
     k.TimerAperturaKeyboard->setPeriod(Slider12->value());
   } else {
-    k.EffettoComparsa = onOff(false);
+    k.settings.EffettoComparsa = false;
   }
-  k.Fin2Libera = onOff(CheckBox8->isChecked());
+  k.settings.Fin2Libera = CheckBox8->isChecked();
 
   if (CheckBox9->isChecked()) {
-    k.AutoClick = onOff(true);
+    k.settings.AutoClick = true;
     for (Timer* timer :
          {k.TimerAutoClick, k.TimerAutoClickTastiSpeciali, k.TimerAutoClickTastiModificatori,
           k.TimerAutoClickPreferenze, k.TimerAutoClickCopyPaste})
       timer->setPeriod(Slider6->value());
   } else {
-    k.AutoClick = onOff(false);
+    k.settings.AutoClick = false;
   }
   if (CheckBox11->isChecked()) {
-    k.MultiClick = onOff(true);
+    k.settings.MultiClick = true;
     k.TimerRitardoInizioMultiClick->setPeriod(Slider8->value());
     k.TimerMultiClick->setPeriod(Slider9->value());
   } else {
-    k.MultiClick = onOff(false);
+    k.settings.MultiClick = false;
   }
 
   if (CheckBox12->isChecked()) {
@@ -109,61 +109,61 @@ void Preferenze::PushButton1_Action() {
       application.MenuTastiera->close();
   }
 
-  k.FunzioneCloseButton =
-      RadioButton2->isChecked() ? QStringLiteral("Hide") : QStringLiteral("Close");
-  k.TastoZoomEnabled = onOff(CheckBox14->isChecked());
+  k.settings.FunzioneCloseButton =
+      RadioButton2->isChecked() ? CloseBoxAction::Hide : CloseBoxAction::Close;
+  k.settings.TastoZoomEnabled = CheckBox14->isChecked();
   k.TastoZoom->setEnabled(CheckBox14->isChecked());
 
   const QRadioButton* const sizes[] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
   for (int i = 0; i < 4; ++i) {
     if (!sizes[i]->isChecked()) continue;
-    k.Finestra2size = behaviour::applyMiniSize(mini, 3 + i);
+    k.settings.Finestra2size = behaviour::applyMiniSize(mini, 3 + i);
     break;
   }
 
-  k.TastieraDentroSchermo = onOff(CheckBox15->isChecked());
-  k.MostraInTuttiSpaces = onOff(CheckBox17->isChecked());
+  k.settings.TastieraDentroSchermo = CheckBox15->isChecked();
+  k.settings.MostraInTuttiSpaces = CheckBox17->isChecked();
   windowkit::setVisibleInAllSpaces(k, CheckBox17->isChecked());
   windowkit::setVisibleInAllSpaces(mini, CheckBox17->isChecked());
-  k.TastiTreD = onOff(CheckBox18->isChecked());
+  k.settings.TastiTreD = CheckBox18->isChecked();
   k.keyLayout().CambiaTipoBevel();
-  k.MostraMaximize = onOff(CheckBox19->isChecked());
+  k.settings.MostraMaximize = CheckBox19->isChecked();
   windowkit::setHasFullZoomButton(k, CheckBox19->isChecked());
 
   const struct {
     const QRadioButton* button;
-    const char* word;
-  } spacings[] = {{RadioButton1, "nessuno"},
-                  {RadioButton8, "piccolo"},
-                  {RadioButton9, "medio"},
-                  {RadioButton10, "grande"}};
+    KeyGap gap;
+  } spacings[] = {{RadioButton1, KeyGap::None},
+                  {RadioButton8, KeyGap::Small},
+                  {RadioButton9, KeyGap::Medium},
+                  {RadioButton10, KeyGap::Large}};
   for (const auto& spacing : spacings) {
     if (!spacing.button->isChecked()) continue;
-    k.TipoSpazioTasti = QString::fromLatin1(spacing.word);
+    k.settings.TipoSpazioTasti = spacing.gap;
     break;
   }
 
-  k.KioskMode = onOff(CheckBox20->isChecked());
+  k.settings.KioskMode = CheckBox20->isChecked();
   if (RadioButton13->isChecked()) {
-    k.UsaSimboli = onOff(true);
+    k.settings.UsaSimboli = true;
     k.keyLayout().CambiaModificatoriSimboli();
   } else {
-    k.UsaSimboli = onOff(false);
+    k.settings.UsaSimboli = false;
     k.keyLayout().CambiaModificatoriTesto();
   }
 
   const bool fullScreen = CheckBox22->isChecked();
-  k.MostraInFullScreenMode = onOff(fullScreen);
+  k.settings.MostraInFullScreenMode = fullScreen;
   for (QWidget* window : {static_cast<QWidget*>(&k), static_cast<QWidget*>(&mini)}) {
     windowkit::setHideOnFullScreen(*window, !fullScreen);
     windowkit::setFullScreenAuxiliary(*window, fullScreen);
   }
-  k.FinestraCollassabile = onOff(CheckBox23->isChecked());
-  k.LivelloTrasparenza = Slider4->value();
-  k.LivelloTrasparenzaFinRidotte = Slider7->value();
-  k.SuonoONOFF = PopupMenuSuono1->currentText();
-  k.SuonoCOPYPASTE = PopupMenuSuono2->currentText();
-  k.SuonoPREFZOOM = PopupMenuSuono3->currentText();
+  k.settings.FinestraCollassabile = CheckBox23->isChecked();
+  k.settings.LivelloTrasparenza = Slider4->value();
+  k.settings.LivelloTrasparenzaFinRidotte = Slider7->value();
+  k.settings.SuonoONOFF = PopupMenuSuono1->currentText();
+  k.settings.SuonoCOPYPASTE = PopupMenuSuono2->currentText();
+  k.settings.SuonoPREFZOOM = PopupMenuSuono3->currentText();
 
   const bool zoomKey = CheckBox14->isChecked();
   const QPointer<Preferenze> self(this);
@@ -177,12 +177,12 @@ void Preferenze::PushButton1_Action() {
   k.keyLayout().RidimensionaTastiera();
 
   if (kiosk::qualcheOpzione()) {
-    if (isOn(k.KioskMode) && application.PasswordSafeMode.isEmpty()) {
+    if (k.settings.KioskMode && application.PasswordSafeMode.isEmpty()) {
       application.PassPref = true;
       MostraPassword();
     }
-  } else if (isOn(k.KioskMode)) {
-    k.KioskMode = onOff(false);
+  } else if (k.settings.KioskMode) {
+    k.settings.KioskMode = false;
     MostraAvvisoSafeMode();  // and beeps
   }
 }

@@ -20,14 +20,14 @@ void Preferenze::PushButton2_Action() {
   closing_ = true;
   Finestra1& k = tastiera();
   platform::Platform::instance().effects().setTransparency(
-      &k, isOn(k.TrasparenzaAttiva) ? LivelloTraIniziale : 0);
-  k.LivelloTrasparenza = LivelloTraIniziale;
+      &k, k.settings.TrasparenzaAttiva ? LivelloTraIniziale : 0);
+  k.settings.LivelloTrasparenza = LivelloTraIniziale;
   k.fade().setNTrasparenza(LivelloTraIniziale);
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
   Chiudi();
   PreferencesKey::of(k).setPreferenzeVisibile(false);
   k.Show();
-  if (isOn(k.EffettoScomparsa)) {
+  if (k.settings.EffettoScomparsa) {
     k.TimerAperturaKeyboard->setEnabled(true);
     k.TimerChiusuraKeyboard->setEnabled(true);
     k.TimerChiusuraKeyboard->setMode(1);
@@ -37,13 +37,13 @@ void Preferenze::PushButton2_Action() {
 // OK's hover click runs on the keyboard's timer of its Preferences key: the keyboard is
 // hidden while this window is shown, so when it fires it presses OK.
 void Preferenze::PushButton1_MouseEnter() {
-  if (!closing_ && isOn(tastiera().AutoClick)) tastiera().TimerAutoClickPreferenze->setMode(1);
+  if (!closing_ && tastiera().settings.AutoClick) tastiera().TimerAutoClickPreferenze->setMode(1);
 }
 
 void Preferenze::PushButton1_MouseExit() { tastiera().TimerAutoClickPreferenze->setMode(0); }
 
 void Preferenze::PushButton2_MouseEnter() {
-  if (!closing_ && isOn(tastiera().AutoClick)) TimerAutoClickCancel->setMode(1);
+  if (!closing_ && tastiera().settings.AutoClick) TimerAutoClickCancel->setMode(1);
 }
 
 void Preferenze::PushButton2_MouseExit() { TimerAutoClickCancel->setMode(0); }

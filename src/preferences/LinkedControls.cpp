@@ -45,7 +45,7 @@ void Preferenze::CheckBox9_Action() {
   const bool on = CheckBox9->isChecked();
   enable({Slider6, StaticText27}, on);
   // Off at once, so that OK and Cancel stop clicking themselves under a resting pointer.
-  if (!on) tastiera().AutoClick = QStringLiteral("spento");
+  if (!on) tastiera().settings.AutoClick = false;
 }
 
 void Preferenze::CheckBox11_Action() {
@@ -81,7 +81,7 @@ void Preferenze::CheckBox21_Action() { enable({Slider12, StaticText64}, CheckBox
 
 void Preferenze::Slider4_ValueChanged() {
   Finestra1& k = tastiera();
-  k.LivelloTrasparenza = Slider4->value();
+  k.settings.LivelloTrasparenza = Slider4->value();
   if (CheckBox6->isChecked()) setTransparency(k, Slider4->value());
 }
 
@@ -103,12 +103,12 @@ void Preferenze::Slider3_ValueChanged() {
 
 void Preferenze::Separator7_Open() {
   // The stored tolerance as it stands, not bounded to the slider's range.
-  Separator7->resize(std::max(tastiera().TolleranzaMenu, 0), Separator7->height());
+  Separator7->resize(std::max(tastiera().settings.TolleranzaMenu, 0), Separator7->height());
 }
 
-void Preferenze::Slider2_Open() { Slider2->setValue(tastiera().TempoMenuContestuali); }
-void Preferenze::Slider3_Open() { Slider3->setValue(tastiera().TolleranzaMenu); }
-void Preferenze::Slider4_Open() { Slider4->setValue(tastiera().LivelloTrasparenza); }
+void Preferenze::Slider2_Open() { Slider2->setValue(tastiera().settings.TempoMenuContestuali); }
+void Preferenze::Slider3_Open() { Slider3->setValue(tastiera().settings.TolleranzaMenu); }
+void Preferenze::Slider4_Open() { Slider4->setValue(tastiera().settings.LivelloTrasparenza); }
 void Preferenze::Slider5_Open() { Slider5->setValue(tastiera().TimerChiusuraKeyboard->Period()); }
-void Preferenze::Slider7_Open() { Slider7->setValue(tastiera().LivelloTrasparenzaFinRidotte); }
+void Preferenze::Slider7_Open() { Slider7->setValue(tastiera().settings.LivelloTrasparenzaFinRidotte); }
 void Preferenze::Slider12_Open() { Slider12->setValue(tastiera().TimerAperturaKeyboard->Period()); }

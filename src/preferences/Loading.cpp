@@ -39,23 +39,23 @@ void Preferenze::Event_Open() {
   Finestra1& k = tastiera();
 
   // The stored volume, 0 included (silence is a volume the user can choose).
-  Slider1->setValue(k.volumeclick);
-  if (isOn(k.SuonoTasto)) {
+  Slider1->setValue(k.settings.volumeclick);
+  if (k.settings.SuonoTasto) {
     CheckBox1->setChecked(true);
     Slider1->setEnabled(true);
     StaticText1->setEnabled(true);
   }
-  if (isOn(k.EvidenziaTasto)) CheckBox2->setChecked(true);
-  if (isOn(k.Parla)) CheckBox3->setChecked(true);
+  if (k.settings.EvidenziaTasto) CheckBox2->setChecked(true);
+  if (k.settings.Parla) CheckBox3->setChecked(true);
 
   // The long-press aid stays configurable on every system here: it has no system
   // counterpart that would stand in for it.
-  if (isOn(k.MenuContestualiAttivi)) {
+  if (k.settings.MenuContestualiAttivi) {
     CheckBox4->setChecked(true);
     for (QWidget* w : {static_cast<QWidget*>(StaticText2), static_cast<QWidget*>(StaticText7),
                        static_cast<QWidget*>(Slider2), static_cast<QWidget*>(Slider3)})
       w->setEnabled(true);
-    if (isOn(k.MenuContestualiSoloFinder)) CheckBox13->setChecked(true);
+    if (k.settings.MenuContestualiSoloFinder) CheckBox13->setChecked(true);
   } else {
     CheckBox4->setChecked(false);
     for (QWidget* w : {static_cast<QWidget*>(StaticText2), static_cast<QWidget*>(StaticText7),
@@ -63,14 +63,14 @@ void Preferenze::Event_Open() {
       w->setEnabled(false);
   }
 
-  LivelloTraIniziale = k.LivelloTrasparenza;
+  LivelloTraIniziale = k.settings.LivelloTrasparenza;
 
-  if (isOn(k.TrasparenzaAttiva)) {
+  if (k.settings.TrasparenzaAttiva) {
     CheckBox6->setChecked(true);
     Slider4->setEnabled(true);
     StaticText13->setEnabled(true);
     k.fade().setNTrasparenza(Slider4->value());
-    if (isOn(k.TrasparenzaGraduale)) {
+    if (k.settings.TrasparenzaGraduale) {
       CheckBox5->setChecked(true);
       Slider10->setEnabled(true);
       Slider11->setEnabled(true);
@@ -79,16 +79,16 @@ void Preferenze::Event_Open() {
       Slider11->setValue(k.TimerRitardoTraspOFF->Period());
     }
   }
-  if (isOn(k.TrasparenzaFinRidotte)) {
+  if (k.settings.TrasparenzaFinRidotte) {
     CheckBox10->setChecked(true);
     Slider7->setEnabled(true);
     StaticText30->setEnabled(true);
   }
-  if (isOn(k.EffettoScomparsa)) CheckBox7->setChecked(true);
-  if (isOn(k.EffettoComparsa)) CheckBox21->setChecked(true);
-  if (isOn(k.Fin2Libera)) CheckBox8->setChecked(true);
+  if (k.settings.EffettoScomparsa) CheckBox7->setChecked(true);
+  if (k.settings.EffettoComparsa) CheckBox21->setChecked(true);
+  if (k.settings.Fin2Libera) CheckBox8->setChecked(true);
 
-  if (isOn(k.AutoClick)) {
+  if (k.settings.AutoClick) {
     CheckBox9->setChecked(true);
     Slider6->setValue(k.TimerAutoClick->Period());
     TimerAutoClickCancel->setPeriod(Slider6->value());
@@ -96,43 +96,43 @@ void Preferenze::Event_Open() {
     CheckBox9->setChecked(false);
     Slider6->setValue(k.TimerAutoClick->Period());
   }
-  CheckBox11->setChecked(isOn(k.MultiClick));
+  CheckBox11->setChecked(k.settings.MultiClick);
   Slider8->setValue(k.TimerRitardoInizioMultiClick->Period());
   Slider9->setValue(k.TimerMultiClick->Period());
 
   if (isOn(App().StatusItemOA)) CheckBox12->setChecked(true);
   TabPanel1->setValue(
       std::clamp(PreferencesKey::of(k).TabSelezionato(), 0, TabPanel1->count() - 1));
-  (same(k.FunzioneCloseButton, "Hide") ? RadioButton2 : RadioButton7)->setChecked(true);
-  CheckBox14->setChecked(isOn(k.TastoZoomEnabled));
+  (k.settings.FunzioneCloseButton == CloseBoxAction::Hide ? RadioButton2 : RadioButton7)->setChecked(true);
+  CheckBox14->setChecked(k.settings.TastoZoomEnabled);
 
   QRadioButton* const sizes[] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
-  if (k.Finestra2size >= 3 && k.Finestra2size <= 6) sizes[k.Finestra2size - 3]->setChecked(true);
+  if (k.settings.Finestra2size >= 3 && k.settings.Finestra2size <= 6) sizes[k.settings.Finestra2size - 3]->setChecked(true);
 
-  if (isOn(k.TastieraDentroSchermo)) CheckBox15->setChecked(true);
-  if (isOn(k.MostraInTuttiSpaces)) CheckBox17->setChecked(true);
+  if (k.settings.TastieraDentroSchermo) CheckBox15->setChecked(true);
+  if (k.settings.MostraInTuttiSpaces) CheckBox17->setChecked(true);
 
   const struct {
-    const char* word;
+    KeyGap gap;
     QRadioButton* button;
-  } spacings[] = {{"nessuno", RadioButton1},
-                  {"piccolo", RadioButton8},
-                  {"medio", RadioButton9},
-                  {"grande", RadioButton10}};
+  } spacings[] = {{KeyGap::None, RadioButton1},
+                  {KeyGap::Small, RadioButton8},
+                  {KeyGap::Medium, RadioButton9},
+                  {KeyGap::Large, RadioButton10}};
   for (const auto& spacing : spacings)
-    if (same(k.TipoSpazioTasti, spacing.word)) spacing.button->setChecked(true);
+    if (k.settings.TipoSpazioTasti == spacing.gap) spacing.button->setChecked(true);
 
-  if (isOn(k.TastiTreD)) CheckBox18->setChecked(true);
-  if (isOn(k.MostraMaximize)) CheckBox19->setChecked(true);
-  CheckBox22->setChecked(!same(k.MostraInFullScreenMode, "spento"));
-  if (isOn(k.FinestraCollassabile)) CheckBox23->setChecked(true);
+  if (k.settings.TastiTreD) CheckBox18->setChecked(true);
+  if (k.settings.MostraMaximize) CheckBox19->setChecked(true);
+  CheckBox22->setChecked(!!k.settings.MostraInFullScreenMode);
+  if (k.settings.FinestraCollassabile) CheckBox23->setChecked(true);
 
-  PopupMenuSuono1->setCurrentIndex(soundRow(k.SuonoONOFF));
-  PopupMenuSuono2->setCurrentIndex(soundRow(k.SuonoCOPYPASTE));
-  PopupMenuSuono3->setCurrentIndex(soundRow(k.SuonoPREFZOOM));
+  PopupMenuSuono1->setCurrentIndex(soundRow(k.settings.SuonoONOFF));
+  PopupMenuSuono2->setCurrentIndex(soundRow(k.settings.SuonoCOPYPASTE));
+  PopupMenuSuono3->setCurrentIndex(soundRow(k.settings.SuonoPREFZOOM));
 
-  CheckBox20->setChecked(isOn(k.KioskMode));
-  (isOn(k.UsaSimboli) ? RadioButton13 : RadioButton12)->setChecked(true);
+  CheckBox20->setChecked(k.settings.KioskMode);
+  (k.settings.UsaSimboli ? RadioButton13 : RadioButton12)->setChecked(true);
 
   AllineaGruppi();
   // The height of the tab in front, also when it is the first (no change event then).

@@ -22,12 +22,12 @@ void disableStatusItem() {
 
 // What the Pref key and its dwell do before the window shows.
 void leaveKeyboard(Finestra1& k) {
-  if (isOn(k.TrasparenzaAttiva)) {
-    platform::Platform::instance().effects().setTransparency(&k, k.LivelloTrasparenza);
-    k.fade().setNTrasparenza(k.LivelloTrasparenza);
+  if (k.settings.TrasparenzaAttiva) {
+    platform::Platform::instance().effects().setTransparency(&k, k.settings.LivelloTrasparenza);
+    k.fade().setNTrasparenza(k.settings.LivelloTrasparenza);
   }
   disableStatusItem();
-  if (isOn(k.EffettoScomparsa)) {
+  if (k.settings.EffettoScomparsa) {
     k.TimerAperturaKeyboard->setEnabled(false);
     k.TimerChiusuraKeyboard->setEnabled(false);
   }

@@ -25,7 +25,7 @@ class OpenedProgram : public ::testing::Test {
     program = std::make_unique<app>();
     program->start();
     program->Event_Open();
-    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
+    keyboard().settings.AvvisoQuitDisattivato = true;
   }
   void TearDown() override {
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),

@@ -78,7 +78,7 @@ bool QuitFlow::CancelClose(bool appQuitting) {
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
   if (kiosk::attivo()) return true;
-  if (behaviour::same(w_.FunzioneCloseButton, "Hide")) {
+  if (w_.settings.FunzioneCloseButton == CloseBoxAction::Hide) {
     w_.miniLink().NascondiInFinestra2();
     return true;  // the window stays, hidden
   }
@@ -117,7 +117,7 @@ bool QuitFlow::ChiudiDaBox() {
     return false;
   }
 
-  if (behaviour::same(w_.AvvisoCancelCloseDisattivato, "spento")) {
+  if (!w_.settings.AvvisoCancelCloseDisattivato) {
     App().confirmQuit(w_, true);
     if (!App().Chiudi) return true;
     RegistraPrefInUscita();
@@ -152,7 +152,7 @@ bool QuitFlow::ChiudiPerUscita() {
     return false;
   }
 
-  if (behaviour::same(w_.AvvisoQuitDisattivato, "spento")) {
+  if (!w_.settings.AvvisoQuitDisattivato) {
     App().confirmQuit(w_, false);
     if (!App().Chiudi) return true;  // the quit is cancelled
     RegistraPrefInUscita();

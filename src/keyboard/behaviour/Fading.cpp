@@ -26,21 +26,21 @@ void applyTransparency(Finestra1& window, int value) {
 TransparencyFade::TransparencyFade(Finestra1& window) : w_(window) {}
 
 void TransparencyFade::PointerEntered() {
-  if (behaviour::on(w_.TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
+  if (w_.settings.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
     w_.TimerRitardoTraspOFF->setMode(0);
     w_.TimerRitardoTraspON->setMode(1);
   }
-  if (behaviour::on(w_.EffettoScomparsa)) w_.TimerChiusuraKeyboard->setMode(0);
-  if (behaviour::on(w_.MenuContestualiAttivi)) w_.TimerMenu1->setMode(0);
+  if (w_.settings.EffettoScomparsa) w_.TimerChiusuraKeyboard->setMode(0);
+  if (w_.settings.MenuContestualiAttivi) w_.TimerMenu1->setMode(0);
 }
 
 void TransparencyFade::PointerLeft() {
-  if (behaviour::on(w_.TrasparenzaGraduale) && !behaviour::preferencesVisible()) {
+  if (w_.settings.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
     w_.TimerRitardoTraspON->setMode(0);
     w_.TimerRitardoTraspOFF->setMode(1);
   }
-  if (behaviour::on(w_.EffettoScomparsa) && w_.Visible()) w_.TimerChiusuraKeyboard->setMode(1);
-  if (behaviour::on(w_.MenuContestualiAttivi)) w_.TimerMenu1->setMode(2);
+  if (w_.settings.EffettoScomparsa && w_.Visible()) w_.TimerChiusuraKeyboard->setMode(1);
+  if (w_.settings.MenuContestualiAttivi) w_.TimerMenu1->setMode(2);
 }
 
 void TransparencyFade::OpaqueDelayElapsed() {
@@ -64,12 +64,12 @@ void TransparencyFade::StepTowardsOpaque() {
 }
 
 void TransparencyFade::StepTowardsTransparent() {
-  if (nTrasparenza_ < w_.LivelloTrasparenza) {
+  if (nTrasparenza_ < w_.settings.LivelloTrasparenza) {
     nTrasparenza_ += kFadeStep;
     applyTransparency(w_, nTrasparenza_);
   } else {
     // The window keeps the last value applied, which may lie above the level.
     w_.TimerTraspOFF->setMode(0);
-    nTrasparenza_ = w_.LivelloTrasparenza;
+    nTrasparenza_ = w_.settings.LivelloTrasparenza;
   }
 }

@@ -20,7 +20,7 @@ LongPressAid::LongPressAid(Finestra1& window) : w_(window) {}
 
 void LongPressAid::WatchTick() {
   if (!system().pointerButtonDown()) return;
-  if (behaviour::on(w_.MenuContestualiSoloFinder)) {
+  if (w_.settings.MenuContestualiSoloFinder) {
     // Only over the file manager: the program of the focused window decides.
     appAttiva_ = system().frontProcessName();
     if (appAttiva_.compare(nomeFileManager_, Qt::CaseInsensitive) != 0) return;
@@ -45,14 +45,14 @@ void LongPressAid::HoldTick() {
 
   // The pointer may move up to the tolerance in x and in y; the box's edges are inside.
   const QPoint at = system().pointerPosition();
-  if (at.x() > mousex_ + w_.TolleranzaMenu || at.x() < mousex_ - w_.TolleranzaMenu ||
-      at.y() > mousey_ + w_.TolleranzaMenu || at.y() < mousey_ - w_.TolleranzaMenu) {
+  if (at.x() > mousex_ + w_.settings.TolleranzaMenu || at.x() < mousex_ - w_.settings.TolleranzaMenu ||
+      at.y() > mousey_ + w_.settings.TolleranzaMenu || at.y() < mousey_ - w_.settings.TolleranzaMenu) {
     contatore_ = 0;
     cursoreTroppoMosso_ = true;
     return;
   }
   ++contatore_;
-  if (contatore_ == w_.TempoMenuContestuali) {
+  if (contatore_ == w_.settings.TempoMenuContestuali) {
     AttivaMenuContestuale();
     w_.TimerMenu2->setMode(0);
     w_.TimerMenu1->setMode(2);

@@ -15,8 +15,8 @@ namespace {
 
 // The mini window's own position when it is free: Fin2Top 0 means it was never placed.
 void placeFreeMini(const Finestra1& keyboard, Finestra2& mini) {
-  mini.setTop(keyboard.Fin2Top == 0 ? 50 : keyboard.Fin2Top);
-  mini.setLeft(keyboard.Fin2Left);
+  mini.setTop(keyboard.settings.Fin2Top == 0 ? 50 : keyboard.settings.Fin2Top);
+  mini.setLeft(keyboard.settings.Fin2Left);
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ MiniWindowLink::MiniWindowLink(Finestra1& window) : w_(window) {}
 void MiniWindowLink::HideIntoMini() {
   w_.input().suonaONOFFfinestra();
   finestraMINI_ = true;
-  if (behaviour::on(w_.TrasparenzaGraduale)) w_.TimerTraspOFF->setMode(2);
+  if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // A tied mini window already stands where the keyboard is: each follows the other.
-  if (!behaviour::offOrEmpty(w_.Fin2Libera)) placeFreeMini(w_, mini);
+  if (!!w_.settings.Fin2Libera) placeFreeMini(w_, mini);
   EffettoZoomChiusura();
   w_.Hide();
   mini.Show();
@@ -37,9 +37,9 @@ void MiniWindowLink::HideIntoMini() {
 
 void MiniWindowLink::HideByItself() {
   // Armed once it is now off; armed repeating it tries again one delay later.
-  if (!behaviour::on(w_.EffettoScomparsa) || behaviour::preferencesVisible()) return;
+  if (!w_.settings.EffettoScomparsa || behaviour::preferencesVisible()) return;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+  if (!w_.settings.Fin2Libera) {
     mini.setLeft(w_.Left());
     mini.setTop(w_.Top());
   }
@@ -52,9 +52,9 @@ void MiniWindowLink::HideByItself() {
 }
 
 void MiniWindowLink::ReopenByItself() {
-  if (!behaviour::on(w_.EffettoComparsa)) return;
+  if (!w_.settings.EffettoComparsa) return;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+  if (!w_.settings.Fin2Libera) {
     w_.setLeft(mini.Left());
     w_.setTop(mini.Top());
     // Room for the title strip above the keyboard.
@@ -76,10 +76,10 @@ void MiniWindowLink::NascondiSfumando() { w_.Hide(); }
 
 // The close box set to "Hide": the keyboard steps aside into the mini window.
 void MiniWindowLink::NascondiInFinestra2() {
-  if (behaviour::on(w_.TrasparenzaGraduale)) w_.TimerTraspOFF->setMode(2);
+  if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
   finestraMINI_ = true;
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (behaviour::offOrEmpty(w_.Fin2Libera)) {
+  if (!w_.settings.Fin2Libera) {
     mini.setTop(w_.Top());
     mini.setLeft(w_.Left());
     EffettoZoomChiusura();

@@ -14,7 +14,7 @@
 ScreenKeeper::ScreenKeeper(Finestra1& window) : w_(window) {}
 
 void ScreenKeeper::TieniDentroSchermo() {
-  if (!behaviour::on(w_.TastieraDentroSchermo) || w_.miniLink().FinestraMINI()) return;
+  if (!w_.settings.TastieraDentroSchermo || w_.miniLink().FinestraMINI()) return;
   // The top and left edges are read now; the bottom and right edges are those of the
   // screen when the window was created. Bottom and right come last, so a window larger
   // than the area ends on those edges.
@@ -36,7 +36,7 @@ void ScreenKeeper::Moved() {
   TieniDentroSchermo();
   // A tied mini window stands where the keyboard is, unless it is the one that moved
   // the keyboard.
-  if (!behaviour::offOrEmpty(w_.Fin2Libera) || w_.miniLink().SeguendoFinestra()) return;
+  if (!!w_.settings.Fin2Libera || w_.miniLink().SeguendoFinestra()) return;
   Finestra2* mini = SingleInstance<Finestra2>::existing();
   if (!mini) return;
   w_.miniLink().setSeguendoFinestra(true);

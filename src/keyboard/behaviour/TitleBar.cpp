@@ -43,7 +43,7 @@ bool TitleBarBehaviour::ToolbarButtonClicked() {
 }
 
 bool TitleBarBehaviour::Collapsed() {
-  if (behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.EffettoScomparsa) {
     w_.TimerAperturaKeyboard->setEnabled(false);
     w_.TimerChiusuraKeyboard->setEnabled(false);
   }
@@ -51,7 +51,7 @@ bool TitleBarBehaviour::Collapsed() {
 }
 
 bool TitleBarBehaviour::Expanded() {
-  if (behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.EffettoScomparsa) {
     w_.TimerAperturaKeyboard->setEnabled(true);
     w_.TimerChiusuraKeyboard->setEnabled(true);
   }
@@ -74,7 +74,7 @@ bool TitleBarBehaviour::ZoomClicked() {
 
 bool TitleBarBehaviour::StripMouseUp(float x, float y, int clickcount) {
   // A double click on the title strip, which lies 16 px above Top; the edges do not count.
-  if (behaviour::on(w_.FinestraCollassabile) && clickcount == 2 && w_.Left() < x &&
+  if (w_.settings.FinestraCollassabile && clickcount == 2 && w_.Left() < x &&
       x < w_.Left() + w_.Width() && w_.Top() - 16 < y && y < w_.Top()) {
     if (finestraCOLLASSATA_)
       SrotolaFinestra();
@@ -88,15 +88,15 @@ void TitleBarBehaviour::ArrotolaFinestra() {
   // Marked first, so that the resize below does not lay the keys out.
   finestraCOLLASSATA_ = true;
   setFrameControls(w_, false);
-  if (notesOpen()) w_.AltezzaFinAppunti = w_.Height();
+  if (notesOpen()) w_.settings.AltezzaFinAppunti = w_.Height();
   w_.setHeight(0);
-  if (behaviour::on(w_.TrasparenzaAttiva) || behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.TrasparenzaAttiva || w_.settings.EffettoScomparsa) {
     w_.TimerTraspOFF->setMode(0);
     w_.TimerChiusuraKeyboard->setMode(0);
-    w_.fade().setNTrasparenza(w_.LivelloTrasparenza);
+    w_.fade().setNTrasparenza(w_.settings.LivelloTrasparenza);
     platform::Platform::instance().effects().setTransparency(&w_, 0);
   }
-  if (behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.EffettoScomparsa) {
     // The pointer leaving the rolled-up window must not hide it into the mini window.
     w_.TimerAperturaKeyboard->setEnabled(false);
     w_.TimerChiusuraKeyboard->setEnabled(false);
@@ -110,13 +110,13 @@ void TitleBarBehaviour::SrotolaFinestra() {
   finestraCOLLASSATA_ = false;
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
   w_.input().Suona();
-  if (behaviour::on(w_.TrasparenzaAttiva))
-    platform::Platform::instance().effects().setTransparency(&w_, w_.LivelloTrasparenza);
-  if (behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.TrasparenzaAttiva)
+    platform::Platform::instance().effects().setTransparency(&w_, w_.settings.LivelloTrasparenza);
+  if (w_.settings.EffettoScomparsa) {
     w_.TimerAperturaKeyboard->setEnabled(true);
     w_.TimerChiusuraKeyboard->setEnabled(true);
     w_.TimerAperturaKeyboard->setMode(0);
     w_.TimerChiusuraKeyboard->setMode(2);
   }
-  w_.setHeight(notesOpen() ? w_.AltezzaFinAppunti : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+  w_.setHeight(notesOpen() ? w_.settings.AltezzaFinAppunti : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
 }

@@ -40,7 +40,7 @@ void MagnifierKey::Toggle() {
   keys.pressCommandKey(false);
   keys.pressKey(0, kVirtualKeyAlt, false);
   zoomAttivo_ = switchingOn;
-  if (behaviour::on(w_.EffettoScomparsa)) {
+  if (w_.settings.EffettoScomparsa) {
     w_.TimerAperturaKeyboard->setEnabled(!switchingOn);
     w_.TimerChiusuraKeyboard->setEnabled(!switchingOn);
   }

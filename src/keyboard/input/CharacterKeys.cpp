@@ -9,20 +9,20 @@
 #include "keyboard/window/Finestra1.h"
 
 void KeyInput::KeyEntered(bottone* key) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(true);
-  if (input::isOn(w_.AutoClick)) {
+  if (w_.settings.EvidenziaTasto) key->setValue(true);
+  if (w_.settings.AutoClick) {
     numeroTasto_ = key->Index();
-    w_.TimerAutoClick->setMode(input::isOn(w_.MultiClick) ? 2 : 1);
+    w_.TimerAutoClick->setMode(w_.settings.MultiClick ? 2 : 1);
   }
 }
 
 void KeyInput::KeyLeft(bottone* key) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(false);
+  if (w_.settings.EvidenziaTasto) key->setValue(false);
   w_.TimerAutoClick->setMode(0);
 }
 
 bool KeyInput::KeyPressed(bottone* key) {
-  if (!input::isOn(w_.MultiClick)) return false;
+  if (!w_.settings.MultiClick) return false;
   key->setValue(true);
   numeroTasto_ = key->Index();
   w_.TimerRitardoInizioMultiClick->setMode(1);
@@ -30,7 +30,7 @@ bool KeyInput::KeyPressed(bottone* key) {
 }
 
 void KeyInput::KeyReleased(bottone* key) {
-  if (!input::isOn(w_.MultiClick)) return;
+  if (!w_.settings.MultiClick) return;
   key->setValue(false);
   if (w_.TimerMultiClick->Mode() == 0) Scrivi(key->Index());
   w_.TimerRitardoInizioMultiClick->setMode(0);

@@ -36,8 +36,8 @@ void KeyInput::PostShortcut(int keyChar, int virtualKey) {
 }
 
 void KeyInput::EditEntered(BevelButton* key, Edit edit) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(true);
-  if (input::isOn(w_.AutoClick)) {
+  if (w_.settings.EvidenziaTasto) key->setValue(true);
+  if (w_.settings.AutoClick) {
     tastoPremuto_ = QLatin1String(shortcutOf(edit).word);
     // Once: an edit key never repeats.
     w_.TimerAutoClickCopyPaste->setMode(1);
@@ -45,7 +45,7 @@ void KeyInput::EditEntered(BevelButton* key, Edit edit) {
 }
 
 void KeyInput::EditLeft(BevelButton* key) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(false);
+  if (w_.settings.EvidenziaTasto) key->setValue(false);
   w_.TimerAutoClickCopyPaste->setMode(0);
 }
 

@@ -11,16 +11,16 @@
 #include "keyboard/window/Finestra1.h"
 
 void KeyInput::ModifierEntered(bottone* key, const char* keycode) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(true);
-  if (input::isOn(w_.AutoClick)) {
+  if (w_.settings.EvidenziaTasto) key->setValue(true);
+  if (w_.settings.AutoClick) {
     keycodeTastoModificatore_ = QLatin1String(keycode);
-    w_.TimerAutoClickTastiModificatori->setMode(input::isOn(w_.MultiClick) ? 2 : 1);
+    w_.TimerAutoClickTastiModificatori->setMode(w_.settings.MultiClick ? 2 : 1);
   }
 }
 
 void KeyInput::ModifierLeft(bottone* key, Modificatore m) {
   // A latched modifier's key stays drawn pressed.
-  if (input::isOn(w_.EvidenziaTasto) && !latches_.isLatched(m)) key->setValue(false);
+  if (w_.settings.EvidenziaTasto && !latches_.isLatched(m)) key->setValue(false);
   w_.TimerAutoClickTastiModificatori->setMode(0);
 }
 

@@ -34,15 +34,15 @@ constexpr Codes codesOf(KeyInput::Special special) { return kCodes[static_cast<i
 }  // namespace
 
 void KeyInput::SpecialEntered(bottone* key, Special special) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(true);
-  if (input::isOn(w_.AutoClick)) {
+  if (w_.settings.EvidenziaTasto) key->setValue(true);
+  if (w_.settings.AutoClick) {
     tastoSpecialeKeycode_ = QString::number(codesOf(special).virtualKey);
-    w_.TimerAutoClickTastiSpeciali->setMode(input::isOn(w_.MultiClick) ? 2 : 1);
+    w_.TimerAutoClickTastiSpeciali->setMode(w_.settings.MultiClick ? 2 : 1);
   }
 }
 
 void KeyInput::SpecialLeft(bottone* key) {
-  if (input::isOn(w_.EvidenziaTasto)) key->setValue(false);
+  if (w_.settings.EvidenziaTasto) key->setValue(false);
   w_.TimerAutoClickTastiSpeciali->setMode(0);
 }
 
@@ -52,7 +52,7 @@ void KeyInput::SpecialClicked(Special special) {
 }
 
 bool KeyInput::SpecialPressed(bottone* key, Special special) {
-  if (!input::isOn(w_.MultiClick)) return false;
+  if (!w_.settings.MultiClick) return false;
   // Drawn pressed until the release: the repeat timer reads it to know a special key
   // is held.
   key->setValue(true);
@@ -62,7 +62,7 @@ bool KeyInput::SpecialPressed(bottone* key, Special special) {
 }
 
 void KeyInput::SpecialReleased(bottone* key) {
-  if (!input::isOn(w_.MultiClick)) return;
+  if (!w_.settings.MultiClick) return;
   key->setValue(false);
   if (w_.TimerMultiClick->Mode() == 0) ScriviTastiSpeciali(tastoSpecialeKeycode_);
   w_.TimerRitardoInizioMultiClick->setMode(0);

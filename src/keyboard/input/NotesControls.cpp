@@ -31,11 +31,11 @@ void KeyInput::NotesArrowClicked() {
     Suona();
     // The resize lays the keyboard out, which shows the notes area; the focus rule
     // lets the window take the focus while it shows.
-    w_.setHeight(w_.AltezzaFinAppunti == 0 ? 200 : w_.AltezzaFinAppunti);
+    w_.setHeight(w_.settings.AltezzaFinAppunti == 0 ? 200 : w_.settings.AltezzaFinAppunti);
   } else {
     checkNotesItem(false);
     Suona();
-    w_.AltezzaFinAppunti = w_.Height();
+    w_.settings.AltezzaFinAppunti = w_.Height();
     w_.keyLayout().CancAppunti();
     w_.setHeight(toPixels(w_.keyLayout().Ltasto() * 6 + 16));
   }

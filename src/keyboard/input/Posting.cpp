@@ -45,7 +45,7 @@ void KeyInput::Scrivi(int index) {
   Suona();
   // The key's own text is spoken; its caption keeps the display mark, so a key that
   // shows "&" goes on showing it.
-  if (input::isOn(w_.Parla)) PronunciaUSA(text);
+  if (w_.settings.Parla) PronunciaUSA(text);
   latches_.releaseAfterTypedKey();
 }
 

@@ -19,13 +19,13 @@ void play(const std::shared_ptr<platform::Sound>& sound, int volume) {
 }  // namespace
 
 void KeyInput::Suona() {
-  if (!input::isOn(w_.SuonoTasto)) return;
-  play(ClickWave(), w_.volumeclick);
+  if (!w_.settings.SuonoTasto) return;
+  play(ClickWave(), w_.settings.volumeclick);
 }
 
 void KeyInput::PlayNamed(const QString& name) {
   // The key-click switch silences the interface sounds too.
-  if (!input::isOn(w_.SuonoTasto)) return;
+  if (!w_.settings.SuonoTasto) return;
   struct Named {
     const char* name;
     std::shared_ptr<platform::Sound> (*sound)();
@@ -42,13 +42,13 @@ void KeyInput::PlayNamed(const QString& name) {
   };
   for (const Named& named : sounds) {
     if (name.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
-      play(named.sound(), w_.volumeclick);
+      play(named.sound(), w_.settings.volumeclick);
       return;
     }
   }
   // "None", an empty name and any other name play nothing.
 }
 
-void KeyInput::suonaONOFFfinestra() { PlayNamed(w_.SuonoONOFF); }
-void KeyInput::suonaCOPYPASTE() { PlayNamed(w_.SuonoCOPYPASTE); }
-void KeyInput::suonaPREFZOOM() { PlayNamed(w_.SuonoPREFZOOM); }
+void KeyInput::suonaONOFFfinestra() { PlayNamed(w_.settings.SuonoONOFF); }
+void KeyInput::suonaCOPYPASTE() { PlayNamed(w_.settings.SuonoCOPYPASTE); }
+void KeyInput::suonaPREFZOOM() { PlayNamed(w_.settings.SuonoPREFZOOM); }

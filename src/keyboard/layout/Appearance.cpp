@@ -81,7 +81,7 @@ void setCaptions(const Finestra1& window, bool symbols) {
 }  // namespace
 
 void KeyLayout::CambiaTipoBevel() {
-  const int bevel = w_.TastiTreD == QLatin1String("acceso") ? 3 : 0;
+  const int bevel = w_.settings.TastiTreD ? 3 : 0;
   // Indices without a key (43, 44, 49, 68, 85-89) give no button.
   for (int i = 0; i <= 92; ++i) {
     if (bottone* k = w_.Tasto(i)) k->setBevel(bevel);

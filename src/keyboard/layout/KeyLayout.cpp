@@ -13,7 +13,7 @@ namespace {
 int placeAt(const Finestra1& window, BevelButton* button, int left, int top) {
   const int f = layout::halfPitch(window.Width());
   button->setVisible(true);
-  const bool toolbar = window.ToolbarAttiva == QLatin1String("acceso");
+  const bool toolbar = window.settings.ToolbarAttiva;
   button->move(left, toolbar ? top + 2 * f : top);
   return f;
 }
@@ -25,13 +25,13 @@ KeyLayout::KeyLayout(Finestra1& window) : w_(window) {}
 void KeyLayout::DTasto(BevelButton* key, double w, double h, int left, int top) {
   if (!key) return;
   const int f = placeAt(w_, key, left, top);
-  if (w_.TipoSpazioTasti == QLatin1String("nessuno")) {
+  if (w_.settings.TipoSpazioTasti == KeyGap::None) {
     gap_ = 0;
-  } else if (w_.TipoSpazioTasti == QLatin1String("piccolo")) {
+  } else if (w_.settings.TipoSpazioTasti == KeyGap::Small) {
     gap_ = toPixels(f / 6.0);
-  } else if (w_.TipoSpazioTasti == QLatin1String("medio")) {
+  } else if (w_.settings.TipoSpazioTasti == KeyGap::Medium) {
     gap_ = toPixels(f / 4.0);
-  } else if (w_.TipoSpazioTasti == QLatin1String("grande")) {
+  } else if (w_.settings.TipoSpazioTasti == KeyGap::Large) {
     gap_ = toPixels(f / 3.0);
   }
   // The gap comes off the right and bottom edges: the left and top edges stay on the
@@ -57,7 +57,7 @@ void KeyLayout::RidimensionaTastiera() {
   const int f = w_.Width() / units;
   pitch_ = 2.0 * f;
   const double l = pitch_;
-  const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
+  const bool toolbar = w_.settings.ToolbarAttiva;
 
   if (layout::checked(layout::kNotes)) {
     w_.setMinHeight(toPixels((toolbar ? 9 : 8) * l + 40));

@@ -140,7 +140,7 @@ void placeKeypad(KeyLayout& keyLayout, const Finestra1& w, double dx, double dy)
 
 void KeyLayout::DisegnaTasti() {
   ++layoutPasses_;
-  const bool toolbar = w_.ToolbarAttiva == QLatin1String("acceso");
+  const bool toolbar = w_.settings.ToolbarAttiva;
   const double l = pitch_;
 
   // 1. Toolbar row.
@@ -180,7 +180,7 @@ void KeyLayout::DisegnaTasti() {
       placeKeys(*this, w_, kF13ToF15, 0, 0, 3);
       placeKeys(*this, w_, kRightFull);
       // Word captions ("Home", "P. up") need a smaller size than one-symbol captions.
-      if (w_.UsaSimboli != QLatin1String("acceso")) {
+      if (!w_.settings.UsaSimboli) {
         for (int index : kNavigationKeys) shrinkCaption(w_.Tasto(index));
       }
     }

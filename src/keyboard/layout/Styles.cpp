@@ -162,7 +162,7 @@ void KeyLayout::FaiTastierinoNumerico() {
     w_.FrecciaAppunti->setValue(false);
     w_.FrecciaAppunti->setVisible(false);
   }
-  w_.ToolbarAttiva = QStringLiteral("spento");
+  w_.settings.ToolbarAttiva = false;
   layout::uncheck(layout::kNotes);
   hideControl(w_.CampoTesto);
   hideControl(w_.tastoLeggi);

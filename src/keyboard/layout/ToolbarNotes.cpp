@@ -24,12 +24,12 @@ void KeyLayout::CancToolBar() {
 
 void KeyLayout::MostraNascondiToolbar() {
   if (!w_.titleBar().FinestraCOLLASSATA()) {
-    if (w_.ToolbarAttiva != QLatin1String("spento")) {
-      w_.ToolbarAttiva = QStringLiteral("spento");
+    if (w_.settings.ToolbarAttiva) {
+      w_.settings.ToolbarAttiva = false;
       w_.input().Suona();
       CancToolBar();
     } else {
-      w_.ToolbarAttiva = QStringLiteral("acceso");
+      w_.settings.ToolbarAttiva = true;
       w_.input().Suona();
     }
     RidimensionaTastiera();

@@ -36,11 +36,11 @@ void Finestra1::TimerMenu2_Action() { longPress().HoldTick(); }
 
 // The mini-window key and the self-minimising and self-maximising timers.
 void Finestra1::TastoMINI_MouseEnter() {
-  if (behaviour::on(EvidenziaTasto)) TastoMINI->setValue(true);
+  if (settings.EvidenziaTasto) TastoMINI->setValue(true);
 }
 
 void Finestra1::TastoMINI_MouseExit() {
-  if (behaviour::on(EvidenziaTasto)) TastoMINI->setValue(false);
+  if (settings.EvidenziaTasto) TastoMINI->setValue(false);
 }
 
 void Finestra1::TastoMINI_Action() { miniLink().HideIntoMini(); }
@@ -81,11 +81,11 @@ bool Finestra1::handOverMove(const QPoint& globalPointer) {
 void Finestra1::TastoZoom_Action() { magnifier().Toggle(); }
 
 void Finestra1::TastoZoom_MouseEnter() {
-  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(true);
+  if (settings.EvidenziaTasto) TastoZoom->setValue(true);
 }
 
 void Finestra1::TastoZoom_MouseExit() {
-  if (behaviour::on(EvidenziaTasto)) TastoZoom->setValue(false);
+  if (settings.EvidenziaTasto) TastoZoom->setValue(false);
 }
 
 // Every close request and every quit.

@@ -11,6 +11,7 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
+#include "keyboard/settings/PreferencesFile.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
@@ -58,7 +59,7 @@ void Finestra1::Event_Open() {
 
   // X11 needs no per-window set-up for transparency; the handle only marks that it is done.
   p = 1;
-  TempoMenuContestuali = 5;
+  settings.TempoMenuContestuali = 5;
 
   // What interrupted writes of ours left behind goes first.
   removeStaleTemporaries(folder,
@@ -87,15 +88,15 @@ void Finestra1::Event_Open() {
   if (const QString drafts = labels::recoveredDrafts(); !drafts.isEmpty()) App().inform(drafts);
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.
-  const int fin2Top = Fin2Top;
-  const int fin2Left = Fin2Left;
+  const int fin2Top = settings.Fin2Top;
+  const int fin2Left = settings.Fin2Left;
 
-  if (TrasparenzaAttiva == QLatin1String("acceso")) {
-    fade().setNTrasparenza(LivelloTrasparenza);
-    platform::Platform::instance().effects().setTransparency(this, LivelloTrasparenza);
+  if (settings.TrasparenzaAttiva) {
+    fade().setNTrasparenza(settings.LivelloTrasparenza);
+    platform::Platform::instance().effects().setTransparency(this, settings.LivelloTrasparenza);
   }
 
-  if (TastoZoomEnabled == QLatin1String("acceso") && self.TastoZoom)
+  if (settings.TastoZoomEnabled && self.TastoZoom)
     self.TastoZoom->setEnabled(true);
 
   AssegnaKeycode();
@@ -103,17 +104,17 @@ void Finestra1::Event_Open() {
 
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // The mini window as transparent as the Preferences window left it.
-  if (TrasparenzaFinRidotte == QLatin1String("acceso"))
+  if (settings.TrasparenzaFinRidotte)
     platform::Platform::instance().effects().setTransparency(
-        &mini, behaviour::miniTransparency(LivelloTrasparenzaFinRidotte));
+        &mini, behaviour::miniTransparency(settings.LivelloTrasparenzaFinRidotte));
   mini.setTop(Top());
   mini.setLeft(Left());
-  if (EffettoScomparsa == QLatin1String("acceso"))
+  if (settings.EffettoScomparsa)
     mini.Show();
   else
     mini.Hide();
 
-  if (Fin2Libera == QLatin1String("acceso")) {
+  if (settings.Fin2Libera) {
     setTop(PrefTopLibera);
     setLeft(PrefLeftLibera);
     mini.setTop(fin2Top);
@@ -122,7 +123,7 @@ void Finestra1::Event_Open() {
 
   PortaDentroSchermo();
 
-  if (KioskMode == QLatin1String("acceso")) AttivaKioskMode();
+  if (settings.KioskMode) AttivaKioskMode();
 }
 
 void Finestra1::PortaDentroSchermo() {
@@ -140,3 +141,15 @@ void Finestra1::PortaDentroSchermo() {
   setLeft(left);
   setTop(top + strip);
 }
+
+bool Finestra1::RegistraPref(QString* error) { return prefs::write(*this, error); }
+
+QStringList Finestra1::LinesPref() const { return prefs::linesFor(*this); }
+
+bool Finestra1::LeggiPref(const QString& path, QString* error) {
+  return prefs::read(*this, path, error);
+}
+
+void Finestra1::ApplicaPref(const QStringList& lines) { prefs::apply(*this, lines); }
+
+void Finestra1::ImpostaDefault() { prefs::applyFirstStart(*this); }

@@ -12,6 +12,7 @@
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 class Finestra1 : public Window {
@@ -21,68 +22,10 @@ class Finestra1 : public Window {
   ~Finestra1() override;
 
   // ==== BEGIN settings and state properties (app) ====
-  // Every setting and shared state of the program lives here as a plain field: the other
-  // subsystems read and write them directly. On/off settings are "acceso"/"spento"
-  // strings; a new window starts with every field empty, 0 or false until Event_Open
-  // fills the settings from the preferences file or the defaults.
-
-  // Keys, sounds and speech.
-  QString AutoClick;       // dwell clicking
-  QString MultiClick;      // key repeat
-  QString EvidenziaTasto;  // hover highlight
-  QString SuonoTasto;      // click sound
-  int volumeclick = 0;     // 0..100
-  QString SuonoONOFF;      // sound names
-  QString SuonoCOPYPASTE;
-  QString SuonoPREFZOOM;
-  QString Parla;  // speak typed keys
-
-  // Transparency.
-  QString TrasparenzaAttiva;
-  int LivelloTrasparenza = 0;  // 0 opaque .. 240
-  QString TrasparenzaGraduale;
-  QString TrasparenzaFinRidotte;
-  int LivelloTrasparenzaFinRidotte = 0;  // 0..95
-
-  // Mini window.
-  QString EffettoScomparsa;  // self-minimising keyboard
-  QString EffettoComparsa;   // self-maximising keyboard
-  QString Fin2Libera;        // the mini window keeps its own position
-  int Fin2Top = 0;
-  int Fin2Left = 0;
-  int Finestra2size = 0;  // 3..6
-  int Fin2Width = 0;
-  int Fin2Height = 0;
-
-  // Long-press secondary click.
-  QString MenuContestualiAttivi;
-  QString MenuContestualiSoloFinder;
-  int TempoMenuContestuali = 0;  // ticks of 200 ms
-  int TolleranzaMenu = 0;        // pixels
-
-  // The keyboard window.
-  QString ToolbarAttiva;
-  QString FunzioneCloseButton;  // "Hide" or "Close"
-  QString TastieraDentroSchermo;
-  QString FinestraCollassabile;
-  QString MostraCollapsebox;
-  QString MostraMaximize;
-  QString MostraInTuttiSpaces;
-  QString MostraInFullScreenMode;
-  QString TastoZoomEnabled;
-  int DashTop = 0;
-  int DashLeft = 0;
-  int AltezzaFinAppunti = 0;  // window height with the notes open
-
-  // Appearance, confirmations, labels and kiosk mode.
-  QString TastiTreD;
-  QString TipoSpazioTasti;  // "nessuno", "piccolo", "medio", "grande"
-  QString UsaSimboli;
-  QString AvvisoZoomDisattivato;
-  QString AvvisoQuitDisattivato;
-  QString AvvisoCancelCloseDisattivato;
-  QString GruppoSel;  // selected label group, "none" or empty for none
-  QString KioskMode;
+  // The settings that the preferences file keeps (keyboard/settings/Settings.h). A new
+  // window starts with their first values until Event_Open fills them from the
+  // preferences file or the first-start values.
+  Settings settings;
 
   // Start-up values.
   QString VersioneMacOSX;     // system version "major.minor"

@@ -43,7 +43,7 @@ void Finestra2::Event_MouseDrag(int x, int y) {
   if (moveLocked()) return;
   setTop(Top() + y - MousePosizioneInizioY);
   setLeft(Left() + x - MousePosizioneInizioX);
-  if (behaviour::on(keyboard().EffettoScomparsa)) keyboard().TimerAperturaKeyboard->setMode(0);
+  if (keyboard().settings.EffettoScomparsa) keyboard().TimerAperturaKeyboard->setMode(0);
 }
 
 void Finestra2::Event_MouseUp(int, int) {
@@ -55,7 +55,7 @@ void Finestra2::Event_MouseUp(int, int) {
     EffettoZoomApertura();
     Hide();
     k.Show();
-    if (behaviour::on(k.EffettoScomparsa)) {
+    if (k.settings.EffettoScomparsa) {
       k.TimerAperturaKeyboard->setMode(0);
       // The keyboard hides itself again after the delay unless the pointer enters it.
       k.TimerChiusuraKeyboard->setMode(2);
@@ -76,8 +76,8 @@ void Finestra2::EffettoZoomApertura() {
 
 void Finestra2::Event_MouseEnter() {
   const Finestra1& k = keyboard();
-  if (behaviour::on(k.TrasparenzaGraduale) ||
-      (behaviour::on(k.EffettoComparsa) && !behaviour::preferencesVisible()))
+  if (k.settings.TrasparenzaGraduale ||
+      (k.settings.EffettoComparsa && !behaviour::preferencesVisible()))
     k.TimerAperturaKeyboard->setMode(1);
 }
 
@@ -86,10 +86,10 @@ void Finestra2::Event_MouseExit() { keyboard().TimerAperturaKeyboard->setMode(0)
 void Finestra2::Event_Moved() {
   Finestra1* k = SingleInstance<Finestra1>::existing();
   if (!k) return;
-  k->Fin2Top = Top();
-  k->Fin2Left = Left();
+  k->settings.Fin2Top = Top();
+  k->settings.Fin2Left = Left();
   // A tied keyboard follows, unless it is the keyboard that moved this window.
-  if (!behaviour::offOrEmpty(k->Fin2Libera) || k->miniLink().SeguendoFinestra()) return;
+  if (!!k->settings.Fin2Libera || k->miniLink().SeguendoFinestra()) return;
   k->miniLink().setSeguendoFinestra(true);
   k->setLeft(Left());
   k->setTop(Top());
@@ -100,8 +100,8 @@ void Finestra2::Event_Moved() {
 
 void Finestra2::Event_Resized() {
   if (Finestra1* k = SingleInstance<Finestra1>::existing()) {
-    k->Fin2Width = Width();
-    k->Fin2Height = Height();
+    k->settings.Fin2Width = Width();
+    k->settings.Fin2Height = Height();
   }
 }
 

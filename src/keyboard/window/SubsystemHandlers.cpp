@@ -29,11 +29,11 @@ bool isOn(const QString& setting) {
 void Finestra1::TastoDashboard_Action() { emit dashboardRequested(); }
 
 void Finestra1::TastoDashboard_MouseEnter() {
-  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(true);
+  if (settings.EvidenziaTasto) TastoDashboard->setValue(true);
 }
 
 void Finestra1::TastoDashboard_MouseExit() {
-  if (isOn(EvidenziaTasto)) TastoDashboard->setValue(false);
+  if (settings.EvidenziaTasto) TastoDashboard->setValue(false);
 }
 
 // The Labels key. Its press fills the pop-up and lets the click go on to open it.
@@ -46,22 +46,22 @@ bool Finestra1::TastoLabel_MouseDown(int, int) {
 void Finestra1::TastoLabel_Action() { emit labelChosen(); }
 
 void Finestra1::TastoLabel_MouseEnter() {
-  if (isOn(EvidenziaTasto)) TastoLabel->setValue(true);
+  if (settings.EvidenziaTasto) TastoLabel->setValue(true);
 }
 
 void Finestra1::TastoLabel_MouseExit() {
-  if (isOn(EvidenziaTasto)) TastoLabel->setValue(false);
+  if (settings.EvidenziaTasto) TastoLabel->setValue(false);
 }
 
 // The Pref key and its dwell.
 
 void Finestra1::TastoPREF_MouseEnter() {
-  if (isOn(EvidenziaTasto)) TastoPREF->setValue(true);
-  if (isOn(AutoClick)) TimerAutoClickPreferenze->setMode(1);
+  if (settings.EvidenziaTasto) TastoPREF->setValue(true);
+  if (settings.AutoClick) TimerAutoClickPreferenze->setMode(1);
 }
 
 void Finestra1::TastoPREF_MouseExit() {
-  if (isOn(EvidenziaTasto)) TastoPREF->setValue(false);
+  if (settings.EvidenziaTasto) TastoPREF->setValue(false);
   TimerAutoClickPreferenze->setMode(0);
 }
 

@@ -28,6 +28,51 @@ TEST_F(PrefsFile, WritesBackExactlyTheFileItRead) {
   EXPECT_EQ(prefsBytes(), original);
 }
 
+// A first start (no file) writes the first-start values, byte for byte.
+TEST_F(PrefsFile, FirstStartWritesTheFirstStartFile) {
+  keyboard();
+  ASSERT_TRUE(keyboard().RegistraPref());
+  EXPECT_EQ(prefsBytes(), data("first-start.prefs"));
+}
+
+// How each on/off line reads "", "acceso", "Acceso", "spento" and a stray word, as the
+// file written back shows it. Most lines are on only for "acceso"; the collapse box and
+// the full-zoom button (46, 56) are on for an empty line too, except that line 46 is
+// always off on this system version; the full-screen line (69) is off only for "spento".
+TEST_F(PrefsFile, EveryFlagLineReadsItsWords) {
+  enum Rule { OnlyAcceso, EmptyToo, UnlessSpento, AlwaysOff };
+  const struct {
+    int line;
+    Rule rule;
+  } flags[] = {
+      {7, OnlyAcceso},  {9, OnlyAcceso},    {10, OnlyAcceso}, {11, OnlyAcceso}, {14, OnlyAcceso},
+      {16, OnlyAcceso}, {18, OnlyAcceso},   {22, OnlyAcceso}, {27, OnlyAcceso}, {28, OnlyAcceso},
+      {30, OnlyAcceso}, {32, OnlyAcceso},   {37, OnlyAcceso}, {38, OnlyAcceso}, {40, OnlyAcceso},
+      {42, OnlyAcceso}, {43, OnlyAcceso},   {44, OnlyAcceso}, {45, OnlyAcceso}, {46, AlwaysOff},
+      {47, OnlyAcceso}, {50, OnlyAcceso},   {56, EmptyToo},   {65, OnlyAcceso}, {66, OnlyAcceso},
+      {67, OnlyAcceso}, {69, UnlessSpento}, {70, OnlyAcceso},
+  };
+  const QByteArray words[] = {"", "acceso", "Acceso", "spento", "sometimes"};
+  for (const auto& flag : flags) {
+    for (const QByteArray& word : words) {
+      SCOPED_TRACE("line " + std::to_string(flag.line) + " \"" + word.toStdString() + "\"");
+      TearDown();
+      SetUp();
+      writePrefs(roundTripWith({{flag.line, word}}));
+      ASSERT_TRUE(keyboard().RegistraPref());
+      bool on = word == "acceso";
+      if (flag.rule == EmptyToo) on = on || word.isEmpty();
+      if (flag.rule == UnlessSpento) on = word != "spento";
+      if (flag.rule == AlwaysOff) on = false;
+      EXPECT_EQ(prefs::splitLines(prefsBytes())[flag.line - 1],
+                on ? QStringLiteral("acceso") : QStringLiteral("spento"));
+      // Kiosk mode switched on without a kiosk password says so in a message box.
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) delete box;
+    }
+  }
+}
+
 TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   writePrefs(data("round-trip.prefs"));
   Finestra1& w = keyboard();
@@ -50,11 +95,11 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_EQ(w.TimerAperturaKeyboard->Period(), 2500);
 
   EXPECT_EQ(App().StatusItemOA, QStringLiteral("acceso"));
-  EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Hide"));
-  EXPECT_EQ(w.GruppoSel, QStringLiteral("Lavoro"));
-  EXPECT_EQ(w.DashLeft, -44);
+  EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Hide);
+  EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("Lavoro"));
+  EXPECT_EQ(w.settings.DashLeft, -44);
 
-  EXPECT_EQ(w.Finestra2size, 6);
+  EXPECT_EQ(w.settings.Finestra2size, 6);
   EXPECT_EQ(mini().Width(), 126);
   EXPECT_EQ(mini().Height(), 64);
   EXPECT_EQ(fake().effects().last(Effect::AllWorkspaces, &w), 1);
@@ -113,17 +158,11 @@ TEST_F(PrefsFile, WriterRulesForStateDependentLines) {
     int line;
     const char* expected;
   } const cases[] = {
-      {"empty group", [](Finestra1& w) { w.GruppoSel.clear(); }, 17, "none"},
-      {"close box other than Hide", [](Finestra1& w) { w.FunzioneCloseButton = "Minimize"; }, 39,
-       "Close"},
-      {"empty full-screen switch", [](Finestra1& w) { w.MostraInFullScreenMode.clear(); }, 69,
-       "acceso"},
-      {"empty flag", [](Finestra1& w) { w.SuonoTasto.clear(); }, 7, "spento"},
-      {"3D keys as stored", [](Finestra1& w) { w.TastiTreD.clear(); }, 50, ""},
-      {"hidden in the mini window: its top", [](Finestra1& w) { w.EffettoScomparsa.clear(); }, 4,
-       "300"},
-      {"hidden in the mini window: its left", [](Finestra1& w) { w.EffettoScomparsa = "acceso"; },
-       5, "400"},
+      {"empty group", [](Finestra1& w) { w.settings.GruppoSel.clear(); }, 17, "none"},
+      {"hidden in the mini window: its top",
+       [](Finestra1& w) { w.settings.EffettoScomparsa = true; }, 4, "300"},
+      {"hidden in the mini window: its left",
+       [](Finestra1& w) { w.settings.EffettoScomparsa = true; }, 5, "400"},
       {"notes open: the window height",
        [](Finestra1& w) {
          App().menuBar().item("AppuntiAttiva")->setChecked(true);
@@ -172,29 +211,27 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(w.Left(), 100);
                    EXPECT_EQ(w.Width(), 616);
                    EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
-                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
-                   EXPECT_EQ(w.Finestra2size, 4);
+                   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Close);
+                   EXPECT_EQ(w.settings.Finestra2size, 4);
                    EXPECT_EQ(SingleInstance<Finestra2>::get().Width(), 68);
-                   EXPECT_EQ(w.AvvisoQuitDisattivato, QStringLiteral("spento"));
-                   EXPECT_EQ(w.MostraMaximize, QStringLiteral("acceso"));
-                   EXPECT_EQ(w.MostraInFullScreenMode, QStringLiteral("acceso"));
-                   EXPECT_EQ(w.GruppoSel, QStringLiteral("none"));
-                   EXPECT_EQ(w.TempoMenuContestuali, 5);
+                   EXPECT_FALSE(w.settings.AvvisoQuitDisattivato);
+                   EXPECT_TRUE(w.settings.MostraMaximize);
+                   EXPECT_TRUE(w.settings.MostraInFullScreenMode);
+                   EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("none"));
+                   EXPECT_EQ(w.settings.TempoMenuContestuali, 5);
                    EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
                    EXPECT_EQ(w.keyLayout().SpazioTasti(), 0);
                  }},
         BadInput{"FortyLines", AppFixture::roundTripFirst(40),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.TastoZoomEnabled, QStringLiteral("acceso"));
+                   EXPECT_TRUE(w.settings.TastoZoomEnabled);
                    EXPECT_FALSE(AppFixture::checked("SafeModeDisableFkey"));
                    // Missing flag lines count as off.
-                   EXPECT_EQ(w.KioskMode, QStringLiteral("spento"));
-                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("spento"));
+                   EXPECT_FALSE(w.settings.KioskMode);
+                   EXPECT_FALSE(w.settings.FinestraCollassabile);
                  }},
         BadInput{"ExtraLinesIgnored", AppFixture::roundTripWith({}) + "junk\n\0\xff\n",
-                 [](const Finestra1& w) {
-                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("acceso"));
-                 }},
+                 [](const Finestra1& w) { EXPECT_TRUE(w.settings.FinestraCollassabile); }},
         BadInput{"NumbersOutOfRange",
                  AppFixture::roundTripWith({{4, "99999999999"},
                                             {5, "-99999999999"},
@@ -210,46 +247,49 @@ INSTANTIATE_TEST_SUITE_P(
                    // No wider than the screen's available area.
                    EXPECT_LE(w.Width(), area().width());
                    EXPECT_GT(w.Width(), area().width() * 9 / 10);
-                   EXPECT_EQ(w.volumeclick, 100);
-                   EXPECT_EQ(w.LivelloTrasparenza, 0);
+                   EXPECT_EQ(w.settings.volumeclick, 100);
+                   EXPECT_EQ(w.settings.LivelloTrasparenza, 0);
                    EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 3600000);
-                   EXPECT_EQ(w.LivelloTrasparenzaFinRidotte, 95);
-                   EXPECT_EQ(w.TempoMenuContestuali, 11);
+                   EXPECT_EQ(w.settings.LivelloTrasparenzaFinRidotte, 95);
+                   EXPECT_EQ(w.settings.TempoMenuContestuali, 11);
                  }},
         BadInput{"NotNumbers", AppFixture::roundTripWith({{8, "loud"}, {19, "x1"}, {41, "big"}}),
                  [](const Finestra1& w) {
                    // Each line's default, not 0.
-                   EXPECT_EQ(w.volumeclick, 0);
+                   EXPECT_EQ(w.settings.volumeclick, 0);
                    EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
-                   EXPECT_EQ(w.Finestra2size, 4);
+                   EXPECT_EQ(w.settings.Finestra2size, 4);
                  }},
-        BadInput{"GroupWithSlash", AppFixture::roundTripWith({{17, "../../etc"}}),
-                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
-        BadInput{"GroupDotDot", AppFixture::roundTripWith({{17, ".."}}),
-                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
-        BadInput{"GroupWithNul", AppFixture::roundTripWith({{17, QByteArray("a\0b", 3)}}),
-                 [](const Finestra1& w) { EXPECT_EQ(w.GruppoSel, QStringLiteral("none")); }},
+        BadInput{
+            "GroupWithSlash", AppFixture::roundTripWith({{17, "../../etc"}}),
+            [](const Finestra1& w) { EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("none")); }},
+        BadInput{
+            "GroupDotDot", AppFixture::roundTripWith({{17, ".."}}),
+            [](const Finestra1& w) { EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("none")); }},
+        BadInput{
+            "GroupWithNul", AppFixture::roundTripWith({{17, QByteArray("a\0b", 3)}}),
+            [](const Finestra1& w) { EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("none")); }},
         BadInput{"HugeAndInvalidLinesShiftNothing",
                  AppFixture::roundTripWith({{10, kHuge}, {17, "Gr\xff\xfeppo"}, {53, kHuge}}),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.Parla, QStringLiteral("spento"));  // a flag: anything else is off
-                   EXPECT_EQ(w.SuonoONOFF.size(), prefs::kMaxLineBytes);
-                   EXPECT_EQ(w.MenuContestualiAttivi, QStringLiteral("spento"));
-                   EXPECT_EQ(w.GruppoSel, QStringLiteral("Gr\uFFFD\uFFFDppo"));
-                   EXPECT_EQ(w.EffettoScomparsa, QStringLiteral("spento"));
-                   EXPECT_EQ(w.FinestraCollassabile, QStringLiteral("acceso"));
+                   EXPECT_FALSE(w.settings.Parla);  // a flag: anything else is off
+                   EXPECT_EQ(w.settings.SuonoONOFF.size(), prefs::kMaxLineBytes);
+                   EXPECT_FALSE(w.settings.MenuContestualiAttivi);
+                   EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("Gr\uFFFD\uFFFDppo"));
+                   EXPECT_FALSE(w.settings.EffettoScomparsa);
+                   EXPECT_TRUE(w.settings.FinestraCollassabile);
                  }},
         BadInput{"WindowsLineEnds", AppFixture::roundTripWith({}).replace("\n", "\r\n"),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.SuonoTasto, QStringLiteral("acceso"));
-                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Hide"));
+                   EXPECT_TRUE(w.settings.SuonoTasto);
+                   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Hide);
                    EXPECT_EQ(w.Width(), 720);
                  }},
         BadInput{"PositionsOffTheMainScreen",
                  AppFixture::roundTripWith({{25, "99999"}, {26, "99999"}, {23, "-50"}}),
                  [](const Finestra1& w) {
-                   EXPECT_EQ(w.Fin2Top, area().y());
-                   EXPECT_EQ(w.Fin2Left, area().x());
+                   EXPECT_EQ(w.settings.Fin2Top, area().y());
+                   EXPECT_EQ(w.settings.Fin2Left, area().x());
                    EXPECT_EQ(w.PrefTopLibera, area().y() + 16);
                  }},
         BadInput{"UnknownWords",
@@ -257,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Finestra1& w) {
                    EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
                    EXPECT_FALSE(AppFixture::checked("AspettoTastierastandard"));
-                   EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
-                   EXPECT_EQ(w.Finestra2size, 5);
+                   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Close);
+                   EXPECT_EQ(w.settings.Finestra2size, 5);
                    EXPECT_EQ(SingleInstance<Finestra2>::get().Height(), 45);
                  }},
         BadInput{"KeypadStyleClosesNotesOpenedAbove",
@@ -266,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Finestra1& w) {
                    EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
                    EXPECT_TRUE(AppFixture::checked("KeyboardNumericKeypad"));
-                   EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
+                   EXPECT_TRUE(w.settings.ToolbarAttiva);
                  }}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
@@ -274,7 +314,7 @@ TEST_F(PrefsFile, FailedWriteKeepsThePreviousFileWhole) {
   const QByteArray original = data("round-trip.prefs");
   writePrefs(original);
   Finestra1& w = keyboard();
-  w.volumeclick = 20;
+  w.settings.volumeclick = 20;
 
   // A file-size limit makes the write fail part-way, as a full disk would.
   rlimit saved{};
@@ -307,15 +347,15 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_TRUE(AppFixture::checked("KeyboardMidSize"));
   EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
   EXPECT_EQ(App().StatusItemOA, QStringLiteral("spento"));
-  EXPECT_EQ(w.TempoMenuContestuali, 5);
-  EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
-  EXPECT_EQ(w.FunzioneCloseButton, QStringLiteral("Close"));
-  EXPECT_EQ(w.TipoSpazioTasti, QStringLiteral("nessuno"));
-  EXPECT_EQ(w.MostraInFullScreenMode, QStringLiteral("acceso"));
-  EXPECT_TRUE(w.SuonoTasto.isEmpty());
-  EXPECT_TRUE(w.GruppoSel.isEmpty());
-  EXPECT_EQ(w.volumeclick, 0);
-  EXPECT_EQ(w.Finestra2size, 4);
+  EXPECT_EQ(w.settings.TempoMenuContestuali, 5);
+  EXPECT_TRUE(w.settings.ToolbarAttiva);
+  EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Close);
+  EXPECT_EQ(w.settings.TipoSpazioTasti, KeyGap::None);
+  EXPECT_TRUE(w.settings.MostraInFullScreenMode);
+  EXPECT_FALSE(w.settings.SuonoTasto);
+  EXPECT_TRUE(w.settings.GruppoSel.isEmpty());
+  EXPECT_EQ(w.settings.volumeclick, 0);
+  EXPECT_EQ(w.settings.Finestra2size, 4);
   EXPECT_EQ(w.TimerAutoClick->Period(), 2000);
   EXPECT_EQ(w.TimerChiusuraKeyboard->Period(), 4000);
   EXPECT_FALSE(w.TastoZoom->isEnabled());
@@ -349,7 +389,7 @@ TEST_F(PrefsFile, NoPreferencesFolderGivesTheDefaultsAndTellsTheUser) {
   EXPECT_EQ(w.Left(), 100);
   EXPECT_EQ(w.Width(), 616);
   EXPECT_EQ(w.Height(), 212);
-  EXPECT_EQ(w.ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_TRUE(w.settings.ToolbarAttiva);
   EXPECT_TRUE(App().CartellaGruppi.isEmpty());
   QStringList told;
   for (QWidget* widget : QApplication::topLevelWidgets())

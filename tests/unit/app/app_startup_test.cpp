@@ -155,7 +155,7 @@ TEST_F(Startup, FirstStartCreatesNoStatusItem) {
 TEST_F(Startup, QuitClosesTheKeyboardWindow) {
   openProgram();
   ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
-  keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation to answer
+  keyboard().settings.AvvisoQuitDisattivato = true;  // no confirmation to answer
   EXPECT_TRUE(app::Quit());
   EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
 }

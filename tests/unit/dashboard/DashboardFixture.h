@@ -27,10 +27,10 @@ class DashboardFixture : public ProgramFixture {
     fake().layout().setLayout(QStringLiteral("English (US)"), {});
     fake().layout().setRightOptionChoosesThirdLevel(false);
     Finestra1& k = keyboard();
-    k.SuonoTasto = QStringLiteral("acceso");
-    k.SuonoPREFZOOM = QStringLiteral("Whip");
-    k.EvidenziaTasto = QStringLiteral("spento");
-    k.AvvisoQuitDisattivato = QStringLiteral("acceso");
+    k.settings.SuonoTasto = true;
+    k.settings.SuonoPREFZOOM = QStringLiteral("Whip");
+    k.settings.EvidenziaTasto = false;
+    k.settings.AvvisoQuitDisattivato = true;
     k.quitFlow().RichiestaUscita = [] {};
     k.Show();
   }

@@ -391,8 +391,8 @@ TEST_F(Dashboard, ClosingReleasesTheLatchesAndBringsTheKeyboardBack) {
   EXPECT_FALSE(fake().keys().capsLocked());
   EXPECT_TRUE(fake().keys().heldKeys().empty());
   EXPECT_TRUE(keyboard().Visible());
-  EXPECT_EQ(keyboard().DashLeft, 123);
-  EXPECT_EQ(keyboard().DashTop, 234);
+  EXPECT_EQ(keyboard().settings.DashLeft, 123);
+  EXPECT_EQ(keyboard().settings.DashTop, 234);
   EXPECT_EQ(openDashboard(), nullptr);
 
   // The next opening starts afresh.

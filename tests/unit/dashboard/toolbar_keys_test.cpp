@@ -58,8 +58,8 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
     FinestraDashboard fresh;
     const QPoint design(fresh.Left(), fresh.Top());
     Finestra1& k = keyboard();
-    k.DashTop = c.top;
-    k.DashLeft = c.left;
+    k.settings.DashTop = c.top;
+    k.settings.DashLeft = c.left;
     k.TastoDashboard_Action();
     ::DashKey::of(k).AttesaDashboard().fire();
     FinestraDashboard& d = dashboard();
@@ -84,8 +84,8 @@ TEST_F(DashKey, ClosingStoresThePlaceAndTheNextRunOpensThere) {
 
   SingleInstance<Finestra1>::destroy();
   Finestra1& next = keyboard();  // reads the preferences file
-  EXPECT_EQ(next.DashTop, 288);
-  EXPECT_EQ(next.DashLeft, 77);
+  EXPECT_EQ(next.settings.DashTop, 288);
+  EXPECT_EQ(next.settings.DashLeft, 77);
   next.Show();
   next.TastoDashboard_Action();
   ::DashKey::of(next).AttesaDashboard().fire();
@@ -103,15 +103,15 @@ TEST_F(DashKey, AQuitDuringThePauseBringsTheKeyboardBackOnce) {
   EXPECT_EQ(openDashboard(), nullptr);
 
   // With a saved place the hidden dashboard exists already: it closes, storing its place.
-  k.DashTop = 200;
-  k.DashLeft = 100;
+  k.settings.DashTop = 200;
+  k.settings.DashLeft = 100;
   k.TastoDashboard_Action();
   ASSERT_NE(openDashboard(), nullptr);
   k.ChiudiDashboardPerUscita();
   EXPECT_TRUE(k.Visible());
   EXPECT_EQ(openDashboard(), nullptr);
-  EXPECT_EQ(k.DashTop, 200);
-  EXPECT_EQ(k.DashLeft, 100);
+  EXPECT_EQ(k.settings.DashTop, 200);
+  EXPECT_EQ(k.settings.DashLeft, 100);
 }
 
 class ZoomKey : public DashboardFixture {
@@ -164,7 +164,7 @@ TEST_F(ZoomKey, StateRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Finestra1& k = keyboard();
-    k.EffettoScomparsa = c.selfHiding ? QStringLiteral("acceso") : QStringLiteral("spento");
+    k.settings.EffettoScomparsa = c.selfHiding;
     setKiosk(c.kiosk, c.kioskDisablesPref);
     k.TimerAperturaKeyboard->setEnabled(true);
     k.TimerChiusuraKeyboard->setEnabled(true);

@@ -51,7 +51,7 @@ struct Row {
   const char* name;
   bool inMini;      // the keyboard was hidden into the mini window
   bool statusItem;  // the status-bar item exists
-  bool autoHide;    // EffettoScomparsa "acceso"
+  bool autoHide;    // EffettoScomparsa
 };
 
 enum class Dismiss { Ok, WindowManagerClose };
@@ -72,7 +72,7 @@ TEST_F(About, OpensInPlaceOfTheKeyboardAndOkOrACloseBringsItBack) {
       Finestra1& k = keyboard();
       App().MenuTastiera.reset();
       if (r.statusItem) App().CreaStatusitemOA();
-      k.EffettoScomparsa = r.autoHide ? QStringLiteral("acceso") : QStringLiteral("spento");
+      k.settings.EffettoScomparsa = r.autoHide;
       k.miniLink().setFinestraMINI(r.inMini);
       if (r.inMini) {
         k.Hide();

@@ -51,7 +51,7 @@ TEST_F(ZoomWarning, EitherAnswerSwitchesItOffForGood) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    keyboard().AvvisoZoomDisattivato = QStringLiteral("spento");
+    keyboard().settings.AvvisoZoomDisattivato = false;
     fake().scripts().clear();
     shown = 0;
     answer = r.answer;
@@ -61,7 +61,7 @@ TEST_F(ZoomWarning, EitherAnswerSwitchesItOffForGood) {
     preferencesOk(true);
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(stillOpen);
-    EXPECT_EQ(keyboard().AvvisoZoomDisattivato, "acceso");
+    EXPECT_TRUE(keyboard().settings.AvvisoZoomDisattivato);
     EXPECT_EQ(fake().scripts().runs(), r.settingsOpened
                                            ? std::vector<Script>{Script::OpenAccessibilitySettings}
                                            : std::vector<Script>{});
@@ -80,16 +80,16 @@ TEST_F(ZoomWarning, OnlyItsButtonsAnswer) {
   };
   preferencesOk(true);
   EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(keyboard().AvvisoZoomDisattivato, "spento");
+  EXPECT_FALSE(keyboard().settings.AvvisoZoomDisattivato);
   EXPECT_TRUE(fake().scripts().runs().empty());
 }
 
 TEST_F(ZoomWarning, EndingTheProgramMeanwhileLeavesItUnanswered) {
   keyboard().quitFlow().MostraModale = nullptr;  // the program's own modal wait
-  keyboard().AvvisoZoomDisattivato = QStringLiteral("spento");
+  keyboard().settings.AvvisoZoomDisattivato = false;
   QTimer::singleShot(0, [] { dismissOpenDialogs(); });
   preferencesOk(true);  // returns: nobody waits on the way out
-  EXPECT_EQ(keyboard().AvvisoZoomDisattivato, "spento");
+  EXPECT_FALSE(keyboard().settings.AvvisoZoomDisattivato);
   EXPECT_TRUE(fake().scripts().runs().empty());
   resetDialogDismissal();
 }

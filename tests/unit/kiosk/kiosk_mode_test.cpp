@@ -51,7 +51,7 @@ class KioskMode : public KioskFixture {
   // The toolbar row shown and the notes area open, as a user would have them.
   void prepare() {
     Finestra1& k = keyboard();
-    k.ToolbarAttiva = QStringLiteral("acceso");
+    k.settings.ToolbarAttiva = true;
     k.keyLayout().RidimensionaTastiera();
     if (!k.FrecciaAppunti->Value()) k.FrecciaAppunti->click();
     ASSERT_TRUE(checked("AppuntiAttiva"));
@@ -72,7 +72,7 @@ class KioskMode : public KioskFixture {
     s.mini = k.TastoMINI->isEnabled();
     s.pref = k.TastoPREF->isEnabled();
     s.label = k.TastoLabel->isEnabled();
-    s.toolbarRow = k.ToolbarAttiva == QLatin1String("acceso");
+    s.toolbarRow = k.settings.ToolbarAttiva;
     s.triangleVisible = k.FrecciaAppunti->isVisibleTo(&k);
     s.triangleEnabled = k.FrecciaAppunti->isEnabled();
     s.notesOpen = checked("AppuntiAttiva");
@@ -189,7 +189,7 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
     EXPECT_FALSE(mini().Visible());
     EXPECT_TRUE(keyboard().Visible());
     if (!row.locked.notesOpen) {
-      EXPECT_EQ(keyboard().AltezzaFinAppunti, heightBefore);
+      EXPECT_EQ(keyboard().settings.AltezzaFinAppunti, heightBefore);
     }
     if (!row.locked.on) continue;
 
@@ -199,7 +199,7 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
     back.toolbarRow = !rowHidden;           // a row hidden by kiosk mode stays hidden
     back.notesOpen = row.locked.notesOpen;  // and closed notes stay closed
     EXPECT_EQ(seen(), back);
-    EXPECT_EQ(keyboard().AltezzaFinAppunti, 0);
+    EXPECT_EQ(keyboard().settings.AltezzaFinAppunti, 0);
     EXPECT_EQ(kioskText(), "Enable Kiosk Mode");
     // A strip given back carries the menu button again, and it opens the keyboard's menu.
     ASSERT_NE(keyboard().titleStrip(), nullptr);
@@ -217,8 +217,8 @@ TEST_F(KioskMode, LeavingGivesTheBoxesBackAsTheSettingsSay) {
     SCOPED_TRACE(on ? "boxes wanted" : "boxes not wanted");
     prepare();
     tick({"SafeModeLockKeyboard"});
-    keyboard().MostraMaximize = on ? "acceso" : "spento";
-    keyboard().MostraCollapsebox = on ? "acceso" : "spento";
+    keyboard().settings.MostraMaximize = on;
+    keyboard().settings.MostraCollapsebox = on;
     keyboard().AttivaKioskMode();
     keyboard().DisattivaKioskMode();
     EXPECT_EQ(windowkit::hasFullZoomButton(keyboard()), on);
@@ -257,7 +257,7 @@ TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
       {"missing", std::nullopt, false},
   };
   tick({"SafeModeDisableFkey"});
-  keyboard().KioskMode = QStringLiteral("acceso");
+  keyboard().settings.KioskMode = true;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (kioskOn()) keyboard().DisattivaKioskMode();  // left so by a failed row
@@ -307,7 +307,7 @@ TEST_F(KioskMode, RestingThePointerOnALockedKeyTypesNothing) {
   App().PasswordSafeMode = QStringLiteral("secret");
   tick({"SafeModeDisableFkey", "SafeModeDisableModifierkeys"});
   Finestra1& k = keyboard();
-  k.AutoClick = QStringLiteral("acceso");
+  k.settings.AutoClick = true;
   k.AttivaKioskMode();
   fake().clear();
   for (bottone* key : {k.Tasto(69), k.TastoEsc, k.TastoContr1, k.TastoOpt1, k.TastoCom1}) {
@@ -330,13 +330,13 @@ TEST_F(KioskMode, TheStatusMenuRunsOnlyItsKioskEntryWhileLocked) {
   tick({"SafeModeDisablePref"});
   keyboard().AttivaKioskMode();
   App().CreaStatusitemOA();
-  const QString toolbar = keyboard().ToolbarAttiva;
+  const bool toolbar = keyboard().settings.ToolbarAttiva;
   const bool standard = checked("AspettoTastierastandard");
   MyCocoaMenuItemMBS entry(nullptr);
   for (const int tag : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
     SCOPED_TRACE(tag);
     runStatusMenuCommand(tag, entry);
-    EXPECT_EQ(keyboard().ToolbarAttiva, toolbar);
+    EXPECT_EQ(keyboard().settings.ToolbarAttiva, toolbar);
     EXPECT_EQ(checked("AspettoTastierastandard"), standard);
     EXPECT_TRUE(keyboard().Visible());
     EXPECT_FALSE(App().Chiudi);

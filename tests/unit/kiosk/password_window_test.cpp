@@ -207,7 +207,7 @@ TEST_F(PasswordWindow, AClearTextFileIsRewrittenHashedAtTheFirstMatch) {
 
 TEST_F(PasswordWindow, CancelAndEveryCloseLeaveNothingBehind) {
   // Cancel while kiosk mode is off: no kiosk start next time.
-  keyboard().KioskMode = QStringLiteral("acceso");
+  keyboard().settings.KioskMode = true;
   openEnableForm();
   App().PassPref = true;
   password().EditField1->setText("typed");
@@ -219,15 +219,15 @@ TEST_F(PasswordWindow, CancelAndEveryCloseLeaveNothingBehind) {
   password().PushButton2->click();
   EXPECT_EQ(left, "");
   EXPECT_FALSE(passwordOpen());
-  EXPECT_EQ(keyboard().KioskMode, "spento");
+  EXPECT_FALSE(keyboard().settings.KioskMode);
   EXPECT_FALSE(App().PassPref);
 
   // Cancel while kiosk mode is on keeps the kiosk start.
-  keyboard().KioskMode = QStringLiteral("acceso");
+  keyboard().settings.KioskMode = true;
   lockWith(QStringLiteral("secret"));
   password().PushButton2->click();
   EXPECT_TRUE(kioskOn());
-  EXPECT_EQ(keyboard().KioskMode, "acceso");
+  EXPECT_TRUE(keyboard().settings.KioskMode);
 
   // A close from the window system is a Cancel; an accepted unlock clears PassPref too.
   choose("SafeModeEnable");
@@ -261,7 +261,7 @@ TEST_F(PasswordWindow, TheStatusItemIsRebuiltOnlyWhenSwitchedOn) {
 }
 
 TEST_F(PasswordWindow, TheKeyboardDoesNotHideIntoTheMiniWindowWhileItIsOpen) {
-  keyboard().EffettoScomparsa = QStringLiteral("acceso");
+  keyboard().settings.EffettoScomparsa = true;
   openEnableForm();
   EXPECT_FALSE(keyboard().TimerChiusuraKeyboard->Enabled());
   EXPECT_FALSE(keyboard().TimerAperturaKeyboard->Enabled());

@@ -44,7 +44,7 @@ TEST_F(LabelsKeyTest, WithoutAGroupTheOneRowOpensTheLabelsWindow) {
   for (const char* chosen : {"none", "", "NONE", "a/b", "..", "../Gruppi"}) {
     SCOPED_TRACE(chosen);
     App().CartellaEtichette = "unchanged";
-    keyboard().GruppoSel = chosen;
+    keyboard().settings.GruppoSel = chosen;
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
     EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
@@ -58,8 +58,8 @@ TEST_F(LabelsKeyTest, WithoutAGroupTheOneRowOpensTheLabelsWindow) {
 
 TEST_F(LabelsKeyTest, AGroupsLabelsThenASeparatorThenTheGroupsWithTheChosenOneMarked) {
   workWithLabels();
-  keyboard().GruppoSel = "work";  // letter case ignored against the rows
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "work";  // letter case ignored against the rows
+  keyboard().settings.GruppoSel = "Work";
   press();
   const labels::LabelsStore store(f().root);
   const QStringList labelsInOrder = store.listLabels(group("Work"));
@@ -91,7 +91,7 @@ TEST_F(LabelsKeyTest, AnEmptyHiddenOnlyOrMissingGroupGivesTheOneRow) {
   f().put("HiddenOnly/.x", "x\r");
   for (const char* chosen : {"Empty", "HiddenOnly", "Gone"}) {
     SCOPED_TRACE(chosen);
-    keyboard().GruppoSel = chosen;
+    keyboard().settings.GruppoSel = chosen;
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
     EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
@@ -101,7 +101,7 @@ TEST_F(LabelsKeyTest, AnEmptyHiddenOnlyOrMissingGroupGivesTheOneRow) {
 
 TEST_F(LabelsKeyTest, ChoosingALabelTypesItsWholeTextWithNewLinesThroughTheClipboard) {
   workWithLabels();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   press();
   const int b = static_cast<int>(keyRows().indexOf("b"));
   ASSERT_GE(b, 0);
@@ -115,7 +115,7 @@ TEST_F(LabelsKeyTest, ChoosingALabelTypesItsWholeTextWithNewLinesThroughTheClipb
   EXPECT_EQ(calls[1].keyChar, 'v');
   EXPECT_EQ(calls[2].kind, Kind::Shortcut);
   EXPECT_FALSE(calls[2].down);
-  EXPECT_EQ(keyboard().GruppoSel, "Work");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "Work");
 
   // A label whose file went meanwhile types the empty text.
   QFile::remove(group("Work") + "/a");
@@ -144,7 +144,7 @@ TEST_F(LabelsKeyTest, ALabelThatCannotBeTypedSaysSoAndLeavesTheClipboard) {
     else
       f().put(QStringLiteral("Work/") + row.title, row.bytes);
   }
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
     QGuiApplication::clipboard()->setText("before");
@@ -179,12 +179,12 @@ TEST_F(LabelsKeyTest, ALabelThatCannotBeTypedSaysSoAndLeavesTheClipboard) {
 TEST_F(LabelsKeyTest, ChoosingAGroupMakesItTheChosenGroupAndTypesNothing) {
   workWithLabels();
   f().put("Home/address", "1 Road\r");
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   press();
   QGuiApplication::clipboard()->setText("before");
   fake().clear();
   choose(static_cast<int>(keyRows().lastIndexOf("Home")));
-  EXPECT_EQ(keyboard().GruppoSel, "Home");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "Home");
   EXPECT_TRUE(fake().keys().calls().empty());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   press();
@@ -193,12 +193,12 @@ TEST_F(LabelsKeyTest, ChoosingAGroupMakesItTheChosenGroupAndTypesNothing) {
 }
 
 TEST_F(LabelsKeyTest, HoverHighlightOnlyWhenSwitchedOn) {
-  keyboard().EvidenziaTasto = "acceso";
+  keyboard().settings.EvidenziaTasto = true;
   keyboard().TastoLabel_MouseEnter();
   EXPECT_TRUE(keyboard().TastoLabel->Value());
   keyboard().TastoLabel_MouseExit();
   EXPECT_FALSE(keyboard().TastoLabel->Value());
-  keyboard().EvidenziaTasto = "spento";
+  keyboard().settings.EvidenziaTasto = false;
   keyboard().TastoLabel_MouseEnter();
   EXPECT_FALSE(keyboard().TastoLabel->Value());
 }

@@ -45,7 +45,7 @@ class LabelsWindowTest : public LabelsFixture {
 TEST_F(LabelsWindowTest, OpensOnTheChosenGroupWithItsLabels) {
   layOut();
   f().put("Work/.hidden", "x\r");
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), "Labels");
@@ -69,7 +69,7 @@ TEST_F(LabelsWindowTest, AStoredGroupThatIsGoneOrNoneSelectsNothing) {
   layOut();
   for (const char* chosen : {"Gone", "none", ""}) {
     SCOPED_TRACE(chosen);
-    keyboard().GruppoSel = chosen;
+    keyboard().settings.GruppoSel = chosen;
     FinestraLabel& w = open();
     EXPECT_EQ(w.StaticText1->text(), QString(*chosen ? chosen : "none"));
     EXPECT_TRUE(w.ListBox2->selectedItems().isEmpty());
@@ -97,7 +97,7 @@ TEST_F(LabelsWindowTest, EachButtonRefusesWithItsMessageWhenNothingFitsIsSelecte
     QDir(f().root).removeRecursively();
     QDir().mkpath(f().root);
     if (r.withGroups) layOut();
-    keyboard().GruppoSel = "none";
+    keyboard().settings.GruppoSel = "none";
     FinestraLabel& w = open();
     w.findChild<BevelButton*>(r.button)->click();
     EXPECT_EQ(warning(), r.message);
@@ -161,7 +161,7 @@ TEST_F(LabelsWindowTest, AddingAGroupCreatesItsFolderAndSelectsIt) {
 // when OK refuses: those keys must still reach the field, not the button clicked.
 TEST_F(LabelsWindowTest, AClickedButtonLeavesTheCaretInTheFieldBeingTyped) {
   layOut();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   w.BevelButton1->click();
   FinestraNuovoGruppo* group = FinestraNuovoGruppo::existing();
@@ -190,7 +190,7 @@ TEST_F(LabelsWindowTest, AClickedButtonLeavesTheCaretInTheFieldBeingTyped) {
 
 TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
   layOut();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   w.BevelButton3->click();
   FinestraNuovoGruppo* dialog = FinestraNuovoGruppo::existing();
@@ -213,7 +213,7 @@ TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
   EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Job");
   EXPECT_EQ(sorted(rows(w.ListBox1)), QStringList({"greeting", "sign"}));
   // The chosen group is stored only by OK.
-  EXPECT_EQ(keyboard().GruppoSel, "Work");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "Work");
 
   // Cancel after a modification was started renames nothing.
   w.BevelButton3->click();
@@ -225,7 +225,7 @@ TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
 
 TEST_F(LabelsWindowTest, AddingALabelWritesItsTextWithCarriageReturns) {
   layOut();
-  keyboard().GruppoSel = "Home";
+  keyboard().settings.GruppoSel = "Home";
   FinestraLabel& w = open();
   w.BevelButton4->click();
   FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
@@ -247,7 +247,7 @@ TEST_F(LabelsWindowTest, AddingALabelWritesItsTextWithCarriageReturns) {
 TEST_F(LabelsWindowTest, ModifyingWithoutEditsLeavesTheFileByteForByte) {
   layOut();
   f().put("Work/lf", "one\ntwo\n");
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   for (const char* title : {"greeting", "lf"}) {
     SCOPED_TRACE(title);
@@ -275,7 +275,7 @@ TEST_F(LabelsWindowTest, ModifyingWithoutEditsLeavesTheFileByteForByte) {
 
 TEST_F(LabelsWindowTest, ModifyingOntoAnotherTitleIsToldAndChangesNothing) {
   layOut();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   const auto before = f().groups();
   click(w.ListBox1, "sign");
@@ -298,7 +298,7 @@ TEST_F(LabelsWindowTest, ModifyingOntoAnotherTitleIsToldAndChangesNothing) {
 
 TEST_F(LabelsWindowTest, DeletingALabelAndAGroup) {
   layOut();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   click(w.ListBox1, "sign");
   w.BevelButton5->click();
@@ -321,7 +321,7 @@ TEST_F(LabelsWindowTest, DeletingALabelAndAGroup) {
   EXPECT_EQ(confirmGroup->StaticText1->text(), "Are you sure of wanting to delete a group?");
   confirmGroup->PushButton2->click();  // Cancel
   EXPECT_EQ(f().bytes("Work/greeting"), "Dear Sir,\rKind regards\r");
-  keyboard().GruppoSel = "Home";  // another group chosen: still "none" afterwards
+  keyboard().settings.GruppoSel = "Home";  // another group chosen: still "none" afterwards
   w.BevelButton2->click();
   AvvisoCancellazioneGruppo::existing()->PushButton1->click();
   EXPECT_FALSE(f().groups().contains("Work"));
@@ -329,7 +329,7 @@ TEST_F(LabelsWindowTest, DeletingALabelAndAGroup) {
   EXPECT_EQ(rows(w.ListBox2), QStringList({"Home"}));
   EXPECT_TRUE(rows(w.ListBox1).isEmpty());
   EXPECT_EQ(w.StaticText1->text(), "none");
-  EXPECT_EQ(keyboard().GruppoSel, "none");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "none");
 }
 
 // A deleted row that others follow: the row that moves into its place is not taken as
@@ -340,7 +340,7 @@ TEST_F(LabelsWindowTest, AfterADeletionNothingIsSelectedAndAnotherMinusRefuses) 
   f().put("Work/c", "C.\r");
   f().folder("Home");
   f().folder("Play");
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   const QString first = rows(w.ListBox1).first();
   click(w.ListBox1, first);
@@ -373,12 +373,12 @@ TEST_F(LabelsWindowTest, AfterADeletionNothingIsSelectedAndAnotherMinusRefuses) 
   AvvisoLabel::existing()->PushButton1->click();
   // OK stores no group: none is chosen.
   w.PushButton1->click();
-  EXPECT_EQ(keyboard().GruppoSel, "");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "");
 }
 
 TEST_F(LabelsWindowTest, AFailedGroupDeletionKeepsTheRowAndSaysSo) {
   layOut();
-  keyboard().GruppoSel = "Work";
+  keyboard().settings.GruppoSel = "Work";
   FinestraLabel& w = open();
   // The folder is replaced by a link behind the window's back.
   QDir(group("Work")).removeRecursively();
@@ -387,14 +387,14 @@ TEST_F(LabelsWindowTest, AFailedGroupDeletionKeepsTheRowAndSaysSo) {
   AvvisoCancellazioneGruppo::existing()->PushButton1->click();
   EXPECT_TRUE(warning().contains("symbolic link")) << warning().toStdString();
   EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Work");
-  EXPECT_EQ(keyboard().GruppoSel, "Work");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "Work");
   EXPECT_TRUE(QFileInfo(group("Work")).isSymLink());
 }
 
 TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBack) {
   layOut();
-  keyboard().EffettoScomparsa = "acceso";
-  keyboard().GruppoSel = "none";
+  keyboard().settings.EffettoScomparsa = true;
+  keyboard().settings.GruppoSel = "none";
   FinestraLabel::ApriDaStatusItem();
   FinestraLabel* w = FinestraLabel::existing();
   ASSERT_NE(w, nullptr);
@@ -404,7 +404,7 @@ TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBac
   QTest::keyClick(w, Qt::Key_Return);  // OK is the default button
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(FinestraLabel::existing(), nullptr);
-  EXPECT_EQ(keyboard().GruppoSel, "Home");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "Home");
   EXPECT_TRUE(keyboard().TimerChiusuraKeyboard->Enabled());
   EXPECT_TRUE(keyboard().TimerAperturaKeyboard->Enabled());
 
@@ -412,7 +412,7 @@ TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBac
   FinestraLabel::ApriDaMenu();
   FinestraLabel::existing()->ListBox2->clearSelection();
   FinestraLabel::existing()->PushButton1->click();
-  EXPECT_EQ(keyboard().GruppoSel, "");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "");
 }
 
 }  // namespace
@@ -452,7 +452,7 @@ TEST_F(LabelsWindowTest, TheOpenersAndOkTakeTheStatusBarItemOutOfUseAndGiveItBac
   EXPECT_TRUE(statusEnabled());
 
   // The Labels key's one row leaves the status-bar item alone.
-  keyboard().GruppoSel = "none";
+  keyboard().settings.GruppoSel = "none";
   keyboard().TastoLabel_MouseDown(0, 0);
   keyboard().TastoLabel->setMenuValue(0);
   keyboard().TastoLabel_Action();
@@ -491,7 +491,7 @@ TEST_F(LabelsWindowTest, AQuitKeepsWhatTheLabelDialogHeldForTheNextStart) {
     TearDown();
     SetUp();
     layOut();
-    keyboard().GruppoSel = "Work";
+    keyboard().settings.GruppoSel = "Work";
     keyboard().Show();
     FinestraLabel& w = open();
     if (c.modify) {
@@ -506,7 +506,7 @@ TEST_F(LabelsWindowTest, AQuitKeepsWhatTheLabelDialogHeldForTheNextStart) {
     if (c.text) dialog->EditField2->setPlainText(c.text);
 
     if (c.byUser) {
-      keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+      keyboard().settings.AvvisoQuitDisattivato = true;  // no confirmation
       App().Quit();
     } else {
       program->beginSystemQuit();

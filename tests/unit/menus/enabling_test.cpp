@@ -159,23 +159,21 @@ TEST_F(EnablingRules, EveryFontMemberFollowsTheNotes) {
 
 TEST_F(EnablingRules, ToolbarItemTextFollowsTheToolbarSettingWhileUsable) {
   struct Row {
-    const char* setting;
+    bool setting;
     bool kiosk;
     const char* before;
     const char* after;
   };
   const Row rows[] = {
-      {"spento", false, "Hide Toolbar", "Show Toolbar"},
-      {"SPENTO", false, "Hide Toolbar", "Show Toolbar"},
-      {"acceso", false, "Show Toolbar", "Hide Toolbar"},
-      {"", false, "Show Toolbar", "Hide Toolbar"},
+      {false, false, "Hide Toolbar", "Show Toolbar"},
+      {true, false, "Show Toolbar", "Hide Toolbar"},
       // Not usable: the text stays as it was.
-      {"spento", true, "Hide Toolbar", "Hide Toolbar"},
+      {false, true, "Hide Toolbar", "Hide Toolbar"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.setting) + (row.kiosk ? " in kiosk mode" : ""));
+    SCOPED_TRACE(std::string(row.setting ? "on" : "off") + (row.kiosk ? " in kiosk mode" : ""));
     setKiosk(row.kiosk);
-    keyboard().ToolbarAttiva = row.setting;
+    keyboard().settings.ToolbarAttiva = row.setting;
     item("KeyboardShowToolbar")->setText(row.before);
     enabledNow();
     EXPECT_EQ(item("KeyboardShowToolbar")->Text(), row.after);

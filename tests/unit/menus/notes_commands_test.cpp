@@ -119,11 +119,11 @@ TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {
 TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
   // With the self-minimizing keyboard off and on: the keyboard stays shown while the
   // dialog asks, so that its keys type the name, and no mini window comes up.
-  for (const char* selfMinimizing : {"spento", "acceso"}) {
-    SCOPED_TRACE(selfMinimizing);
+  for (const bool selfMinimizing : {false, true}) {
+    SCOPED_TRACE(selfMinimizing ? "self-minimizing" : "not self-minimizing");
     keyboard().Show();
     mini().Hide();
-    keyboard().EffettoScomparsa = selfMinimizing;
+    keyboard().settings.EffettoScomparsa = selfMinimizing;
     type("kept");
     keyboard().Documento = path("earlier");
     keyboard().setTitle("earlier");
@@ -220,7 +220,7 @@ TEST_F(NotesCommands, ActiveNotesSetsTheHeightFromTheKeyPitch) {
     SCOPED_TRACE(row.style);
     choose("AppuntiAttiva");  // closes the notes opened by SetUp (or by the row before)
     ASSERT_FALSE(checked("AppuntiAttiva"));
-    keyboard().ToolbarAttiva = "spento";
+    keyboard().settings.ToolbarAttiva = false;
     choose(row.style);
     keyboard().setWidth(row.width);
 

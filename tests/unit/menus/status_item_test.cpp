@@ -165,20 +165,17 @@ TEST_F(StatusItem, EntriesRunTheirCommandsAndKioskModeStopsAllButTheKioskEntry) 
 
 TEST_F(StatusItem, HideAndShowOrvanta) {
   struct Row {
-    const char* free;  // Fin2Libera
+    bool free;  // Fin2Libera
     int fin2Top, fin2Left;
     QPoint miniAt;  // where the hidden mini window goes
   };
-  const Row rows[] = {{"spento", 0, 0, {120, 140}},
-                      {"", 0, 0, {120, 140}},
-                      {"acceso", 0, 30, {30, 50}},
-                      {"acceso", 70, 30, {30, 70}}};
+  const Row rows[] = {{false, 0, 0, {120, 140}}, {true, 0, 30, {30, 50}}, {true, 70, 30, {30, 70}}};
   App().CreaStatusitemOA();
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.free) + " " + std::to_string(row.fin2Top));
-    keyboard().Fin2Libera = row.free;
-    keyboard().Fin2Top = row.fin2Top;
-    keyboard().Fin2Left = row.fin2Left;
+    SCOPED_TRACE(std::string(row.free ? "free" : "tied") + " " + std::to_string(row.fin2Top));
+    keyboard().settings.Fin2Libera = row.free;
+    keyboard().settings.Fin2Top = row.fin2Top;
+    keyboard().settings.Fin2Left = row.fin2Left;
     keyboard().setLeft(120);
     keyboard().setTop(140);
     entry(13)->trigger();
@@ -191,7 +188,7 @@ TEST_F(StatusItem, HideAndShowOrvanta) {
     EXPECT_EQ(entry(13)->text(), "Hide Orvanta");
     EXPECT_TRUE(keyboard().Visible());
     EXPECT_FALSE(mini().Visible());
-    if (QString(row.free) != "acceso") {
+    if (!row.free) {
       EXPECT_EQ(QPoint(keyboard().Left(), keyboard().Top()), QPoint(120, 140));
     }
   }

@@ -164,10 +164,10 @@ TEST_F(StyleCommands, KeypadHidesTheToolbarAndNotesLeavingItBringsBackTheTriangl
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item ? row.item : "status-bar entry 7");
     startAt(kExtended, 616);
-    keyboard().ToolbarAttiva = "acceso";
+    keyboard().settings.ToolbarAttiva = true;
     keyboard().FrecciaAppunti->setValue(true);
     choose(kKeypad);
-    EXPECT_EQ(keyboard().ToolbarAttiva, "spento");
+    EXPECT_FALSE(keyboard().settings.ToolbarAttiva);
     EXPECT_FALSE(checked("AppuntiAttiva"));
     EXPECT_FALSE(windowkit::hasToolbarButton(keyboard()));
     EXPECT_FALSE(keyboard().FrecciaAppunti->isVisibleTo(&keyboard()));
@@ -181,13 +181,13 @@ TEST_F(StyleCommands, KeypadHidesTheToolbarAndNotesLeavingItBringsBackTheTriangl
     EXPECT_TRUE(keyboard().FrecciaAppunti->isVisibleTo(&keyboard()));
     EXPECT_EQ(keyboard().FrecciaAppunti->Value(), row.triangleOpen);
     EXPECT_TRUE(windowkit::hasToolbarButton(keyboard()));
-    EXPECT_EQ(keyboard().ToolbarAttiva, "spento");
+    EXPECT_FALSE(keyboard().settings.ToolbarAttiva);
     EXPECT_FALSE(checked("AppuntiAttiva"));
   }
 }
 
 TEST_F(StyleCommands, ShowOnScreenPutsBothWindowsAtTheScreensFreeCorner) {
-  keyboard().TastieraDentroSchermo = "spento";
+  keyboard().settings.TastieraDentroSchermo = false;
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (int index = 0; index < 2; ++index) {
     SCOPED_TRACE(index);
@@ -209,15 +209,15 @@ TEST_F(StyleCommands, ShowOnScreenPutsBothWindowsAtTheScreensFreeCorner) {
 }
 
 TEST_F(StyleCommands, ShowToolbarTogglesTheRowAndFlipsItsText) {
-  keyboard().ToolbarAttiva = "spento";
+  keyboard().settings.ToolbarAttiva = false;
   item("KeyboardShowToolbar")->setText("Show Toolbar");
   choose("KeyboardShowToolbar");
-  EXPECT_EQ(keyboard().ToolbarAttiva, "acceso");
+  EXPECT_TRUE(keyboard().settings.ToolbarAttiva);
   EXPECT_TRUE(keyboard().tastoCopia->isVisibleTo(&keyboard()));
   // The rules set the text from the setting before the command runs; it then flips.
   EXPECT_EQ(item("KeyboardShowToolbar")->Text(), "Hide Toolbar");
   choose("KeyboardShowToolbar");
-  EXPECT_EQ(keyboard().ToolbarAttiva, "spento");
+  EXPECT_FALSE(keyboard().settings.ToolbarAttiva);
   EXPECT_FALSE(keyboard().tastoCopia->isVisibleTo(&keyboard()));
   EXPECT_EQ(item("KeyboardShowToolbar")->Text(), "Show Toolbar");
 }

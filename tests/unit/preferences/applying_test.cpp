@@ -42,37 +42,40 @@ TEST_F(Applying, OkStoresTheControlsIntoTheSettings) {
   p.PushButton1->click();
 
   const Finestra1& k = keyboard();
-  struct Setting {
+  struct Flag {
     const char* name;
-    QString value;
-    const char* expected;
-  } const settings[] = {
-      {"SuonoTasto", k.SuonoTasto, "acceso"},
-      {"EvidenziaTasto", k.EvidenziaTasto, "acceso"},
-      {"Parla", k.Parla, "acceso"},
-      {"MenuContestualiAttivi", k.MenuContestualiAttivi, "acceso"},
-      {"MenuContestualiSoloFinder", k.MenuContestualiSoloFinder, "acceso"},
-      {"EffettoScomparsa", k.EffettoScomparsa, "acceso"},
-      {"EffettoComparsa", k.EffettoComparsa, "acceso"},
-      {"Fin2Libera", k.Fin2Libera, "acceso"},
-      {"TipoSpazioTasti", k.TipoSpazioTasti, "medio"},
-      {"UsaSimboli", k.UsaSimboli, "acceso"},
-      {"FunzioneCloseButton", k.FunzioneCloseButton, "Hide"},
-      {"TastiTreD", k.TastiTreD, "acceso"},
-      {"MostraInFullScreenMode", k.MostraInFullScreenMode, "spento"},
-      {"FinestraCollassabile", k.FinestraCollassabile, "acceso"},
-      {"MostraInTuttiSpaces", k.MostraInTuttiSpaces, "acceso"},
-      {"SuonoONOFF", k.SuonoONOFF, "Whitenoise"},
-      {"SuonoCOPYPASTE", k.SuonoCOPYPASTE, "None"},
-      {"SuonoPREFZOOM", k.SuonoPREFZOOM, "LoadUp"},
-      {"AutoClick", k.AutoClick, "spento"},
-      {"TrasparenzaAttiva", k.TrasparenzaAttiva, "spento"},
-      {"TrasparenzaGraduale", k.TrasparenzaGraduale, "spento"},
+    bool value;
   };
-  for (const Setting& s : settings) EXPECT_EQ(s.value, s.expected) << s.name;
-  EXPECT_EQ(k.volumeclick, 60);
-  EXPECT_EQ(k.TempoMenuContestuali, 4);
-  EXPECT_EQ(k.TolleranzaMenu, 17);
+  const Flag on[] = {
+      {"SuonoTasto", k.settings.SuonoTasto},
+      {"EvidenziaTasto", k.settings.EvidenziaTasto},
+      {"Parla", k.settings.Parla},
+      {"MenuContestualiAttivi", k.settings.MenuContestualiAttivi},
+      {"MenuContestualiSoloFinder", k.settings.MenuContestualiSoloFinder},
+      {"EffettoScomparsa", k.settings.EffettoScomparsa},
+      {"EffettoComparsa", k.settings.EffettoComparsa},
+      {"Fin2Libera", k.settings.Fin2Libera},
+      {"UsaSimboli", k.settings.UsaSimboli},
+      {"TastiTreD", k.settings.TastiTreD},
+      {"FinestraCollassabile", k.settings.FinestraCollassabile},
+      {"MostraInTuttiSpaces", k.settings.MostraInTuttiSpaces},
+  };
+  for (const Flag& f : on) EXPECT_TRUE(f.value) << f.name;
+  const Flag off[] = {
+      {"MostraInFullScreenMode", k.settings.MostraInFullScreenMode},
+      {"AutoClick", k.settings.AutoClick},
+      {"TrasparenzaAttiva", k.settings.TrasparenzaAttiva},
+      {"TrasparenzaGraduale", k.settings.TrasparenzaGraduale},
+  };
+  for (const Flag& f : off) EXPECT_FALSE(f.value) << f.name;
+  EXPECT_EQ(k.settings.TipoSpazioTasti, KeyGap::Medium);
+  EXPECT_EQ(k.settings.FunzioneCloseButton, CloseBoxAction::Hide);
+  EXPECT_EQ(k.settings.SuonoONOFF, "Whitenoise");
+  EXPECT_EQ(k.settings.SuonoCOPYPASTE, "None");
+  EXPECT_EQ(k.settings.SuonoPREFZOOM, "LoadUp");
+  EXPECT_EQ(k.settings.volumeclick, 60);
+  EXPECT_EQ(k.settings.TempoMenuContestuali, 4);
+  EXPECT_EQ(k.settings.TolleranzaMenu, 17);
   EXPECT_EQ(PreferencesKey::of(k).TabSelezionato(), 3);
   EXPECT_EQ(k.TimerMenu1->Mode(), 2);
   EXPECT_TRUE(windowkit::visibleInAllSpaces(k));
@@ -131,20 +134,20 @@ TEST_F(Applying, OkSetsTimerPeriodsOnlyWhileTheirBoxIsTicked) {
 
 TEST_F(Applying, AMinimizationDelayShorterThanTheFinalFadeDelayIsLengthened) {
   Finestra1& k = keyboard();
-  k.TrasparenzaAttiva = k.TrasparenzaGraduale = "acceso";
+  k.settings.TrasparenzaAttiva = k.settings.TrasparenzaGraduale = true;
   k.TimerRitardoTraspOFF->setPeriod(2500);
-  k.EffettoScomparsa = "acceso";
+  k.settings.EffettoScomparsa = true;
   k.TimerChiusuraKeyboard->setPeriod(2000);
   openFromPrefKey().PushButton1->click();
   EXPECT_EQ(k.TimerChiusuraKeyboard->Period(), 2800);
 }
 
 TEST_F(Applying, OkGivesTheMiniWindowTheChosenSizeAndPicture) {
-  keyboard().Finestra2size = 4;
+  keyboard().settings.Finestra2size = 4;
   Preferenze& p = openFromPrefKey();
   p.RadioButton6->setChecked(true);
   p.PushButton1->click();
-  EXPECT_EQ(keyboard().Finestra2size, 6);
+  EXPECT_EQ(keyboard().settings.Finestra2size, 6);
   EXPECT_EQ(QSize(mini().Width(), mini().Height()), QSize(126, 64));
   EXPECT_EQ(mini().Backdrop(), iconatastieramaxi());
 }
@@ -170,7 +173,7 @@ TEST_F(Applying, TheStatusItemFollowsItsBox) {
 
 TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
   Finestra1& k = keyboard();
-  k.AvvisoZoomDisattivato = "spento";
+  k.settings.AvvisoZoomDisattivato = false;
   int shown = 0;
   k.quitFlow().MostraModale = [&](QDialog& dialog) {
     ++shown;
@@ -186,8 +189,8 @@ TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
     EXPECT_TRUE(closed());
   }
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(k.AvvisoZoomDisattivato, "acceso");
-  EXPECT_EQ(k.TastoZoomEnabled, "acceso");
+  EXPECT_TRUE(k.settings.AvvisoZoomDisattivato);
+  EXPECT_TRUE(k.settings.TastoZoomEnabled);
   EXPECT_TRUE(k.TastoZoom->isEnabled());
 }
 
@@ -198,11 +201,11 @@ TEST_F(Applying, StartingInKioskModeAsksForAPasswordOrWarnsWhenNothingWouldBeLoc
     const char* password;
     bool passwordWindow;
     bool warning;
-    const char* kioskAfter;
+    bool kioskAfter;
   } const cases[] = {
-      {"no option ticked", false, "", false, true, "spento"},
-      {"an option, no password yet", true, "", true, false, "acceso"},
-      {"an option and a password", true, "$argon2id$stored", false, false, "acceso"},
+      {"no option ticked", false, "", false, true, false},
+      {"an option, no password yet", true, "", true, false, true},
+      {"an option and a password", true, "$argon2id$stored", false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,7 +221,7 @@ TEST_F(Applying, StartingInKioskModeAsksForAPasswordOrWarnsWhenNothingWouldBeLoc
     EXPECT_EQ(password && password->isVisible(), c.passwordWindow);
     EXPECT_EQ(warning && warning->isVisible(), c.warning);
     EXPECT_EQ(App().PassPref, c.passwordWindow);
-    EXPECT_EQ(keyboard().KioskMode, c.kioskAfter);
+    EXPECT_EQ(keyboard().settings.KioskMode, c.kioskAfter);
     // OK neither enters nor leaves kiosk mode.
     EXPECT_EQ(item("SafeModeEnable")->Text(), "Enable Kiosk Mode");
     SingleInstance<Password>::destroy();
@@ -235,34 +238,34 @@ TEST_F(Applying, OkWritesNoFile) {
 TEST_F(Applying, CancelRestoresTheKeyboardTransparencyAndStoresNothing) {
   struct Case {
     const char* name;
-    const char* transparent;
+    bool transparent;
     double opacityAfter;
   } const cases[] = {
-      {"transparency on", "acceso", opacity(120)},
-      {"transparency off", "spento", 1.0},
+      {"transparency on", true, opacity(120)},
+      {"transparency off", false, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.TrasparenzaAttiva = QString::fromLatin1(c.transparent);
-    k.LivelloTrasparenza = 120;
-    const int miniSize = k.Finestra2size;
+    k.settings.TrasparenzaAttiva = c.transparent;
+    k.settings.LivelloTrasparenza = 120;
+    const int miniSize = k.settings.Finestra2size;
     const QImage miniPicture = mini().Backdrop();
     Preferenze& p = openFromPrefKey();
     p.CheckBox6->setChecked(true);
     p.Slider4->setValue(200);
     EXPECT_NEAR(k.windowOpacity(), opacity(200), 0.01);
-    EXPECT_EQ(k.LivelloTrasparenza, 200);
+    EXPECT_EQ(k.settings.LivelloTrasparenza, 200);
     p.RadioButton6->setChecked(true);
     p.CheckBox18->setChecked(true);
     p.PushButton2->click();
     EXPECT_NEAR(k.windowOpacity(), c.opacityAfter, 0.01);
-    EXPECT_EQ(k.LivelloTrasparenza, 120);
+    EXPECT_EQ(k.settings.LivelloTrasparenza, 120);
     EXPECT_EQ(k.fade().NTrasparenza(), 120);
-    EXPECT_EQ(k.TastiTreD, "spento");
-    EXPECT_EQ(k.Finestra2size, miniSize);
+    EXPECT_FALSE(k.settings.TastiTreD);
+    EXPECT_EQ(k.settings.Finestra2size, miniSize);
     EXPECT_EQ(mini().Backdrop(), miniPicture);
     EXPECT_TRUE(k.isVisible());
     EXPECT_TRUE(closed());
@@ -294,7 +297,7 @@ TEST_F(Applying, HoverClicksPressOkAndCancelWithHoverToClickOn) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.AutoClick = "acceso";
+    k.settings.AutoClick = true;
     Preferenze& p = openFromPrefKey();
     p.TabPanel1->setValue(4);
     Timer* timer = c.ok ? k.TimerAutoClickPreferenze : p.TimerAutoClickCancel;
@@ -316,15 +319,15 @@ TEST_F(Applying, HoverClicksPressOkAndCancelWithHoverToClickOn) {
 
 TEST_F(Applying, UntickingHoverToClickStopsTheButtonsClickingThemselves) {
   Finestra1& k = keyboard();
-  k.AutoClick = "acceso";
+  k.settings.AutoClick = true;
   Preferenze& p = openFromPrefKey();
   p.CheckBox9->setChecked(false);
-  EXPECT_EQ(k.AutoClick, "spento");
+  EXPECT_FALSE(k.settings.AutoClick);
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QCoreApplication::sendEvent(p.PushButton2, &enter);
   EXPECT_EQ(p.TimerAutoClickCancel->Mode(), 0);
   p.PushButton2->click();
-  EXPECT_EQ(k.AutoClick, "spento");
+  EXPECT_FALSE(k.settings.AutoClick);
 }
 
 }  // namespace

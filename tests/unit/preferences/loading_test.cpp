@@ -10,37 +10,34 @@ using Loading = PreferencesFixture;
 TEST_F(Loading, OnOffSettingsTickTheirBoxes) {
   struct Box {
     const char* name;
-    QString Finestra1::*setting;
+    bool Settings::*setting;
     QCheckBox* Preferenze::*box;
-    bool onUnlessSpento;  // only "spento" leaves it unticked
   } const boxes[] = {
-      {"SuonoTasto", &Finestra1::SuonoTasto, &Preferenze::CheckBox1, false},
-      {"EvidenziaTasto", &Finestra1::EvidenziaTasto, &Preferenze::CheckBox2, false},
-      {"Parla", &Finestra1::Parla, &Preferenze::CheckBox3, false},
-      {"MenuContestualiAttivi", &Finestra1::MenuContestualiAttivi, &Preferenze::CheckBox4, false},
-      {"TrasparenzaAttiva", &Finestra1::TrasparenzaAttiva, &Preferenze::CheckBox6, false},
-      {"EffettoScomparsa", &Finestra1::EffettoScomparsa, &Preferenze::CheckBox7, false},
-      {"Fin2Libera", &Finestra1::Fin2Libera, &Preferenze::CheckBox8, false},
-      {"AutoClick", &Finestra1::AutoClick, &Preferenze::CheckBox9, false},
-      {"TrasparenzaFinRidotte", &Finestra1::TrasparenzaFinRidotte, &Preferenze::CheckBox10, false},
-      {"MultiClick", &Finestra1::MultiClick, &Preferenze::CheckBox11, false},
-      {"TastoZoomEnabled", &Finestra1::TastoZoomEnabled, &Preferenze::CheckBox14, false},
-      {"TastieraDentroSchermo", &Finestra1::TastieraDentroSchermo, &Preferenze::CheckBox15, false},
-      {"MostraInTuttiSpaces", &Finestra1::MostraInTuttiSpaces, &Preferenze::CheckBox17, false},
-      {"TastiTreD", &Finestra1::TastiTreD, &Preferenze::CheckBox18, false},
-      {"MostraMaximize", &Finestra1::MostraMaximize, &Preferenze::CheckBox19, false},
-      {"KioskMode", &Finestra1::KioskMode, &Preferenze::CheckBox20, false},
-      {"EffettoComparsa", &Finestra1::EffettoComparsa, &Preferenze::CheckBox21, false},
-      {"MostraInFullScreenMode", &Finestra1::MostraInFullScreenMode, &Preferenze::CheckBox22, true},
-      {"FinestraCollassabile", &Finestra1::FinestraCollassabile, &Preferenze::CheckBox23, false},
+      {"SuonoTasto", &Settings::SuonoTasto, &Preferenze::CheckBox1},
+      {"EvidenziaTasto", &Settings::EvidenziaTasto, &Preferenze::CheckBox2},
+      {"Parla", &Settings::Parla, &Preferenze::CheckBox3},
+      {"MenuContestualiAttivi", &Settings::MenuContestualiAttivi, &Preferenze::CheckBox4},
+      {"TrasparenzaAttiva", &Settings::TrasparenzaAttiva, &Preferenze::CheckBox6},
+      {"EffettoScomparsa", &Settings::EffettoScomparsa, &Preferenze::CheckBox7},
+      {"Fin2Libera", &Settings::Fin2Libera, &Preferenze::CheckBox8},
+      {"AutoClick", &Settings::AutoClick, &Preferenze::CheckBox9},
+      {"TrasparenzaFinRidotte", &Settings::TrasparenzaFinRidotte, &Preferenze::CheckBox10},
+      {"MultiClick", &Settings::MultiClick, &Preferenze::CheckBox11},
+      {"TastoZoomEnabled", &Settings::TastoZoomEnabled, &Preferenze::CheckBox14},
+      {"TastieraDentroSchermo", &Settings::TastieraDentroSchermo, &Preferenze::CheckBox15},
+      {"MostraInTuttiSpaces", &Settings::MostraInTuttiSpaces, &Preferenze::CheckBox17},
+      {"TastiTreD", &Settings::TastiTreD, &Preferenze::CheckBox18},
+      {"MostraMaximize", &Settings::MostraMaximize, &Preferenze::CheckBox19},
+      {"KioskMode", &Settings::KioskMode, &Preferenze::CheckBox20},
+      {"EffettoComparsa", &Settings::EffettoComparsa, &Preferenze::CheckBox21},
+      {"MostraInFullScreenMode", &Settings::MostraInFullScreenMode, &Preferenze::CheckBox22},
+      {"FinestraCollassabile", &Settings::FinestraCollassabile, &Preferenze::CheckBox23},
   };
   for (const Box& b : boxes) {
-    for (const char* value : {"acceso", "ACCESO", "spento", "", "x"}) {
-      SCOPED_TRACE(std::string(b.name) + " = \"" + value + "\"");
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::string(b.name) + (on ? " on" : " off"));
       SingleInstance<Preferenze>::destroy();
-      keyboard().*b.setting = QString::fromLatin1(value);
-      const bool on = b.onUnlessSpento ? QString::fromLatin1(value) != QLatin1String("spento")
-                                       : QString::fromLatin1(value).toLower() == "acceso";
+      keyboard().settings.*b.setting = on;
       EXPECT_EQ((builtHidden().*b.box)->isChecked(), on);
     }
   }
@@ -48,20 +45,20 @@ TEST_F(Loading, OnOffSettingsTickTheirBoxes) {
 
 TEST_F(Loading, SlidersShowTheStoredValuesAndTimerPeriods) {
   Finestra1& k = keyboard();
-  k.AutoClick = "acceso";
+  k.settings.AutoClick = true;
   k.TimerAutoClick->setPeriod(1400);
   k.TimerRitardoInizioMultiClick->setPeriod(700);
   k.TimerMultiClick->setPeriod(150);
   k.TimerChiusuraKeyboard->setPeriod(9000);
   k.TimerAperturaKeyboard->setPeriod(1500);
-  k.TrasparenzaAttiva = k.TrasparenzaGraduale = "acceso";
+  k.settings.TrasparenzaAttiva = k.settings.TrasparenzaGraduale = true;
   k.TimerRitardoTraspON->setPeriod(800);
   k.TimerRitardoTraspOFF->setPeriod(2500);
-  k.LivelloTrasparenza = 120;
-  k.LivelloTrasparenzaFinRidotte = 40;
-  k.TempoMenuContestuali = 9;
-  k.TolleranzaMenu = 14;
-  k.volumeclick = 40;
+  k.settings.LivelloTrasparenza = 120;
+  k.settings.LivelloTrasparenzaFinRidotte = 40;
+  k.settings.TempoMenuContestuali = 9;
+  k.settings.TolleranzaMenu = 14;
+  k.settings.volumeclick = 40;
 
   Preferenze& p = builtHidden();
   EXPECT_EQ(p.Slider6->value(), 1400);
@@ -86,8 +83,8 @@ TEST_F(Loading, SlidersShowTheStoredValuesAndTimerPeriods) {
 
 TEST_F(Loading, DelaySlidersKeepTheirDesignValueUnlessBothTransparencySwitchesAreOn) {
   Finestra1& k = keyboard();
-  k.TrasparenzaAttiva = "spento";
-  k.TrasparenzaGraduale = "acceso";
+  k.settings.TrasparenzaAttiva = false;
+  k.settings.TrasparenzaGraduale = true;
   k.TimerRitardoTraspON->setPeriod(800);
   Preferenze& p = builtHidden();
   EXPECT_EQ(p.Slider10->value(), 1000);
@@ -98,39 +95,44 @@ TEST_F(Loading, DelaySlidersKeepTheirDesignValueUnlessBothTransparencySwitchesAr
 }
 
 TEST_F(Loading, AStoredVolumeOfZeroLoadsAsZero) {
-  keyboard().volumeclick = 0;
+  keyboard().settings.volumeclick = 0;
   EXPECT_EQ(builtHidden().Slider1->value(), 0);
-  EXPECT_EQ(keyboard().volumeclick, 0);
+  EXPECT_EQ(keyboard().settings.volumeclick, 0);
 }
 
 TEST_F(Loading, WordsSelectTheirRowsAndButtons) {
   struct Case {
     const char* sound;
     int row;
-    const char* spacing;
+    KeyGap spacing;
     QRadioButton* Preferenze::*spacingButton;
     int size;
     QRadioButton* Preferenze::*sizeButton;
-    const char* closeBox;
+    CloseBoxAction closeBox;
     bool iconize;
   } const cases[] = {
-      {"Whip", 5, "medio", &Preferenze::RadioButton9, 6, &Preferenze::RadioButton6, "Hide", true},
-      {"whitenoise", 4, "nessuno", &Preferenze::RadioButton1, 3, &Preferenze::RadioButton3, "hide",
-       true},
-      {"LoadUp", 9, "grande", &Preferenze::RadioButton10, 4, &Preferenze::RadioButton4, "Close",
+      {"Whip", 5, KeyGap::Medium, &Preferenze::RadioButton9, 6, &Preferenze::RadioButton6,
+       CloseBoxAction::Hide, true},
+      {"whitenoise", 4, KeyGap::None, &Preferenze::RadioButton1, 3, &Preferenze::RadioButton3,
+       CloseBoxAction::Hide, true},
+      {"LoadUp", 9, KeyGap::Large, &Preferenze::RadioButton10, 4, &Preferenze::RadioButton4,
+       CloseBoxAction::Close, false},
+      {"None", 0, KeyGap::None, &Preferenze::RadioButton1, 2, nullptr, CloseBoxAction::Close,
        false},
-      {"None", 0, "", nullptr, 2, nullptr, "", false},
-      {"Trumpet", 0, "huge", nullptr, 7, nullptr, "Minimize", false},
-      {"", 0, "piccolo", &Preferenze::RadioButton8, 5, &Preferenze::RadioButton5, "Close", false},
+      {"Trumpet", 0, KeyGap::None, &Preferenze::RadioButton1, 7, nullptr, CloseBoxAction::Close,
+       false},
+      {"", 0, KeyGap::Small, &Preferenze::RadioButton8, 5, &Preferenze::RadioButton5,
+       CloseBoxAction::Close, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound);
     SingleInstance<Preferenze>::destroy();
     Finestra1& k = keyboard();
-    k.SuonoONOFF = k.SuonoCOPYPASTE = k.SuonoPREFZOOM = QString::fromLatin1(c.sound);
-    k.TipoSpazioTasti = QString::fromLatin1(c.spacing);
-    k.Finestra2size = c.size;
-    k.FunzioneCloseButton = QString::fromLatin1(c.closeBox);
+    k.settings.SuonoONOFF = k.settings.SuonoCOPYPASTE = k.settings.SuonoPREFZOOM =
+        QString::fromLatin1(c.sound);
+    k.settings.TipoSpazioTasti = c.spacing;
+    k.settings.Finestra2size = c.size;
+    k.settings.FunzioneCloseButton = c.closeBox;
     Preferenze& p = builtHidden();
     for (QComboBox* popup : {p.PopupMenuSuono1, p.PopupMenuSuono2, p.PopupMenuSuono3}) {
       EXPECT_EQ(popup->count(), 10);
@@ -149,42 +151,42 @@ TEST_F(Loading, WordsSelectTheirRowsAndButtons) {
 TEST_F(Loading, EachLinkedGroupIsEnabledExactlyWhenItsBoxIsTicked) {
   struct Group {
     const char* name;
-    QString Finestra1::*setting;
+    bool Settings::*setting;
     QCheckBox* Preferenze::*box;
     std::vector<const char*> dependents;
   } const groups[] = {
       {"long press",
-       &Finestra1::MenuContestualiAttivi,
+       &Settings::MenuContestualiAttivi,
        &Preferenze::CheckBox4,
        {"Slider2", "StaticText2", "Slider3", "StaticText7", "CheckBox13"}},
-      {"hover click", &Finestra1::AutoClick, &Preferenze::CheckBox9, {"Slider6", "StaticText27"}},
+      {"hover click", &Settings::AutoClick, &Preferenze::CheckBox9, {"Slider6", "StaticText27"}},
       {"key repeat",
-       &Finestra1::MultiClick,
+       &Settings::MultiClick,
        &Preferenze::CheckBox11,
        {"Slider8", "StaticText33", "Slider9", "StaticText34"}},
       {"transparency",
-       &Finestra1::TrasparenzaAttiva,
+       &Settings::TrasparenzaAttiva,
        &Preferenze::CheckBox6,
        {"Slider4", "StaticText13", "CheckBox5"}},
       {"mini transparency",
-       &Finestra1::TrasparenzaFinRidotte,
+       &Settings::TrasparenzaFinRidotte,
        &Preferenze::CheckBox10,
        {"Slider7", "StaticText30"}},
       {"self-minimizing",
-       &Finestra1::EffettoScomparsa,
+       &Settings::EffettoScomparsa,
        &Preferenze::CheckBox7,
        {"Slider5", "StaticText63"}},
       {"self-maximizing",
-       &Finestra1::EffettoComparsa,
+       &Settings::EffettoComparsa,
        &Preferenze::CheckBox21,
        {"Slider12", "StaticText64"}},
-      {"key click", &Finestra1::SuonoTasto, &Preferenze::CheckBox1, {"Slider1", "StaticText1"}},
+      {"key click", &Settings::SuonoTasto, &Preferenze::CheckBox1, {"Slider1", "StaticText1"}},
   };
   for (const Group& g : groups) {
     for (const bool on : {true, false}) {
       SCOPED_TRACE(std::string(g.name) + (on ? " on" : " off"));
       SingleInstance<Preferenze>::destroy();
-      keyboard().*g.setting = on ? "acceso" : "spento";
+      keyboard().settings.*g.setting = on;
       Preferenze& p = builtHidden();
       for (const char* name : g.dependents)
         EXPECT_EQ(p.Control(QString::fromLatin1(name))->isEnabled(), on) << name << " after load";
@@ -198,7 +200,7 @@ TEST_F(Loading, EachLinkedGroupIsEnabledExactlyWhenItsBoxIsTicked) {
 
 TEST_F(Loading, UntickingTransparencyUnticksAndDisablesTheOpaqueOnHoverBox) {
   Finestra1& k = keyboard();
-  k.TrasparenzaAttiva = k.TrasparenzaGraduale = "acceso";
+  k.settings.TrasparenzaAttiva = k.settings.TrasparenzaGraduale = true;
   Preferenze& p = builtHidden();
   ASSERT_TRUE(p.CheckBox5->isChecked());
   p.CheckBox6->click();
@@ -297,11 +299,11 @@ TEST_F(Loading, CaptionsReadAsWrittenAndShowWhole) {
 
 TEST_F(Loading, AHiddenInstanceBuiltEarlierIsReloadedBeforeItShows) {
   Finestra1& k = keyboard();
-  k.KioskMode = "acceso";
+  k.settings.KioskMode = true;
   Preferenze& stale = builtHidden();
   ASSERT_TRUE(stale.CheckBox20->isChecked());
   // Changed elsewhere (the kiosk window's Cancel) while the window waits hidden.
-  k.KioskMode = "spento";
+  k.settings.KioskMode = false;
   Preferenze& shown = openFromPrefKey();
   EXPECT_TRUE(shown.isVisible());
   EXPECT_FALSE(shown.CheckBox20->isChecked());

@@ -56,7 +56,7 @@ TEST_F(Openers, EachOpenerHidesTheKeyboardAndShowsTheWindow) {
 
 TEST_F(Openers, TheDwellTimerPressesOkWhileTheWindowIsShown) {
   Finestra1& k = keyboard();
-  k.AutoClick = "acceso";
+  k.settings.AutoClick = true;
   Preferenze& p = openFromPrefKey();
   p.TabPanel1->setValue(5);
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -69,7 +69,7 @@ TEST_F(Openers, TheDwellTimerPressesOkWhileTheWindowIsShown) {
 
 TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {
   Finestra1& k = keyboard();
-  k.AutoClick = "acceso";
+  k.settings.AutoClick = true;
   k.Show();
   k.TastoPREF_MouseEnter();
   ASSERT_EQ(k.TimerAutoClickPreferenze->Mode(), 1);
@@ -80,7 +80,7 @@ TEST_F(Openers, AClickOnThePrefKeyEndsItsDwell) {
 
 TEST_F(Openers, RestingOnAPrefKeyLockedByKioskModeOpensNothing) {
   Finestra1& k = keyboard();
-  k.AutoClick = "acceso";
+  k.settings.AutoClick = true;
   k.Show();
   item("SafeModeDisablePref")->setChecked(true);
   App().PasswordSafeMode = kiosk::improntaPassword(QStringLiteral("sad"));

@@ -10,7 +10,7 @@ using Previews = PreferencesFixture;
 // The mini window's level is the percentage its captions show ("0%" to "95%"): 60 leaves
 // 40 % of the window, 95 leaves 5 %.
 TEST_F(Previews, MiniWindowTransparencyFollowsItsBoxAndSlider) {
-  keyboard().LivelloTrasparenzaFinRidotte = 40;
+  keyboard().settings.LivelloTrasparenzaFinRidotte = 40;
   Preferenze& p = openFromPrefKey();
   p.Slider7->setValue(60);
   EXPECT_DOUBLE_EQ(mini().windowOpacity(), 1.0);  // unticked: nothing happens
@@ -29,13 +29,13 @@ TEST_F(Previews, MiniWindowTransparencyFollowsItsBoxAndSlider) {
   p.PushButton2->click();
   // Cancel keeps the preview; only OK stores the level.
   EXPECT_NEAR(mini().windowOpacity(), 0.10, 0.01);
-  EXPECT_EQ(keyboard().LivelloTrasparenzaFinRidotte, 40);
+  EXPECT_EQ(keyboard().settings.LivelloTrasparenzaFinRidotte, 40);
 }
 
 TEST_F(Previews, FadeDelaysAndToleranceBarActAtOnce) {
   Finestra1& k = keyboard();
-  k.TrasparenzaAttiva = k.TrasparenzaGraduale = "acceso";
-  k.TolleranzaMenu = 5;
+  k.settings.TrasparenzaAttiva = k.settings.TrasparenzaGraduale = true;
+  k.settings.TolleranzaMenu = 5;
   Preferenze& p = openFromPrefKey();
   p.Slider10->setValue(1);
   p.Slider11->setValue(4200);
@@ -51,9 +51,9 @@ TEST_F(Previews, FadeDelaysAndToleranceBarActAtOnce) {
 
 TEST_F(Previews, SoundsPlayOnlyInAWindowOpenedForTheUser) {
   Finestra1& k = keyboard();
-  k.SuonoONOFF = "Whip";
-  k.SuonoCOPYPASTE = k.SuonoPREFZOOM = "None";
-  k.SuonoTasto = "spento";
+  k.settings.SuonoONOFF = "Whip";
+  k.settings.SuonoCOPYPASTE = k.settings.SuonoPREFZOOM = "None";
+  k.settings.SuonoTasto = false;
   builtHidden();
   EXPECT_TRUE(fake().sounds().playedNames().isEmpty());
 
@@ -80,7 +80,7 @@ TEST_F(Previews, TheVolumeSliderPlaysTheClickExceptAtItsFirstChange) {
     SCOPED_TRACE(c.stored);
     TearDown();
     SetUp();
-    keyboard().volumeclick = c.stored;
+    keyboard().settings.volumeclick = c.stored;
     Preferenze& p = openFromPrefKey();
     fake().sounds().clear();
     for (int v : c.moves) p.Slider1->setValue(v);

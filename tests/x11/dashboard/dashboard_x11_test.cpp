@@ -61,12 +61,12 @@ class DashboardX11 : public ::testing::Test {
     ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
     ASSERT_TRUE(setLayout("us"));
     Finestra1& w = keyboard();
-    w.AutoClick = "spento";
-    w.MultiClick = "spento";
-    w.SuonoTasto = "spento";
-    w.ToolbarAttiva = "acceso";
-    w.DashTop = 0;
-    w.DashLeft = 0;
+    w.settings.AutoClick = false;
+    w.settings.MultiClick = false;
+    w.settings.SuonoTasto = false;
+    w.settings.ToolbarAttiva = true;
+    w.settings.DashTop = 0;
+    w.settings.DashLeft = 0;
     w.setLeft(40);
     w.setTop(120);
     w.Show();
@@ -199,7 +199,7 @@ TEST_F(DashboardX11, ClosingWithShiftLatchedLeavesTheNextKeyUnshifted) {
   clickCloseBox(*d);
   ORVANTA_ASSERT_UNTIL(dashboard() == nullptr && keyboard().isVisible(), 5000);
   // The next opening finds it there.
-  EXPECT_EQ(QPoint(keyboard().DashLeft, keyboard().DashTop), shownAt);
+  EXPECT_EQ(QPoint(keyboard().settings.DashLeft, keyboard().settings.DashTop), shownAt);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&keyboard()));
   // The keyboard's own key of "a" types a small letter: nothing stayed held.
   bottone* a = keyboard().Tasto(26);

@@ -185,9 +185,9 @@ class Placement : public ::testing::Test {
     program->start();
     program->Event_Open();
     Finestra1& k = keyboard();
-    k.AutoClick = "spento";
-    k.MultiClick = "spento";
-    k.SuonoTasto = "spento";
+    k.settings.AutoClick = false;
+    k.settings.MultiClick = false;
+    k.settings.SuonoTasto = false;
     QDir(App().CartellaGruppi).removeRecursively();
     QDir().mkpath(App().CartellaGruppi);
   }
@@ -264,12 +264,12 @@ TEST_P(EachWindow, LiesInsideTheAreaAndClearOfTheKeyboardWhereItTakesTyping) {
   if (c.window == Opened::AddLabel) {
     // A chosen group, so that a label can be added to it.
     QDir().mkpath(App().CartellaGruppi + "/Work");
-    k.GruppoSel = "Work";
+    k.settings.GruppoSel = "Work";
   }
   if (c.window == Opened::Password) App().menuBar().item("SafeModeDisableNotes")->setChecked(true);
   if (c.window == Opened::Open) {
     // The keyboard hides itself into the mini window when left alone.
-    k.EffettoScomparsa = "acceso";
+    k.settings.EffettoScomparsa = true;
   }
 
   std::function<QWidget*()> find;

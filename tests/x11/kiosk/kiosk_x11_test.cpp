@@ -58,8 +58,8 @@ class KioskX11 : public ::testing::Test {
     start();
     for (const char* name : {"SafeModeLockKeyboard", "SafeModeDisableFkey"})
       App().menuBar().item(QString::fromLatin1(name))->setChecked(true);
-    keyboard().KioskMode = QStringLiteral("acceso");
-    keyboard().AvvisoQuitDisattivato = QStringLiteral("acceso");
+    keyboard().settings.KioskMode = true;
+    keyboard().settings.AvvisoQuitDisattivato = true;
     keyboard().setLeft(40);
     keyboard().setTop(420);
     ASSERT_TRUE(keyboard().RegistraPref());

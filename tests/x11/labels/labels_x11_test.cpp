@@ -73,10 +73,10 @@ class LabelsX11Test : public ::testing::Test {
     QDir(root_).removeRecursively();
     QDir().mkpath(root_);
     Finestra1& w = keyboard();
-    w.AutoClick = "spento";
-    w.MultiClick = "spento";
-    w.SuonoTasto = "spento";
-    w.ToolbarAttiva = "acceso";
+    w.settings.AutoClick = false;
+    w.settings.MultiClick = false;
+    w.settings.SuonoTasto = false;
+    w.settings.ToolbarAttiva = true;
     w.setLeft(40);
     w.setTop(120);
     w.Show();
@@ -156,12 +156,12 @@ TEST_F(LabelsX11Test, ChoosingALabelFromTheLabelsKeyTypesBothLinesIntoTheFocused
   }
   // The chosen group comes from the preferences file, as at start-up.
   Finestra1& w = keyboard();
-  w.GruppoSel = "Work";
+  w.settings.GruppoSel = "Work";
   ASSERT_TRUE(w.RegistraPref());
-  w.GruppoSel = "none";
+  w.settings.GruppoSel = "none";
   ASSERT_TRUE(w.LeggiPref(prefs::filePath()));
-  ASSERT_EQ(w.GruppoSel, "Work");
-  w.ToolbarAttiva = "acceso";
+  ASSERT_EQ(w.settings.GruppoSel, "Work");
+  w.settings.ToolbarAttiva = true;
   w.setLeft(40);
   w.setTop(120);
   w.keyLayout().RidimensionaTastiera();
@@ -209,7 +209,7 @@ TEST_F(LabelsX11Test, ALabelWithNULsTypesWholeAndOneTooLargeSaysSoWithoutTakingT
     ASSERT_EQ(label.write(bytes), bytes.size());
   }
   Finestra1& w = keyboard();
-  w.GruppoSel = "Work";
+  w.settings.GruppoSel = "Work";
   receiver_ = std::make_unique<testsupport::TextFieldReceiver>(QStringList{"--multiline"});
   ASSERT_TRUE(receiver_->ready());
 
@@ -310,7 +310,7 @@ TEST_F(LabelsX11Test, AGroupAndALabelMadeInTheDialogsByClicksAndTheKeyboardLandO
   ORVANTA_ASSERT_UNTIL(labels->isActiveWindow(), 5000);
   clickOn(labels->PushButton1);
   ORVANTA_ASSERT_UNTIL(FinestraLabel::existing() == nullptr, 5000);
-  EXPECT_EQ(keyboard().GruppoSel, "work");
+  EXPECT_EQ(keyboard().settings.GruppoSel, "work");
 }
 
 }  // namespace
@@ -326,8 +326,8 @@ TEST_F(LabelsX11Test, ADwellUserFillsTheLabelDialogAndAnswersTheConfirmation) {
     label.write("x\r");
   }
   Finestra1& w = keyboard();
-  w.GruppoSel = "Work";
-  w.AutoClick = "acceso";
+  w.settings.GruppoSel = "Work";
+  w.settings.AutoClick = true;
   for (Timer* t :
        {w.TimerAutoClick, w.TimerAutoClickTastiSpeciali, w.TimerAutoClickTastiModificatori})
     t->setPeriod(600000);  // the test stands for the delay

@@ -80,16 +80,16 @@ class PreferencesX11 : public ::testing::Test {
     // The settings the program finds at its start, written as its quit writes them.
     start();
     Finestra1& k = keyboard();
-    k.AutoClick = "acceso";
+    k.settings.AutoClick = true;
     for (Timer* t :
          {k.TimerAutoClick, k.TimerAutoClickTastiSpeciali, k.TimerAutoClickTastiModificatori,
           k.TimerAutoClickPreferenze, k.TimerAutoClickCopyPaste})
       t->setPeriod(1400);
-    k.TrasparenzaAttiva = "acceso";
-    k.LivelloTrasparenza = 120;
-    k.ToolbarAttiva = "acceso";
-    k.Finestra2size = 4;
-    k.AvvisoQuitDisattivato = "acceso";
+    k.settings.TrasparenzaAttiva = true;
+    k.settings.LivelloTrasparenza = 120;
+    k.settings.ToolbarAttiva = true;
+    k.settings.Finestra2size = 4;
+    k.settings.AvvisoQuitDisattivato = true;
     ASSERT_TRUE(k.RegistraPref());
     stop();
     start();
@@ -172,13 +172,13 @@ TEST_F(PreferencesX11, DraggingTheLevelChangesTheKeyboardLiveAndCancelPutsItBack
   ORVANTA_WAIT_UNTIL(p->Slider4->value() > 150, 5000);
   const int dragged = p->Slider4->value();
   EXPECT_NEAR(k.windowOpacity(), opacityOf(dragged), 0.01);
-  EXPECT_EQ(k.LivelloTrasparenza, dragged);
+  EXPECT_EQ(k.settings.LivelloTrasparenza, dragged);
   xdotool({"mouseup", "1"});
 
   clickOn(*p->PushButton2);
   ORVANTA_ASSERT_UNTIL(k.isVisible(), 5000);
   EXPECT_NEAR(k.windowOpacity(), opacityOf(120), 0.01);
-  EXPECT_EQ(k.LivelloTrasparenza, 120);
+  EXPECT_EQ(k.settings.LivelloTrasparenza, 120);
 }
 
 TEST_F(PreferencesX11, OkWithTheLargeSizeGivesTheMiniWindowItsLargeSize) {
@@ -193,7 +193,7 @@ TEST_F(PreferencesX11, OkWithTheLargeSizeGivesTheMiniWindowItsLargeSize) {
   ORVANTA_ASSERT_UNTIL(p->RadioButton6->isChecked(), 5000);
   clickOn(*p->PushButton1);
   ORVANTA_ASSERT_UNTIL(keyboard().isVisible(), 5000);
-  EXPECT_EQ(keyboard().Finestra2size, 6);
+  EXPECT_EQ(keyboard().settings.Finestra2size, 6);
   Finestra2& mini = SingleInstance<Finestra2>::get();
   mini.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mini, 5000));

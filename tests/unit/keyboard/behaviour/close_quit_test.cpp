@@ -17,7 +17,7 @@ struct Row {
   const char* name;
   Path path;
   bool notesChanged;           // notes area open with changed text
-  const char* confirmSetting;  // AvvisoCancelCloseDisattivato or AvvisoQuitDisattivato
+  bool confirmationOff;        // AvvisoCancelCloseDisattivato or AvvisoQuitDisattivato
   const char* button;          // the button pressed in the dialog shown; nullptr for none
   bool saveDialogChoosesFile;  // for "Registra": the save dialog picks a file
   // What the user and the system see.
@@ -32,7 +32,7 @@ class CloseAndQuit : public BehaviourFixture {
  public:
   void prepare(const Row& r) {
     Finestra1& k = keyboard();
-    k.FunzioneCloseButton = QStringLiteral("Close");
+    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
     k.Show();
     setChecked("AppuntiAttiva", r.notesChanged);
     if (r.notesChanged) {
@@ -40,11 +40,10 @@ class CloseAndQuit : public BehaviourFixture {
       k.TestoCambiato = true;
     }
     k.Documento.clear();
-    const QString setting = QString::fromLatin1(r.confirmSetting);
     if (r.path == Path::CloseBox)
-      k.AvvisoCancelCloseDisattivato = setting;
+      k.settings.AvvisoCancelCloseDisattivato = r.confirmationOff;
     else
-      k.AvvisoQuitDisattivato = setting;
+      k.settings.AvvisoQuitDisattivato = r.confirmationOff;
     notesFile = QDir(preferencesFolder()).filePath(QStringLiteral("notes.txt"));
     k.SaveDialog = [this, r](QWidget*, const QString&) {
       return r.saveDialogChoosesFile ? notesFile : QString();
@@ -64,36 +63,34 @@ class CloseAndQuit : public BehaviourFixture {
 TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
   const Row rows[] = {
       // The close box set to quit.
-      {"A1 changed notes, Don't Save", Path::CloseBox, true, "spento", "NonRegistrare", false,
+      {"A1 changed notes, Don't Save", Path::CloseBox, true, false, "NonRegistrare", false,
        "RegistraModifiche", false, true, 1, false},
-      {"A2 changed notes, Cancel", Path::CloseBox, true, "spento", "Annulla", false,
+      {"A2 changed notes, Cancel", Path::CloseBox, true, false, "Annulla", false,
        "RegistraModifiche", true, false, 0, true},
-      {"A3 changed notes, Save to a file", Path::CloseBox, true, "spento", "Registra", true,
+      {"A3 changed notes, Save to a file", Path::CloseBox, true, false, "Registra", true,
        "RegistraModifiche", false, true, 1, false},
-      {"A3 changed notes, Save, dialog cancelled", Path::CloseBox, true, "spento", "Registra",
-       false, "RegistraModifiche", true, false, 0, true},
-      {"A4 confirmation, Quit", Path::CloseBox, false, "spento", "PushButton1", false,
+      {"A3 changed notes, Save, dialog cancelled", Path::CloseBox, true, false, "Registra", false,
+       "RegistraModifiche", true, false, 0, true},
+      {"A4 confirmation, Quit", Path::CloseBox, false, false, "PushButton1", false,
        "AvvisoCancelClose", false, true, 1, false},
-      {"A5 confirmation, Cancel", Path::CloseBox, false, "spento", "PushButton2", false,
+      {"A5 confirmation, Cancel", Path::CloseBox, false, false, "PushButton2", false,
        "AvvisoCancelClose", true, false, 0, true},
-      {"A6 confirmation off", Path::CloseBox, false, "acceso", nullptr, false, nullptr, false, true,
-       1, true},
-      {"A6 confirmation empty", Path::CloseBox, false, "", nullptr, false, nullptr, false, true, 1,
+      {"A6 confirmation off", Path::CloseBox, false, true, nullptr, false, nullptr, false, true, 1,
        true},
       // The quit.
-      {"B1 changed notes, Don't Save", Path::Quit, true, "spento", "NonRegistrare", false,
+      {"B1 changed notes, Don't Save", Path::Quit, true, false, "NonRegistrare", false,
        "RegistraModifiche", false, true, 0, false},
-      {"B2 changed notes, Cancel", Path::Quit, true, "spento", "Annulla", false,
-       "RegistraModifiche", true, false, 0, true},
-      {"B3 changed notes, Save to a file", Path::Quit, true, "spento", "Registra", true,
-       "RegistraModifiche", false, true, 0, false},
-      {"B3 changed notes, Save, dialog cancelled", Path::Quit, true, "spento", "Registra", false,
-       "RegistraModifiche", true, false, 0, true},
-      {"B4 confirmation, Quit", Path::Quit, false, "spento", "PushButton1", false, "AvvisoQuit",
-       false, true, 0, false},
-      {"B5 confirmation, Cancel", Path::Quit, false, "spento", "PushButton2", false, "AvvisoQuit",
+      {"B2 changed notes, Cancel", Path::Quit, true, false, "Annulla", false, "RegistraModifiche",
        true, false, 0, true},
-      {"B6 confirmation off", Path::Quit, false, "acceso", nullptr, false, nullptr, false, true, 0,
+      {"B3 changed notes, Save to a file", Path::Quit, true, false, "Registra", true,
+       "RegistraModifiche", false, true, 0, false},
+      {"B3 changed notes, Save, dialog cancelled", Path::Quit, true, false, "Registra", false,
+       "RegistraModifiche", true, false, 0, true},
+      {"B4 confirmation, Quit", Path::Quit, false, false, "PushButton1", false, "AvvisoQuit", false,
+       true, 0, false},
+      {"B5 confirmation, Cancel", Path::Quit, false, false, "PushButton2", false, "AvvisoQuit",
+       true, false, 0, true},
+      {"B6 confirmation off", Path::Quit, false, true, nullptr, false, nullptr, false, true, 0,
        true},
   };
   for (const Row& r : rows) {
@@ -140,8 +137,8 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    const Row row{c.name,  c.path, c.notesChanged, "spento", nullptr, false,
-                  nullptr, false,  false,          0,        false};
+    const Row row{c.name,  c.path, c.notesChanged, false, nullptr, false,
+                  nullptr, false,  false,          0,     false};
     prepare(row);
     QStringList asked;
     App().confirmQuit = [&](Finestra1& keyboard, bool closeBox) {
@@ -164,7 +161,7 @@ TEST_F(CloseAndQuit, ChangedNotesWithTheNotesAreaClosedAskTheConfirmationInstead
   Finestra1& k = keyboard();
   k.TestoCambiato = true;
   setChecked("AppuntiAttiva", false);
-  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  k.settings.AvvisoQuitDisattivato = false;
   answer = press("PushButton2");
   EXPECT_FALSE(k.closeForQuit());
   EXPECT_EQ(shownDialogs(), "AvvisoQuit");
@@ -172,7 +169,7 @@ TEST_F(CloseAndQuit, ChangedNotesWithTheNotesAreaClosedAskTheConfirmationInstead
 
 TEST_F(CloseAndQuit, SettledQuitPassesWithoutQuestionsOrWriting) {
   Finestra1& k = keyboard();
-  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  k.settings.AvvisoQuitDisattivato = false;
   App().Chiudi = true;
   EXPECT_TRUE(k.closeForQuit());
   EXPECT_TRUE(shown.isEmpty());
@@ -209,7 +206,7 @@ TEST_F(CloseAndQuit, FailedSettingsWriteIsToldWithRetryOrQuitAnyway) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+    k.settings.AvvisoQuitDisattivato = true;  // no confirmation
     // A folder where the file should be: the write is refused.
     ASSERT_TRUE(QDir().mkpath(prefs::filePath()));
     QStringList asked;
@@ -241,7 +238,7 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
     setChecked("AppuntiAttiva", true);
     k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
     k.TestoCambiato = true;
-    k.AvvisoQuitDisattivato = QStringLiteral("spento");
+    k.settings.AvvisoQuitDisattivato = false;
     const QDir folder(preferencesFolder());
     k.Documento = c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString();
     program->beginSystemQuit();
@@ -269,7 +266,7 @@ TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
     SetUp();
     Finestra1& k = keyboard();
     k.Show();
-    k.AvvisoQuitDisattivato = QStringLiteral("acceso");  // no confirmation
+    k.settings.AvvisoQuitDisattivato = true;  // no confirmation
     const QDir folder(preferencesFolder());
     const QString document = folder.filePath(QStringLiteral("Letter.txt"));
     ASSERT_TRUE(writeFileAtomically(document, "notes of an earlier run"));
@@ -329,35 +326,35 @@ TEST_F(CloseAndQuit, ConfirmationsStoreTheirOwnBoxOnlyOnQuit) {
     Path path;
     bool tick;
     const char* button;
-    const char* quitSetting;   // AvvisoQuitDisattivato afterwards
-    const char* closeSetting;  // AvvisoCancelCloseDisattivato afterwards
+    bool quitOff;   // AvvisoQuitDisattivato afterwards
+    bool closeOff;  // AvvisoCancelCloseDisattivato afterwards
   } const cases[] = {
-      {"Quit ticked", Path::Quit, true, "PushButton1", "acceso", "spento"},
-      {"Quit unticked", Path::Quit, false, "PushButton1", "spento", "spento"},
-      {"Quit cancelled ticked", Path::Quit, true, "PushButton2", "spento", "spento"},
-      {"close box ticked", Path::CloseBox, true, "PushButton1", "spento", "acceso"},
+      {"Quit ticked", Path::Quit, true, "PushButton1", true, false},
+      {"Quit unticked", Path::Quit, false, "PushButton1", false, false},
+      {"Quit cancelled ticked", Path::Quit, true, "PushButton2", false, false},
+      {"close box ticked", Path::CloseBox, true, "PushButton1", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.FunzioneCloseButton = QStringLiteral("Close");
-    k.AvvisoQuitDisattivato = k.AvvisoCancelCloseDisattivato = QStringLiteral("spento");
+    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
+    k.settings.AvvisoQuitDisattivato = k.settings.AvvisoCancelCloseDisattivato = false;
     answer = press(c.button, c.tick);
     if (c.path == Path::Quit)
       k.closeForQuit();
     else
       k.Close();
     // Read back from the preferences file when it was written, else from the window.
-    EXPECT_EQ(k.AvvisoQuitDisattivato, QLatin1String(c.quitSetting));
-    EXPECT_EQ(k.AvvisoCancelCloseDisattivato, QLatin1String(c.closeSetting));
+    EXPECT_EQ(k.settings.AvvisoQuitDisattivato, c.quitOff);
+    EXPECT_EQ(k.settings.AvvisoCancelCloseDisattivato, c.closeOff);
   }
 }
 
 TEST_F(CloseAndQuit, QuitAskedByTheSystemSkipsTheConfirmation) {
   Finestra1& k = keyboard();
-  k.AvvisoQuitDisattivato = QStringLiteral("spento");
+  k.settings.AvvisoQuitDisattivato = false;
   ASSERT_TRUE(program->requestQuit(true));
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(prefsWritten());
@@ -366,26 +363,26 @@ TEST_F(CloseAndQuit, QuitAskedByTheSystemSkipsTheConfirmation) {
 TEST_F(CloseAndQuit, CloseBoxSetToHideStepsAsideIntoTheMiniWindow) {
   struct Case {
     const char* name;
-    const char* free;
+    bool free;
     int fin2Top, fin2Left;
     QPoint miniAt;
   } const cases[] = {
-      {"tied", "", 10, 10, QPoint(300, 200)},
-      {"free, never placed", "acceso", 0, 70, QPoint(70, 50)},
-      {"free", "acceso", 120, 80, QPoint(80, 120)},
+      {"tied", false, 10, 10, QPoint(300, 200)},
+      {"free, never placed", true, 0, 70, QPoint(70, 50)},
+      {"free", true, 120, 80, QPoint(80, 120)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.FunzioneCloseButton = QStringLiteral("Hide");
-    k.Fin2Libera = QString::fromLatin1(c.free);
+    k.settings.FunzioneCloseButton = CloseBoxAction::Hide;
+    k.settings.Fin2Libera = c.free;
     k.setLeft(300);
     k.setTop(200);
     k.Show();
-    k.Fin2Top = c.fin2Top;
-    k.Fin2Left = c.fin2Left;
+    k.settings.Fin2Top = c.fin2Top;
+    k.settings.Fin2Left = c.fin2Left;
     EXPECT_FALSE(k.Close());
     EXPECT_FALSE(k.Visible());
     EXPECT_TRUE(k.miniLink().FinestraMINI());
@@ -413,10 +410,10 @@ TEST_F(CloseAndQuit, QuitCancelBringsTheMiniWindowBackWhenNothingIsShown) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.AvvisoQuitDisattivato = QStringLiteral("spento");
-    k.Finestra2size = c.size;
-    k.Fin2Top = 40;
-    k.Fin2Left = 60;
+    k.settings.AvvisoQuitDisattivato = false;
+    k.settings.Finestra2size = c.size;
+    k.settings.Fin2Top = 40;
+    k.settings.Fin2Left = 60;
     mini().Hide();
     if (c.keyboardShown)
       k.Show();
@@ -430,13 +427,13 @@ TEST_F(CloseAndQuit, QuitCancelBringsTheMiniWindowBackWhenNothingIsShown) {
       EXPECT_EQ(QPoint(mini().Left(), mini().Top()), QPoint(60, 40));
       EXPECT_FALSE(mini().Backdrop().isNull());
     }
-    EXPECT_EQ(k.Finestra2size, c.sizeAfter);
+    EXPECT_EQ(k.settings.Finestra2size, c.sizeAfter);
   }
 }
 
 TEST_F(CloseAndQuit, ClosingAtTheEndOfQuittingReleasesEveryHeldKey) {
   Finestra1& k = keyboard();
-  k.AvvisoQuitDisattivato = QStringLiteral("acceso");
+  k.settings.AvvisoQuitDisattivato = true;
   fake().keys().pressShiftKey(true);
   fake().keys().pressKey(0, platform::VkCapsLock, true);
   ASSERT_TRUE(k.closeForQuit());

@@ -49,7 +49,7 @@ TEST_F(Fading, StepsOfThirtyPassTheBoundByUpToTwentyNine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Finestra1& k = keyboard();
-    k.LivelloTrasparenza = c.level;
+    k.settings.LivelloTrasparenza = c.level;
     k.fade().setNTrasparenza(c.start);
     fake().clear();
     Timer& timer = c.towardsOpaque ? *k.TimerTraspON : *k.TimerTraspOFF;
@@ -63,19 +63,19 @@ TEST_F(Fading, StepsOfThirtyPassTheBoundByUpToTwentyNine) {
 TEST_F(Fading, PointerEventsArmTheDelaysOnlyWithTheSwitchOn) {
   struct Case {
     const char* name;
-    const char* gradual;
+    bool gradual;
     bool enter;
     int onMode, offMode;  // TimerRitardoTraspON / OFF afterwards
   } const cases[] = {
-      {"enter, switch on", "acceso", true, 1, 0},
-      {"exit, switch on", "acceso", false, 0, 1},
-      {"enter, switch empty", "", true, 0, 2},
-      {"exit, switch spento", "spento", false, 1, 0},
+      {"enter, switch on", true, true, 1, 0},
+      {"exit, switch on", true, false, 0, 1},
+      {"enter, switch off", false, true, 0, 2},
+      {"exit, switch off", false, false, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Finestra1& k = keyboard();
-    k.TrasparenzaGraduale = QString::fromLatin1(c.gradual);
+    k.settings.TrasparenzaGraduale = c.gradual;
     // A state the events must leave alone when the switch is off.
     k.TimerRitardoTraspON->setMode(c.enter ? 0 : 1);
     k.TimerRitardoTraspOFF->setMode(c.enter ? 2 : 0);
@@ -90,8 +90,8 @@ TEST_F(Fading, PointerEventsArmTheDelaysOnlyWithTheSwitchOn) {
 
 TEST_F(Fading, ReenteringWithinTheExitDelayRunsNoFade) {
   Finestra1& k = keyboard();
-  k.TrasparenzaGraduale = QStringLiteral("acceso");
-  k.LivelloTrasparenza = 100;
+  k.settings.TrasparenzaGraduale = true;
+  k.settings.LivelloTrasparenza = 100;
   k.Show();
   leave(k);
   enter(k);
@@ -118,8 +118,8 @@ TEST_F(Fading, EachDelayStopsTheOppositeFade) {
 
 TEST_F(Fading, PointerEventsDriveTheSelfHidingAndLongPressTimers) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
-  k.MenuContestualiAttivi = QStringLiteral("acceso");
+  k.settings.EffettoScomparsa = true;
+  k.settings.MenuContestualiAttivi = true;
   // Leaving a hidden keyboard does not arm the self-hiding timer.
   k.Hide();
   leave(k);

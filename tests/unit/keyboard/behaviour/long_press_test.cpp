@@ -14,9 +14,9 @@ class LongPress : public BehaviourFixture {
   void SetUp() override {
     BehaviourFixture::SetUp();
     Finestra1& k = keyboard();
-    k.MenuContestualiAttivi = QStringLiteral("acceso");
-    k.TempoMenuContestuali = 5;
-    k.TolleranzaMenu = 4;
+    k.settings.MenuContestualiAttivi = true;
+    k.settings.TempoMenuContestuali = 5;
+    k.settings.TolleranzaMenu = 4;
     k.TimerMenu1->setMode(2);
   }
   void TearDown() override {
@@ -115,7 +115,7 @@ TEST_F(LongPress, StillHeldButtonClicksAgainOneHoldLater) {
 }
 
 TEST_F(LongPress, HoldTimeOfZeroNeverClicks) {
-  keyboard().TempoMenuContestuali = 0;
+  keyboard().settings.TempoMenuContestuali = 0;
   press({30, 40});
   for (int i = 0; i < 30; ++i) tick();
   EXPECT_TRUE(secondaryClicks().empty());
@@ -136,7 +136,7 @@ TEST_F(LongPress, FileManagerOnlyTimesPressesOverTheFileManager) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    keyboard().MenuContestualiSoloFinder = QStringLiteral("acceso");
+    keyboard().settings.MenuContestualiSoloFinder = true;
     fake().system().setFrontProcessName(QString::fromLatin1(c.front));
     press({10, 10});
     for (int i = 0; i < 6; ++i) tick();

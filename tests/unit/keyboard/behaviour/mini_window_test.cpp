@@ -41,29 +41,29 @@ TEST_F(MiniWindow, SizeTableGivesSizeAndPicture) {
 TEST_F(MiniWindow, MiniKeyHidesTheKeyboard) {
   struct Case {
     const char* name;
-    const char* free;
-    const char* gradual;
+    bool free;
+    bool gradual;
     int fin2Top;
     QPoint miniAt;
     int fadeMode;
   } const cases[] = {
-      {"tied", "", "", 0, QPoint(300, 200), 0},
-      {"tied, fading", "spento", "acceso", 0, QPoint(300, 200), 2},
-      {"free, never placed", "acceso", "", 0, QPoint(90, 50), 0},
-      {"free", "acceso", "", 120, QPoint(90, 120), 0},
+      {"tied", false, false, 0, QPoint(300, 200), 0},
+      {"tied, fading", false, true, 0, QPoint(300, 200), 2},
+      {"free, never placed", true, false, 0, QPoint(90, 50), 0},
+      {"free", true, false, 120, QPoint(90, 120), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.Fin2Libera = QString::fromLatin1(c.free);
-    k.TrasparenzaGraduale = QString::fromLatin1(c.gradual);
+    k.settings.Fin2Libera = c.free;
+    k.settings.TrasparenzaGraduale = c.gradual;
     k.setLeft(300);
     k.setTop(200);
     k.Show();
-    k.Fin2Top = c.fin2Top;
-    k.Fin2Left = 90;
+    k.settings.Fin2Top = c.fin2Top;
+    k.settings.Fin2Left = 90;
     k.TastoMINI->click();
     EXPECT_FALSE(k.Visible());
     EXPECT_TRUE(mini().Visible());
@@ -76,15 +76,15 @@ TEST_F(MiniWindow, MiniKeyHidesTheKeyboard) {
 TEST_F(MiniWindow, SelfHidingTimerHidesOnlyWithItsSwitch) {
   struct Case {
     const char* name;
-    const char* selfHiding;
+    bool selfHiding;
     bool hidden;
-  } const cases[] = {{"on", "acceso", true}, {"off", "spento", false}, {"empty", "", false}};
+  } const cases[] = {{"on", true, true}, {"off", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.EffettoScomparsa = QString::fromLatin1(c.selfHiding);
+    k.settings.EffettoScomparsa = c.selfHiding;
     k.setLeft(250);
     k.setTop(150);
     k.Show();
@@ -104,7 +104,7 @@ TEST_F(MiniWindow, SelfHidingWaitsWhileADialogWaits) {
   // A dialog that waits takes its typing from the keyboard: the keyboard hides itself
   // only once the dialog has gone.
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.settings.EffettoScomparsa = true;
   k.Show();
   k.TimerChiusuraKeyboard->setMode(1);
   {
@@ -121,7 +121,7 @@ TEST_F(MiniWindow, SelfHidingWaitsWhileADialogWaits) {
 
 TEST_F(MiniWindow, ClickReopensTheKeyboardWhereItWas) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.settings.EffettoScomparsa = true;
   k.setLeft(250);
   k.setTop(150);
   k.Show();
@@ -149,9 +149,9 @@ TEST_F(MiniWindow, PressWithAnyMovementIsNoClick) {
 
 TEST_F(MiniWindow, KioskMoveLockRefusesTheDragButNotTheClick) {
   Finestra1& k = keyboard();
-  k.Fin2Libera = QStringLiteral("acceso");
-  k.Fin2Top = 100;
-  k.Fin2Left = 100;
+  k.settings.Fin2Libera = true;
+  k.settings.Fin2Top = 100;
+  k.settings.Fin2Left = 100;
   k.TastoMINI->click();
   App()
       .menuBar()
@@ -169,25 +169,25 @@ TEST_F(MiniWindow, KioskMoveLockRefusesTheDragButNotTheClick) {
 TEST_F(MiniWindow, DragMovesTheMiniWindowAndATiedKeyboard) {
   struct Case {
     const char* name;
-    const char* free;
+    bool free;
     int dragToTop;    // the mini window's Top after the drag, above the available top
     int keyboardTop;  // the keyboard's Top afterwards, above the available top
     bool keyboardFollows;
   } const cases[] = {
-      {"tied", "", 300, 300, true},
-      {"tied, at the top: the keyboard keeps its title strip on screen", "", 0, 16, true},
-      {"free", "acceso", 300, 0, false},
+      {"tied", false, 300, 300, true},
+      {"tied, at the top: the keyboard keeps its title strip on screen", false, 0, 16, true},
+      {"free", true, 300, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.Fin2Libera = QString::fromLatin1(c.free);
+    k.settings.Fin2Libera = c.free;
     k.setLeft(500);
     k.setTop(400);
-    k.Fin2Top = 100;
-    k.Fin2Left = 100;
+    k.settings.Fin2Top = 100;
+    k.settings.Fin2Left = 100;
     k.TastoMINI->click();
     k.miniLink().setSeguendoFinestra(true);
     mini().setLeft(100);
@@ -199,19 +199,19 @@ TEST_F(MiniWindow, DragMovesTheMiniWindowAndATiedKeyboard) {
     mini().Event_MouseDrag(10 + 30, 10 + top - 100);
     // The mini window stays where it was dragged: the keyboard does not push it back.
     EXPECT_EQ(at(mini()), QPoint(130, top));
-    EXPECT_EQ(QPoint(k.Fin2Left, k.Fin2Top), QPoint(130, top));
+    EXPECT_EQ(QPoint(k.settings.Fin2Left, k.settings.Fin2Top), QPoint(130, top));
     EXPECT_EQ(at(k),
               c.keyboardFollows ? QPoint(130, area().top() + c.keyboardTop) : QPoint(500, 400));
   }
 }
 
 TEST_F(MiniWindow, MovingTheKeyboardMovesATiedMiniWindow) {
-  for (const char* free : {"", "acceso"}) {
-    SCOPED_TRACE(free);
+  for (const bool free : {false, true}) {
+    SCOPED_TRACE(free ? "free" : "tied");
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.Fin2Libera = QString::fromLatin1(free);
+    k.settings.Fin2Libera = free;
     k.Show();
     k.miniLink().setSeguendoFinestra(true);
     mini().setLeft(10);
@@ -219,13 +219,13 @@ TEST_F(MiniWindow, MovingTheKeyboardMovesATiedMiniWindow) {
     k.miniLink().setSeguendoFinestra(false);
     k.setLeft(321);
     k.setTop(234);
-    EXPECT_EQ(at(mini()), free[0] ? QPoint(10, 10) : QPoint(321, 234));
+    EXPECT_EQ(at(mini()), free ? QPoint(10, 10) : QPoint(321, 234));
   }
 }
 
 TEST_F(MiniWindow, ReleaseKeepsTheMiniWindowOnTheScreen) {
   Finestra1& k = keyboard();
-  k.Fin2Libera = QStringLiteral("acceso");
+  k.settings.Fin2Libera = true;
   k.TastoMINI->click();
   const QRect a = area();
   struct Case {
@@ -249,22 +249,22 @@ TEST_F(MiniWindow, ReleaseKeepsTheMiniWindowOnTheScreen) {
 TEST_F(MiniWindow, RestingOnTheMiniWindowReopensWithSelfShowing) {
   struct Case {
     const char* name;
-    const char* selfShowing;
-    const char* gradual;
+    bool selfShowing;
+    bool gradual;
     bool armed;
     bool reopened;
   } const cases[] = {
-      {"self-showing on", "acceso", "", true, true},
-      {"only opaque-on-hover: armed without effect", "", "acceso", true, false},
-      {"both off", "", "", false, false},
+      {"self-showing on", true, false, true, true},
+      {"only opaque-on-hover: armed without effect", false, true, true, false},
+      {"both off", false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.EffettoComparsa = QString::fromLatin1(c.selfShowing);
-    k.TrasparenzaGraduale = QString::fromLatin1(c.gradual);
+    k.settings.EffettoComparsa = c.selfShowing;
+    k.settings.TrasparenzaGraduale = c.gradual;
     k.TastoMINI->click();
     enter(mini());
     EXPECT_EQ(k.TimerAperturaKeyboard->Mode() == 1, c.armed);
@@ -279,7 +279,7 @@ TEST_F(MiniWindow, RestingOnTheMiniWindowReopensWithSelfShowing) {
 
 TEST_F(MiniWindow, LeavingTheMiniWindowCancelsTheReopening) {
   Finestra1& k = keyboard();
-  k.EffettoComparsa = QStringLiteral("acceso");
+  k.settings.EffettoComparsa = true;
   k.TastoMINI->click();
   enter(mini());
   leave(mini());
@@ -296,7 +296,7 @@ TEST_F(MiniWindow, ReopeningAtTheTopLeavesRoomForTheTitleStrip) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.EffettoComparsa = QStringLiteral("acceso");
+    k.settings.EffettoComparsa = true;
     k.TastoMINI->click();
     // Placed without the keyboard following, as a stored position would be.
     k.miniLink().setSeguendoFinestra(true);
@@ -330,7 +330,7 @@ TEST_F(MiniWindowSounds, EachWayOfHidingAndReopeningPlaysItsSound) {
        "Whip.mp3"},
       {"close box set to Hide",
        [](Finestra1& k) {
-         k.FunzioneCloseButton = QStringLiteral("Hide");
+         k.settings.FunzioneCloseButton = CloseBoxAction::Hide;
          k.Close();
        },
        "ClickWave.wav"},
@@ -349,9 +349,9 @@ TEST_F(MiniWindowSounds, EachWayOfHidingAndReopeningPlaysItsSound) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    k.SuonoTasto = QStringLiteral("acceso");
-    k.SuonoONOFF = QStringLiteral("Whip");
-    k.EffettoScomparsa = QStringLiteral("acceso");
+    k.settings.SuonoTasto = true;
+    k.settings.SuonoONOFF = QStringLiteral("Whip");
+    k.settings.EffettoScomparsa = true;
     k.Show();
     fake().clear();
     c.act(k);
@@ -380,8 +380,8 @@ class WithPreferencesShown : public BehaviourFixture {
 
 TEST_F(WithPreferencesShown, KeyboardNeitherHidesItselfNorFades) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
-  k.TrasparenzaGraduale = QStringLiteral("acceso");
+  k.settings.EffettoScomparsa = true;
+  k.settings.TrasparenzaGraduale = true;
   k.Show();
   showPreferences();
   leave(k);

@@ -17,22 +17,22 @@ TEST_F(Screen, MovesArePulledBackInsideTheAvailableArea) {
   const int w = k.Width(), h = k.Height();
   struct Case {
     const char* name;
-    const char* setting;
+    bool setting;
     bool inMini;
     QPoint moveTo;
     QPoint expected;
   } const cases[] = {
-      {"above and left", "acceso", false, a.topLeft() - QPoint(40, 30), a.topLeft()},
-      {"past the bottom right", "acceso", false, QPoint(k.BordoDestro - w + 50, k.BordoGiù - h + 9),
+      {"above and left", true, false, a.topLeft() - QPoint(40, 30), a.topLeft()},
+      {"past the bottom right", true, false, QPoint(k.BordoDestro - w + 50, k.BordoGiù - h + 9),
        QPoint(k.BordoDestro - w, k.BordoGiù - h)},
-      {"inside stays", "acceso", false, a.topLeft() + QPoint(10, 20), a.topLeft() + QPoint(10, 20)},
-      {"switch empty", "", false, a.topLeft() - QPoint(40, 30), a.topLeft() - QPoint(40, 30)},
-      {"hidden in the mini window", "acceso", true, a.topLeft() - QPoint(40, 30),
+      {"inside stays", true, false, a.topLeft() + QPoint(10, 20), a.topLeft() + QPoint(10, 20)},
+      {"switch off", false, false, a.topLeft() - QPoint(40, 30), a.topLeft() - QPoint(40, 30)},
+      {"hidden in the mini window", true, true, a.topLeft() - QPoint(40, 30),
        a.topLeft() - QPoint(40, 30)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    k.TastieraDentroSchermo = QString::fromLatin1(c.setting);
+    k.settings.TastieraDentroSchermo = c.setting;
     k.miniLink().setFinestraMINI(c.inMini);
     k.setLeft(c.moveTo.x());
     k.setTop(c.moveTo.y());
@@ -43,7 +43,7 @@ TEST_F(Screen, MovesArePulledBackInsideTheAvailableArea) {
 TEST_F(Screen, WindowLargerThanTheAreaEndsOnTheBottomAndRightEdges) {
   Finestra1& k = keyboard();
   k.Show();
-  k.TastieraDentroSchermo = QStringLiteral("acceso");
+  k.settings.TastieraDentroSchermo = true;
   // Rolled up, so the resize keeps the size and is only clamped.
   k.titleBar().setFinestraCOLLASSATA(true);
   k.setSize(k.BordoDestro + 100, k.BordoGiù + 100);

@@ -12,7 +12,7 @@ class TitleBar : public BehaviourFixture {
   void SetUp() override {
     BehaviourFixture::SetUp();
     Finestra1& k = keyboard();
-    k.FinestraCollassabile = QStringLiteral("acceso");
+    k.settings.FinestraCollassabile = true;
     k.setLeft(100);
     k.setTop(200);
     k.Show();
@@ -52,11 +52,9 @@ TEST_F(TitleBar, OnlyADoubleClickStrictlyInsideTheStripRollsUp) {
 
 TEST_F(TitleBar, SwitchOffLeavesDoubleClicksAlone) {
   Finestra1& k = keyboard();
-  for (const char* value : {"", "spento"}) {
-    k.FinestraCollassabile = QString::fromLatin1(value);
-    doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
-    EXPECT_FALSE(k.titleBar().FinestraCOLLASSATA()) << value;
-  }
+  k.settings.FinestraCollassabile = false;
+  doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
+  EXPECT_FALSE(k.titleBar().FinestraCOLLASSATA());
 }
 
 TEST_F(TitleBar, RollingUpLeavesOnlyTheStripAndRollingDownRestores) {
@@ -84,9 +82,9 @@ TEST_F(TitleBar, RollingUpLeavesOnlyTheStripAndRollingDownRestores) {
 
 TEST_F(TitleBar, RolledUpWindowIsNotHiddenIntoTheMiniWindow) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
-  k.TrasparenzaAttiva = QStringLiteral("acceso");
-  k.LivelloTrasparenza = 120;
+  k.settings.EffettoScomparsa = true;
+  k.settings.TrasparenzaAttiva = true;
+  k.settings.LivelloTrasparenza = 120;
   doubleClickAt(float(k.Left() + 50), float(k.Top() - 8));
   EXPECT_FALSE(k.TimerChiusuraKeyboard->Enabled());
   EXPECT_FALSE(k.TimerAperturaKeyboard->Enabled());
@@ -102,15 +100,15 @@ TEST_F(TitleBar, RolledUpWindowIsNotHiddenIntoTheMiniWindow) {
 TEST_F(TitleBar, ToolbarButtonTogglesTheToolbarRow) {
   Finestra1& k = keyboard();
   struct Case {
-    const char* before;
-    const char* after;
-  } const cases[] = {{"spento", "acceso"}, {"acceso", "spento"}, {"", "spento"}};
+    bool before;
+    bool after;
+  } const cases[] = {{false, true}, {true, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.before);
-    k.ToolbarAttiva = QString::fromLatin1(c.before);
+    SCOPED_TRACE(c.before ? "shown before" : "hidden before");
+    k.settings.ToolbarAttiva = c.before;
     EXPECT_FALSE(k.WindowsEvents_WindowToolbarButtonClicked());
-    EXPECT_EQ(k.ToolbarAttiva, QLatin1String(c.after));
-    EXPECT_EQ(k.TastoMINI->isVisible(), QLatin1String(c.after) == QLatin1String("acceso"));
+    EXPECT_EQ(k.settings.ToolbarAttiva, c.after);
+    EXPECT_EQ(k.TastoMINI->isVisible(), c.after);
   }
 }
 
@@ -141,7 +139,7 @@ TEST_F(TitleBar, ZoomSwitchesBetweenNarrowAndWide) {
 
 TEST_F(TitleBar, CollapseAndExpandPauseTheMiniWindowTimers) {
   Finestra1& k = keyboard();
-  k.EffettoScomparsa = QStringLiteral("acceso");
+  k.settings.EffettoScomparsa = true;
   EXPECT_FALSE(k.WindowsEvents_WindowCollapse());
   EXPECT_FALSE(k.TimerChiusuraKeyboard->Enabled());
   EXPECT_FALSE(k.TimerAperturaKeyboard->Enabled());
@@ -152,7 +150,7 @@ TEST_F(TitleBar, CollapseAndExpandPauseTheMiniWindowTimers) {
 
 TEST_F(TitleBar, CloseBoxRunsTheCloseHandler) {
   Finestra1& k = keyboard();
-  k.FunzioneCloseButton = QStringLiteral("Hide");
+  k.settings.FunzioneCloseButton = CloseBoxAction::Hide;
   emit k.titleStrip()->closeClicked();
   EXPECT_FALSE(k.Visible());
   EXPECT_TRUE(k.miniLink().FinestraMINI());

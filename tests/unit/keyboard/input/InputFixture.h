@@ -43,12 +43,12 @@ class InputTest : public ::testing::Test {
     fake().layout().setLayout(QStringLiteral("English (US)"), {});
     fake().layout().setRightOptionChoosesThirdLevel(false);
     w_ = &SingleInstance<Finestra1>::get();
-    w().AutoClick = QStringLiteral("spento");
-    w().MultiClick = QStringLiteral("spento");
-    w().EvidenziaTasto = QStringLiteral("spento");
-    w().SuonoTasto = QStringLiteral("acceso");
-    w().volumeclick = 60;
-    w().Parla = QStringLiteral("spento");
+    w().settings.AutoClick = false;
+    w().settings.MultiClick = false;
+    w().settings.EvidenziaTasto = false;
+    w().settings.SuonoTasto = true;
+    w().settings.volumeclick = 60;
+    w().settings.Parla = false;
     w().input().SpeechFailedMessage = [this](QWidget*, const QString& message) {
       messages_ << message;
       if (duringMessage_) duringMessage_();

@@ -16,19 +16,21 @@ using Play = platform::FakeSoundService::Play;
 
 TEST_F(InputTest, TheKeyClickPlaysOnlyWhenSwitchedOnAtTheClickVolume) {
   struct Case {
-    const char* setting;
+    bool setting;
     int volume;
     bool plays;
   };
   const Case cases[] = {
-      {"acceso", 60, true},  {"ACCESO", 35, true}, {"acceso", 0, true},
-      {"spento", 60, false}, {"", 60, false},
+      {true, 60, true},
+      {true, 35, true},
+      {true, 0, true},
+      {false, 60, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.setting);
+    SCOPED_TRACE(std::string(c.setting ? "on" : "off") + " at " + std::to_string(c.volume));
     fake().clear();
-    w().SuonoTasto = c.setting;
-    w().volumeclick = c.volume;
+    w().settings.SuonoTasto = c.setting;
+    w().settings.volumeclick = c.volume;
     w().input().Suona();
     ASSERT_EQ(played().size(), c.plays ? 1 : 0);
     if (c.plays) {
@@ -39,42 +41,42 @@ TEST_F(InputTest, TheKeyClickPlaysOnlyWhenSwitchedOnAtTheClickVolume) {
 
 TEST_F(InputTest, InterfaceSoundsPlayTheSoundTheirSettingNames) {
   struct Case {
-    const char* soundSwitch;
+    bool soundSwitch;
     const char* name;
     const char* file;  // nullptr: silent
   };
   const Case cases[] = {
-      {"acceso", "ClickWave", "ClickWave.wav"},
-      {"acceso", "block", "Block.wav"},
-      {"acceso", "Whitenoise", "whitenoise.mp3"},
-      {"acceso", "WHIP", "Whip.mp3"},
-      {"acceso", "Sucklet", "Sucklet.mp3"},
-      {"acceso", "Slasher", "Slasher.mp3"},
-      {"acceso", "ScratchyPluck", "ScratchyPluck.mp3"},
-      {"acceso", "LoadUp", "LoadUp.mp3"},
-      {"acceso", "None", nullptr},
-      {"acceso", "", nullptr},
-      {"acceso", "Trumpet", nullptr},
-      {"spento", "Block", nullptr},
-      {"", "Block", nullptr},
+      {true, "ClickWave", "ClickWave.wav"},
+      {true, "block", "Block.wav"},
+      {true, "Whitenoise", "whitenoise.mp3"},
+      {true, "WHIP", "Whip.mp3"},
+      {true, "Sucklet", "Sucklet.mp3"},
+      {true, "Slasher", "Slasher.mp3"},
+      {true, "ScratchyPluck", "ScratchyPluck.mp3"},
+      {true, "LoadUp", "LoadUp.mp3"},
+      {true, "None", nullptr},
+      {true, "", nullptr},
+      {true, "Trumpet", nullptr},
+      {false, "Block", nullptr},
   };
   struct Operation {
-    QString Finestra1::*setting;
+    QString Settings::*setting;
     void (KeyInput::*play)();
   };
   const Operation operations[] = {
-      {&Finestra1::SuonoONOFF, &KeyInput::suonaONOFFfinestra},
-      {&Finestra1::SuonoCOPYPASTE, &KeyInput::suonaCOPYPASTE},
-      {&Finestra1::SuonoPREFZOOM, &KeyInput::suonaPREFZOOM},
+      {&Settings::SuonoONOFF, &KeyInput::suonaONOFFfinestra},
+      {&Settings::SuonoCOPYPASTE, &KeyInput::suonaCOPYPASTE},
+      {&Settings::SuonoPREFZOOM, &KeyInput::suonaPREFZOOM},
   };
   for (const Operation& op : operations) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.soundSwitch) + " / " + c.name);
+      SCOPED_TRACE(std::string(c.soundSwitch ? "on" : "off") + " / " + c.name);
       fake().clear();
-      w().SuonoTasto = c.soundSwitch;
-      w().SuonoONOFF = w().SuonoCOPYPASTE = w().SuonoPREFZOOM = QStringLiteral("Block");
-      w().*op.setting = c.name;
-      w().volumeclick = 25;
+      w().settings.SuonoTasto = c.soundSwitch;
+      w().settings.SuonoONOFF = w().settings.SuonoCOPYPASTE = w().settings.SuonoPREFZOOM =
+          QStringLiteral("Block");
+      w().settings.*op.setting = c.name;
+      w().settings.volumeclick = 25;
       (w().input().*op.play)();
       const QStringList expected = c.file ? QStringList{c.file} : QStringList{};
       EXPECT_EQ(played(), expected);
@@ -86,7 +88,7 @@ TEST_F(InputTest, InterfaceSoundsPlayTheSoundTheirSettingNames) {
 }
 
 TEST_F(InputTest, TypedKeysAreSpokenWhenSpeakingIsOn) {
-  w().Parla = "acceso";
+  w().settings.Parla = true;
   w().Tasto(26)->click();
   w().Tasto(3)->click();  // caption "&2"
   ASSERT_EQ(fake().speech().utterances().size(), 2u);
@@ -94,7 +96,7 @@ TEST_F(InputTest, TypedKeysAreSpokenWhenSpeakingIsOn) {
   EXPECT_EQ(fake().speech().utterances()[1].text, "2");
   EXPECT_TRUE(fake().speech().utterances()[1].literal);
 
-  w().Parla = "spento";
+  w().settings.Parla = false;
   w().Tasto(26)->click();
   EXPECT_EQ(fake().speech().utterances().size(), 2u);
 }
@@ -102,7 +104,7 @@ TEST_F(InputTest, TypedKeysAreSpokenWhenSpeakingIsOn) {
 TEST_F(InputTest, SpeakingTheAmpersandKeyLeavesItsCaption) {
   fake().layout().setText(18, 0, QStringLiteral("&"));
   w().input().LayoutTastiera();
-  w().Parla = "acceso";
+  w().settings.Parla = true;
   w().Tasto(2)->click();
   ASSERT_EQ(fake().speech().utterances().size(), 1u);
   EXPECT_EQ(fake().speech().utterances()[0].text, "&");
@@ -110,9 +112,9 @@ TEST_F(InputTest, SpeakingTheAmpersandKeyLeavesItsCaption) {
 }
 
 TEST_F(InputTest, SpeechFailureShowsOneMessageEvenWhileTheDwellRepeats) {
-  w().Parla = "acceso";
-  w().AutoClick = "acceso";
-  w().MultiClick = "acceso";
+  w().settings.Parla = true;
+  w().settings.AutoClick = true;
+  w().settings.MultiClick = true;
   fake().speech().setFailing(true);
   w().TastoShift1->click();
   fake().clear();
@@ -161,8 +163,8 @@ TEST_F(InputTest, SpeakTextReadsTheSelectionOrTheWholeNotes) {
       {"hello   world", 5, 3, "   "},
       {"one\ntwo", -1, 0, "one\ntwo"},
   };
-  w().SuonoTasto = "spento";
-  w().Parla = "spento";
+  w().settings.SuonoTasto = false;
+  w().settings.Parla = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     fake().clear();
@@ -200,7 +202,7 @@ TEST_F(InputTest, OpeningTheNotesTakesTheFocusAndClosingGivesItUp) {
   fake().clear();
   w().FrecciaAppunti->click();
   EXPECT_FALSE(notesItem->Checked());
-  EXPECT_EQ(w().AltezzaFinAppunti, 400);
+  EXPECT_EQ(w().settings.AltezzaFinAppunti, 400);
   EXPECT_FALSE(w().notesArea().isVisible());
   EXPECT_LT(w().Height(), 400);
   // The window stops taking the focus and hands it back to the application it came from.

@@ -357,7 +357,7 @@ TEST_F(InputTest, TheSpaceBarReleasesTheLatchesOnlyInRepeatMode) {
   EXPECT_EQ(posted(), (QStringList{"shift+", "key 32/49", "shift-"}));
   EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
 
-  w().MultiClick = QStringLiteral("acceso");
+  w().settings.MultiClick = true;
   fake().clear();
   QTest::mousePress(w().TastoSpazio, Qt::LeftButton);
   QTest::mouseRelease(w().TastoSpazio, Qt::LeftButton);
@@ -388,7 +388,7 @@ TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
       {&Finestra1::tastoSelTutto, "key 97/0"},
       {&Finestra1::tastoIncolla, "key 118/9"},
   };
-  w().SuonoCOPYPASTE = QStringLiteral("Block");
+  w().settings.SuonoCOPYPASTE = QStringLiteral("Block");
   // Edit keys post their shortcut alone and leave the latches as they are.
   w().TastoShift1->click();
   for (const Case& c : cases) {
@@ -402,8 +402,8 @@ TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
 }
 
 TEST_F(InputTest, EditKeyDwellPostsOnceForTheKeyLastEntered) {
-  w().AutoClick = QStringLiteral("acceso");
-  w().MultiClick = QStringLiteral("acceso");  // edit keys never repeat
+  w().settings.AutoClick = true;
+  w().settings.MultiClick = true;  // edit keys never repeat
   w().tastoTaglia->MouseEnter();
   w().tastoTaglia->MouseExit();
   w().tastoIncolla->MouseEnter();

@@ -122,8 +122,8 @@ TEST_F(InputTest, DwellAndHoldTypeWhatTheUserExpects) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    w().AutoClick = c.autoClick ? "acceso" : "spento";
-    w().MultiClick = c.multiClick ? "acceso" : "spento";
+    w().settings.AutoClick = c.autoClick;
+    w().settings.MultiClick = c.multiClick;
     for (const Step& s : c.steps) s.run(w());
     EXPECT_EQ(fake().keys().typedText(), c.typed);
   }
@@ -185,15 +185,15 @@ TEST_F(InputTest, SpecialKeysDwellAndRepeatWithNoCharacter) {
   for (const SpecialCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    w().AutoClick = c.autoClick ? "acceso" : "spento";
-    w().MultiClick = c.multiClick ? "acceso" : "spento";
+    w().settings.AutoClick = c.autoClick;
+    w().settings.MultiClick = c.multiClick;
     for (const Step& s : c.steps) s.run(w());
     EXPECT_EQ(posted(), c.posted);
   }
 }
 
 TEST_F(InputTest, HeldKeyRepeatsAfterAShiftedFirstKeystroke) {
-  w().MultiClick = "acceso";
+  w().settings.MultiClick = true;
   w().TastoShift1->click();
   pressKey(26).run(w());
   elapse(&Finestra1::TimerRitardoInizioMultiClick).run(w());
@@ -204,7 +204,7 @@ TEST_F(InputTest, HeldKeyRepeatsAfterAShiftedFirstKeystroke) {
 }
 
 TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
-  w().AutoClick = "acceso";
+  w().settings.AutoClick = true;
   w().TastoContr1->MouseEnter();
   w().TimerAutoClickTastiModificatori->fire();
   w().TimerAutoClickTastiModificatori->fire();
@@ -212,7 +212,7 @@ TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
   EXPECT_TRUE(w().TastoContr2->Value());
 
   // With key repeat on, each delay toggles it again.
-  w().MultiClick = "acceso";
+  w().settings.MultiClick = true;
   w().TastoContr1->MouseExit();
   w().TastoContr1->MouseEnter();
   QList<bool> latched;
@@ -226,7 +226,7 @@ TEST_F(InputTest, ModifierDwellTogglesTheLatch) {
 }
 
 TEST_F(InputTest, HoverHighlightShowsTheKeyUnderThePointer) {
-  w().EvidenziaTasto = "acceso";
+  w().settings.EvidenziaTasto = true;
   bottone* key = w().Tasto(26);
   key->MouseEnter();
   EXPECT_TRUE(key->Value());
@@ -245,8 +245,8 @@ TEST_F(InputTest, HoverHighlightShowsTheKeyUnderThePointer) {
   EXPECT_FALSE(w().TastoShift1->Value());
 
   // In repeat mode a press shows the key pressed, the release shows it released.
-  w().EvidenziaTasto = "spento";
-  w().MultiClick = "acceso";
+  w().settings.EvidenziaTasto = false;
+  w().settings.MultiClick = true;
   QTest::mousePress(w().TastoDel, Qt::LeftButton);
   EXPECT_TRUE(w().TastoDel->Value());
   QTest::mouseRelease(w().TastoDel, Qt::LeftButton);

@@ -147,9 +147,9 @@ class LayoutFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("nessuno");
-    window->ToolbarAttiva = QStringLiteral("spento");
-    window->UsaSimboli = QStringLiteral("spento");
+    window->settings.TipoSpazioTasti = KeyGap::None;
+    window->settings.ToolbarAttiva = false;
+    window->settings.UsaSimboli = false;
     tickStyle(Style::Extended);
     setNotes(false);
   }
@@ -162,7 +162,7 @@ class LayoutFixture : public ::testing::Test {
   // Sizes the window for a style at a width, as a style command or a resize would.
   void layOut(Style style, int width, bool toolbar = false) {
     tickStyle(style);
-    window->ToolbarAttiva = QLatin1String(toolbar ? "acceso" : "spento");
+    window->settings.ToolbarAttiva = toolbar;
     window->setWidth(width);
     window->keyLayout().RidimensionaTastiera();
   }

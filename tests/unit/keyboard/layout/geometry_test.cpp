@@ -21,21 +21,39 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
     const char* what;
     Style style;
     int width;
-    const char* spacing;
-    const char* toolbar;
+    KeyGap spacing;
+    bool toolbar;
     bool toolbarButton;  // DTastoToolbar instead of DTasto
     double w, h;
     QRect expected;
     int textSize;
   };
   const Case cases[] = {
-      {"large spacing", Style::Extended, 528, "grande", "spento", false, 2, 2, {0, 0, 20, 20}, 12},
-      {"toolbar shift", Style::Extended, 528, "grande", "acceso", false, 2, 2, {0, 24, 20, 20}, 12},
+      {"large spacing",
+       Style::Extended,
+       528,
+       KeyGap::Large,
+       false,
+       false,
+       2,
+       2,
+       {0, 0, 20, 20},
+       12},
+      {"toolbar shift",
+       Style::Extended,
+       528,
+       KeyGap::Large,
+       true,
+       false,
+       2,
+       2,
+       {0, 24, 20, 20},
+       12},
       {"toolbar button",
        Style::Extended,
        528,
-       "grande",
-       "spento",
+       KeyGap::Large,
+       false,
        true,
        3,
        1.5,
@@ -44,8 +62,8 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
       {"toolbar button, row on",
        Style::Extended,
        528,
-       "medio",
-       "acceso",
+       KeyGap::Medium,
+       true,
        true,
        3,
        1.5,
@@ -54,41 +72,41 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
       {"truncated half-pitch",
        Style::Extended,
        650,
-       "nessuno",
-       "spento",
+       KeyGap::None,
+       false,
        false,
        2,
        2,
        {0, 0, 28, 28},
        14},
-      {"small spacing", Style::Extended, 528, "piccolo", "spento", false, 2, 2, {0, 0, 22, 22}, 12},
+      {"small spacing",
+       Style::Extended,
+       528,
+       KeyGap::Small,
+       false,
+       false,
+       2,
+       2,
+       {0, 0, 22, 22},
+       12},
       {"medium spacing, odd F",
        Style::Extended,
        616,
-       "medio",
-       "spento",
+       KeyGap::Medium,
+       false,
        false,
        2,
        2,
        {0, 0, 25, 25},
        14},
-      {"empty toolbar value is off",
-       Style::Extended,
-       528,
-       "nessuno",
-       "",
-       false,
-       2,
-       2,
-       {0, 0, 24, 24},
-       12},
+      {"no spacing", Style::Extended, 528, KeyGap::None, false, false, 2, 2, {0, 0, 24, 24}, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     tickStyle(c.style);
     window->setWidth(c.width);
-    window->TipoSpazioTasti = QString::fromLatin1(c.spacing);
-    window->ToolbarAttiva = QString::fromLatin1(c.toolbar);
+    window->settings.TipoSpazioTasti = c.spacing;
+    window->settings.ToolbarAttiva = c.toolbar;
     BevelButton* k = window->Tasto(1);
     k->setVisible(false);
     if (c.toolbarButton) {
@@ -102,14 +120,11 @@ TEST_F(Geometry, PlacementGivesSizeSpacingShiftAndTextSize) {
   }
 }
 
-TEST_F(Geometry, UnknownSpacingKeepsTheGapAndToolbarButtonsIgnoreIt) {
+TEST_F(Geometry, ToolbarButtonsIgnoreTheKeyGap) {
   window->setWidth(528);
-  window->TipoSpazioTasti = QStringLiteral("grande");
-  window->keyLayout().DTasto(window->Tasto(1), 2, 2, 0, 0);  // gap 4
-  window->TipoSpazioTasti = QString();
-  window->keyLayout().DTasto(window->Tasto(2), 2, 2, 24, 0);
+  window->settings.TipoSpazioTasti = KeyGap::Large;
+  window->keyLayout().DTasto(window->Tasto(1), 2, 2, 0, 0);
   EXPECT_EQ(window->keyLayout().SpazioTasti(), 4);
-  EXPECT_EQ(window->Tasto(2)->geometry(), QRect(24, 0, 20, 20));
   window->keyLayout().DTastoToolbar(window->tastoCopia, 3, 1.5, 0, 0);
   EXPECT_EQ(window->tastoCopia->size(), QSize(36, 18));
 }
@@ -117,7 +132,7 @@ TEST_F(Geometry, UnknownSpacingKeepsTheGapAndToolbarButtonsIgnoreIt) {
 TEST_F(Geometry, NoCheckedStyleNeverDividesAndKeepsTheWindow) {
   for (Style s : kAllStyles) menuItem(styleItem(s))->setChecked(false);
   window->setSize(650, 300);
-  window->ToolbarAttiva = QStringLiteral("acceso");
+  window->settings.ToolbarAttiva = true;
   window->keyLayout().DTasto(window->Tasto(1), 2, 2, 5, 7);
   EXPECT_EQ(window->Tasto(1)->geometry(), QRect(5, 7, 0, 0));
   window->keyLayout().RidimensionaTastiera();
@@ -163,14 +178,14 @@ TEST_F(Geometry, SizingSetsPitchHeightsAndTrimsTheWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("nessuno");
+    window->settings.TipoSpazioTasti = KeyGap::None;
     window->setHasTitleStrip(c.titleBar);
     window->setMinWidth(c.style == Style::Extended ? 500 : 150);
     window->setMinHeight(c.minHeight);
     window->setSize(c.width, c.height);
     tickStyle(c.style);
     setNotes(c.notes);
-    window->ToolbarAttiva = QLatin1String(c.toolbar ? "acceso" : "spento");
+    window->settings.ToolbarAttiva = c.toolbar;
     window->keyLayout().RidimensionaTastiera();
     EXPECT_EQ(window->keyLayout().Ltasto(), c.pitch);
     EXPECT_EQ(window->Width(), c.endWidth);
@@ -189,7 +204,7 @@ TEST_F(Geometry, SizingSetsPitchHeightsAndTrimsTheWidth) {
 }
 
 TEST_F(Geometry, ShownWindowTrimsThroughItsResizeWithoutLooping) {
-  window->ToolbarAttiva = QStringLiteral("acceso");
+  window->settings.ToolbarAttiva = true;
   window->setSize(650, 300);
   window->show();
   window->keyLayout().RidimensionaTastiera();
@@ -313,11 +328,11 @@ TEST_F(Geometry, KeysLieWhereTheTablesPutThem) {
 }
 
 TEST_F(Geometry, SymbolCaptionsKeepTheNavigationKeysFullSize) {
-  for (const char* symbols : {"acceso", "spento", ""}) {
-    SCOPED_TRACE(symbols);
-    window->UsaSimboli = QString::fromLatin1(symbols);
+  for (const bool symbols : {true, false}) {
+    SCOPED_TRACE(symbols ? "symbols" : "words");
+    window->settings.UsaSimboli = symbols;
     layOut(Style::Extended, 748);
-    const int navigation = QLatin1String(symbols) == QLatin1String("acceso") ? 17 : 10;
+    const int navigation = symbols ? 17 : 10;
     for (int i : {67, 66, 65, 64, 91, 92}) EXPECT_EQ(window->Tasto(i)->TextSize(), navigation);
     EXPECT_EQ(window->TastoEspandiNumerico->TextSize(), 10);
     EXPECT_EQ(window->TastoSU->TextSize(), 17);
@@ -359,7 +374,7 @@ TEST_F(Geometry, NotesPanelAndTriangleFollowTheKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("nessuno");
+    window->settings.TipoSpazioTasti = KeyGap::None;
     setNotes(c.notes);
     if (c.height > 0) window->setHeight(c.height);
     layOut(c.style, c.width, c.toolbar);
@@ -429,7 +444,7 @@ TEST_F(Geometry, NotesBuiltOnFirstOpeningShowAsIfBuiltWithTheWindow) {
     for (const bool builtWithTheWindow : {false, true}) {
       setNotes(false);
       window = std::make_unique<Finestra1>();
-      window->TipoSpazioTasti = QStringLiteral("nessuno");
+      window->settings.TipoSpazioTasti = KeyGap::None;
       if (builtWithTheWindow) window->notesArea();
       window->Show();
       layOut(c.style, c.widthClosed, c.toolbar);
@@ -457,7 +472,7 @@ TEST_F(Geometry, EveryStyleFitsItsWindowWithoutOverlaps) {
         SCOPED_TRACE(std::string(styleName(style)) + " F " + std::to_string(f) +
                      (toolbar ? " toolbar" : ""));
         window = std::make_unique<Finestra1>();
-        window->TipoSpazioTasti = QStringLiteral("nessuno");
+        window->settings.TipoSpazioTasti = KeyGap::None;
         layOut(style, unitsOf(style) * f, toolbar && style != Style::Keypad);
         runStyleProcedure(*window, style);
         const double l = 2.0 * f;
@@ -499,7 +514,7 @@ TEST_F(Geometry, EveryStyleFitsItsWindowWithoutOverlaps) {
 }
 
 TEST_F(Geometry, KeySpacingSeparatesNeighboursByTheGap) {
-  window->TipoSpazioTasti = QStringLiteral("grande");
+  window->settings.TipoSpazioTasti = KeyGap::Large;
   layOut(Style::Extended, 660);  // F 15, gap 5
   ASSERT_EQ(window->keyLayout().SpazioTasti(), 5);
   const QRect q = rect(14), w = rect(15), a = rect(26);

@@ -35,7 +35,7 @@ TEST(Startup, WithoutPreferencesTheWindowIs616By212WithTheToolbar) {
   EXPECT_EQ(window.keyLayout().Ltasto(), 28);
   EXPECT_EQ(window.MinHeight(), 145);
   EXPECT_TRUE(item("AspettoTastieraestesa")->Checked());
-  EXPECT_EQ(window.ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_TRUE(window.settings.ToolbarAttiva);
   // Laid out at that pitch, toolbar row included, before the window is ever shown.
   EXPECT_FALSE(window.TastoLabel->isHidden());
   EXPECT_EQ(window.TastoMINI->geometry(), QRect(581, 0, 35, 21));
@@ -69,9 +69,9 @@ TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
     item("AspettoTastieraestesa")->setChecked(false);
     item("AspettoTastierastandard")->setChecked(true);
     first.keyLayout().CancTastierino();
-    first.ToolbarAttiva = QStringLiteral("spento");
+    first.settings.ToolbarAttiva = false;
     first.keyLayout().CancToolBar();
-    first.UsaSimboli = QStringLiteral("acceso");
+    first.settings.UsaSimboli = true;
     first.keyLayout().CambiaModificatoriSimboli();
     first.setWidth(650);
     first.keyLayout().RidimensionaTastiera();

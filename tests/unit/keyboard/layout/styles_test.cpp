@@ -97,7 +97,7 @@ TEST_F(Styles, AfterEverySwitchExactlyTheNewStylesKeysShow) {
     for (Style to : kAllStyles) {
       SCOPED_TRACE(std::string(styleName(from)) + " -> " + styleName(to));
       window = std::make_unique<Finestra1>();
-      window->TipoSpazioTasti = QStringLiteral("nessuno");
+      window->settings.TipoSpazioTasti = KeyGap::None;
       switchTo(from);
       switchTo(to);
       std::set<std::string> expected;
@@ -112,22 +112,21 @@ TEST_F(Styles, AfterEverySwitchExactlyTheNewStylesKeysShow) {
 }
 
 TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
-  for (const char* toolbar : {"acceso", "spento", ""}) {
-    SCOPED_TRACE(toolbar);
+  for (const bool toolbar : {true, false}) {
+    SCOPED_TRACE(toolbar ? "toolbar row on" : "toolbar row off");
     window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("nessuno");
-    window->AltezzaFinAppunti = 333;
+    window->settings.TipoSpazioTasti = KeyGap::None;
+    window->settings.AltezzaFinAppunti = 333;
     setNotes(true);
     window->setHeight(400);
-    layOut(Style::Extended, 616, QLatin1String(toolbar) == QLatin1String("acceso"));
-    window->ToolbarAttiva = QString::fromLatin1(toolbar);
+    layOut(Style::Extended, 616, toolbar);
     window->FrecciaAppunti->setValue(true);
     const QSize before = window->content()->size();
 
     tickStyle(Style::Keypad);
     window->keyLayout().FaiTastierinoNumerico();
 
-    EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
+    EXPECT_FALSE(window->settings.ToolbarAttiva);
     EXPECT_FALSE(menuItem(layout::kNotes)->Checked());
     EXPECT_FALSE(window->FrecciaAppunti->Value());
     EXPECT_TRUE(window->FrecciaAppunti->isHidden());
@@ -135,7 +134,7 @@ TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
     EXPECT_TRUE(window->tastoLeggi->isHidden());
     for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     EXPECT_EQ(window->content()->size(), before);
-    EXPECT_EQ(window->AltezzaFinAppunti, 333);
+    EXPECT_EQ(window->settings.AltezzaFinAppunti, 333);
   }
 }
 
@@ -156,20 +155,20 @@ TEST_F(Styles, KeypadOnlyFromTheDefaultWindowIs200By266) {
 TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
   auto& sounds = static_cast<platform::FakeSoundService&>(platform::Platform::instance().sounds());
   sounds.clear();
-  window->SuonoTasto = QStringLiteral("acceso");
+  window->settings.SuonoTasto = true;
   layOut(Style::Extended, 616, true);
   ASSERT_EQ(rect(1), QRect(0, 56, 28, 28));
   for (QWidget* c : toolbarRow()) EXPECT_FALSE(c->isHidden());
 
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
+  EXPECT_FALSE(window->settings.ToolbarAttiva);
   EXPECT_EQ(rect(1), QRect(0, 28, 28, 28));
   EXPECT_EQ(window->Height(), 184);
   EXPECT_EQ(window->MinHeight(), 136);
   for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden());
 
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_TRUE(window->settings.ToolbarAttiva);
   EXPECT_EQ(rect(1), QRect(0, 56, 28, 28));
   EXPECT_EQ(window->Height(), 212);
   for (QWidget* c : toolbarRow()) EXPECT_FALSE(c->isHidden());
@@ -177,14 +176,14 @@ TEST_F(Styles, ToolbarToggleMovesKeysOnePitchAndShowsTheRow) {
   EXPECT_EQ(sounds.playedNames(), QStringList({"ClickWave.wav", "ClickWave.wav"}));
 }
 
-TEST_F(Styles, ToolbarToggleTreatsAnEmptyValueAsOn) {
+TEST_F(Styles, ToolbarToggleGoesByTheSettingNotByTheRowShown) {
   layOut(Style::Extended, 616, false);
-  window->ToolbarAttiva = QString();
+  window->settings.ToolbarAttiva = true;
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
+  EXPECT_FALSE(window->settings.ToolbarAttiva);
   for (QWidget* c : toolbarRow()) EXPECT_TRUE(c->isHidden());
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_TRUE(window->settings.ToolbarAttiva);
   EXPECT_FALSE(window->TastoMINI->isHidden());
 }
 
@@ -194,11 +193,11 @@ TEST_F(Styles, ToolbarToggleOnARolledUpWindowOnlyUnrollsIt) {
   window->setHeight(1);
   window->keyLayout().MostraNascondiToolbar();
   EXPECT_FALSE(window->titleBar().FinestraCOLLASSATA());
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("acceso"));
+  EXPECT_TRUE(window->settings.ToolbarAttiva);
   EXPECT_EQ(window->Height(), 212);
   EXPECT_FALSE(window->TastoLabel->isHidden());
   window->keyLayout().MostraNascondiToolbar();
-  EXPECT_EQ(window->ToolbarAttiva, QStringLiteral("spento"));
+  EXPECT_FALSE(window->settings.ToolbarAttiva);
 }
 
 TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
@@ -219,14 +218,14 @@ TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("nessuno");
+    window->settings.TipoSpazioTasti = KeyGap::None;
     effects.clear();
     setNotes(c.notes);
     layOut(Style::Extended, 616, true);
-    window->TrasparenzaAttiva = QLatin1String(c.transparent ? "acceso" : "spento");
-    window->LivelloTrasparenza = 120;
-    window->EffettoScomparsa = QLatin1String(c.selfHiding ? "acceso" : "spento");
-    window->AltezzaFinAppunti = 333;
+    window->settings.TrasparenzaAttiva = c.transparent;
+    window->settings.LivelloTrasparenza = 120;
+    window->settings.EffettoScomparsa = c.selfHiding;
+    window->settings.AltezzaFinAppunti = 333;
     window->TimerAperturaKeyboard->setMode(2);
     window->TimerChiusuraKeyboard->setEnabled(false);
     window->titleBar().setFinestraCOLLASSATA(true);
@@ -291,13 +290,13 @@ TEST_F(Styles, CaptionsSwitchBetweenSymbolsAndWords) {
   layOut(Style::Extended, 748);
   const QString qCaption = window->Tasto(12)->Caption();
 
-  window->UsaSimboli = QStringLiteral("acceso");
+  window->settings.UsaSimboli = true;
   window->keyLayout().CambiaModificatoriSimboli();
   for (const Row& r : rows) EXPECT_EQ(key(r.key)->Caption(), QString::fromUtf16(r.symbol));
   EXPECT_NE(window->Tasto(64)->Caption(), window->TastoDel->Caption());
   EXPECT_EQ(window->Tasto(66)->TextSize(), 17);  // the layout followed the new captions
 
-  window->UsaSimboli = QStringLiteral("spento");
+  window->settings.UsaSimboli = false;
   window->keyLayout().CambiaModificatoriTesto();
   for (const Row& r : rows) EXPECT_EQ(key(r.key)->Caption(), QString::fromUtf16(r.word));
   EXPECT_EQ(window->Tasto(66)->TextSize(), 10);
@@ -320,11 +319,11 @@ TEST_F(Styles, BevelFollowsTheThreeDimensionalSetting) {
     buttons.push_back(b);
   }
   ASSERT_EQ(buttons.size(), 114u);
-  for (const char* setting : {"acceso", "spento", "", "acceso"}) {
-    SCOPED_TRACE(setting);
-    window->TastiTreD = QString::fromLatin1(setting);
+  for (const bool threeD : {true, false, true}) {
+    SCOPED_TRACE(threeD ? "3D" : "flat");
+    window->settings.TastiTreD = threeD;
     window->keyLayout().CambiaTipoBevel();
-    const int bevel = QLatin1String(setting) == QLatin1String("acceso") ? 3 : 0;
+    const int bevel = threeD ? 3 : 0;
     for (BevelButton* b : buttons) EXPECT_EQ(b->Bevel(), bevel);
   }
 }

@@ -88,7 +88,7 @@ class BehaviourX11 : public OpenedProgram {
   static platform::Platform& services() { return platform::Platform::instance(); }
   // Shows the keyboard at 200,150 with self-hiding on, its delay fired only by the test.
   static bool showSelfHiding(Finestra1& k) {
-    k.EffettoScomparsa = QStringLiteral("acceso");
+    k.settings.EffettoScomparsa = true;
     k.TimerChiusuraKeyboard->setPeriod(kNeverOnItsOwn);
     k.setLeft(200);
     k.setTop(150);
@@ -163,9 +163,9 @@ TEST_F(BehaviourX11, LongPressGivesTheWindowUnderThePointerASecondaryClick) {
   Receiver receiver;
   ASSERT_TRUE(receiver.waitReady());
   Finestra1& k = keyboard();
-  k.MenuContestualiAttivi = QStringLiteral("acceso");
-  k.TempoMenuContestuali = 3;
-  k.TolleranzaMenu = 5;
+  k.settings.MenuContestualiAttivi = true;
+  k.settings.TempoMenuContestuali = 3;
+  k.settings.TolleranzaMenu = 5;
   k.TimerMenu1->setPeriod(kNeverOnItsOwn);
   k.TimerMenu2->setPeriod(kNeverOnItsOwn);
   k.TimerMenu1->setMode(2);
@@ -204,7 +204,7 @@ TEST_F(BehaviourX11, QuittingWithShiftLatchedLeavesNoKeyHeld) {
 
 TEST_F(BehaviourX11, DoubleClickOnTheTitleStripRollsTheWindowUpAndDown) {
   Finestra1& k = keyboard();
-  k.FinestraCollassabile = QStringLiteral("acceso");
+  k.settings.FinestraCollassabile = true;
   k.setLeft(150);
   k.setTop(120);
   k.Show();
@@ -232,8 +232,8 @@ AvvisoQuit* shownConfirmation() {
 
 TEST_F(BehaviourX11, KeyboardStaysClickableWhileTheQuitConfirmationWaits) {
   Finestra1& k = keyboard();
-  k.AvvisoQuitDisattivato = QStringLiteral("spento");
-  k.ToolbarAttiva = QStringLiteral("acceso");
+  k.settings.AvvisoQuitDisattivato = false;
+  k.settings.ToolbarAttiva = true;
   k.setLeft(100);
   k.setTop(100);
   k.Show();

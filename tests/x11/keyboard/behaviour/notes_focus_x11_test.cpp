@@ -61,9 +61,9 @@ class NotesFocusX11 : public ::testing::Test {
     program->start();
     program->Event_Open();
     Finestra1& k = keyboard();
-    k.AutoClick = "spento";
-    k.MultiClick = "spento";
-    k.SuonoTasto = "spento";
+    k.settings.AutoClick = false;
+    k.settings.MultiClick = false;
+    k.settings.SuonoTasto = false;
   }
   // Starts the program with the keyboard at 40,120, once the window system has placed it.
   bool startPlaced() {

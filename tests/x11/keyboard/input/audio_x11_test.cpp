@@ -25,8 +25,8 @@ class Audio : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(recorder.running()) << "parec records nothing from the test's sound server";
-    keyboard.SuonoTasto = QStringLiteral("acceso");
-    keyboard.volumeclick = 70;
+    keyboard.settings.SuonoTasto = true;
+    keyboard.settings.volumeclick = 70;
   }
   // Lets a sound that is still playing end, so the next one is heard on its own.
   void untilSilent() {
@@ -68,7 +68,7 @@ TEST_F(Audio, KeyClickIsHeardAtOnceAndWholeOnlyWithTheSoundOn) {
       << "too little of the click was heard";
 
   untilSilent();
-  keyboard.SuonoTasto = QStringLiteral("spento");
+  keyboard.settings.SuonoTasto = false;
   const qint64 quiet = recorder.mark();
   keyboard.Tasto(27)->click();
   recorder.record(500);
@@ -78,7 +78,7 @@ TEST_F(Audio, KeyClickIsHeardAtOnceAndWholeOnlyWithTheSoundOn) {
 TEST_F(Audio, ClickPlaysAtTheVolumeOfTheSettings) {
   auto peakAt = [this](int volume) {
     untilSilent();
-    keyboard.volumeclick = volume;
+    keyboard.settings.volumeclick = volume;
     const qint64 at = recorder.mark();
     keyboard.Tasto(26)->click();
     recorder.record(400);
@@ -117,14 +117,14 @@ TEST_F(Audio, EveryInterfaceSoundIsHeard) {
     untilSilent();
     const qint64 at = recorder.mark();
     // The hide/show sound set to that name in the preferences.
-    keyboard.SuonoONOFF = QString::fromLatin1(name);
+    keyboard.settings.SuonoONOFF = QString::fromLatin1(name);
     keyboard.input().suonaONOFFfinestra();
     recorder.record(400);
     EXPECT_GE(recorder.firstAudible(at, 300), 0) << name << " was not heard within 300 ms";
   }
   untilSilent();
   const qint64 at = recorder.mark();
-  keyboard.SuonoONOFF = QStringLiteral("None");
+  keyboard.settings.SuonoONOFF = QStringLiteral("None");
   keyboard.input().suonaONOFFfinestra();
   recorder.record(400);
   EXPECT_EQ(recorder.audibleSamples(at, 400), 0);

@@ -57,10 +57,10 @@ class TypingTest : public ::testing::Test {
     ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
     ASSERT_TRUE(setLayout("us"));
     Finestra1& w = keyboard();
-    w.AutoClick = "spento";
-    w.MultiClick = "spento";
-    w.SuonoTasto = "spento";
-    w.ToolbarAttiva = "acceso";
+    w.settings.AutoClick = false;
+    w.settings.MultiClick = false;
+    w.settings.SuonoTasto = false;
+    w.settings.ToolbarAttiva = true;
     w.setLeft(40);
     w.setTop(120);
     w.Show();
@@ -162,7 +162,7 @@ TEST_F(TypingTest, TheLockKeyAndTheCaptionsFollowTheServersCapsLock) {
 
 TEST_F(TypingTest, RestingOnAKeyTypesItWithoutAClick) {
   Finestra1& w = keyboard();
-  w.AutoClick = "acceso";
+  w.settings.AutoClick = true;
   w.TimerAutoClick->setPeriod(600000);  // the test stands for the delay
   bottone* key = keyShowing('k');
   ASSERT_NE(key, nullptr);
@@ -174,7 +174,7 @@ TEST_F(TypingTest, RestingOnAKeyTypesItWithoutAClick) {
 
 TEST_F(TypingTest, HoldingAKeyWithRepeatOnRepeatsIt) {
   Finestra1& w = keyboard();
-  w.MultiClick = "acceso";
+  w.settings.MultiClick = true;
   w.TimerRitardoInizioMultiClick->setPeriod(600000);
   w.TimerMultiClick->setPeriod(600000);
   bottone* key = keyShowing('r');
@@ -190,7 +190,7 @@ TEST_F(TypingTest, HoldingAKeyWithRepeatOnRepeatsIt) {
   xdotool({"mouseup", "1"});
   ASSERT_TRUE(eventually([&] { return !w.TimerMultiClick->isCounting(); }));
   // The release types nothing more: the next key typed comes right after the repeats.
-  w.MultiClick = "spento";
+  w.settings.MultiClick = false;
   typeByClicks(QStringLiteral("x"));
   EXPECT_EQ(receiver_->text(), QStringLiteral("rrrx"));
 }

@@ -58,10 +58,10 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
       App().menuBar().item(QString::fromLatin1(item))->setChecked(qstrcmp(item, c.item) == 0);
     }
     auto window = std::make_unique<Finestra1>();
-    window->TipoSpazioTasti = QStringLiteral("piccolo");
-    window->ToolbarAttiva = QStringLiteral("acceso");
-    window->UsaSimboli = QStringLiteral("acceso");
-    window->TastiTreD = QStringLiteral("acceso");
+    window->settings.TipoSpazioTasti = KeyGap::Small;
+    window->settings.ToolbarAttiva = true;
+    window->settings.UsaSimboli = true;
+    window->settings.TastiTreD = true;
     const QString style = QString::fromLatin1(c.name);
     if (style == QLatin1String("standard")) window->keyLayout().CancTastierino();
     if (style == QLatin1String("reduced")) window->keyLayout().FaiTastieraRidotta();
@@ -93,8 +93,8 @@ TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
   }
   App().menuBar().item(QStringLiteral("AspettoTastieraestesa"))->setChecked(true);
   auto window = std::make_unique<Finestra1>();
-  window->TipoSpazioTasti = QStringLiteral("nessuno");
-  window->ToolbarAttiva = QStringLiteral("acceso");
+  window->settings.TipoSpazioTasti = KeyGap::None;
+  window->settings.ToolbarAttiva = true;
   window->setLeft(40);
   window->setTop(40);
   window->setWidth(616);
