@@ -201,8 +201,7 @@ void app::Event_Open() {
   check("AspettoTastieraestesa", true);
 
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
-  if (!keyboard.settings.EffettoScomparsa)
-    keyboard.Show();
+  if (!keyboard.settings.EffettoScomparsa) keyboard.Show();
   QWindow* shown = keyboard.isVisible() ? keyboard.windowHandle() : nullptr;
   if (!shown) {
     finishOpen();
@@ -218,7 +217,7 @@ void app::finishOpen() {
   // Font submenu: the designed item carries the first installed font, and one further
   // item per font follows it, in the order of the font list.
   fillFontMenu(*menuBar_, QFontDatabase::families());
-  if (StatusItemOA == QLatin1String("acceso")) CreaStatusitemOA();
+  if (StatusItemOA) CreaStatusitemOA();
   openFinished_ = true;
 }
 

@@ -22,10 +22,6 @@ QFont systemFont(const QWidget* widget) {
   return f;
 }
 
-bool on(const QString& setting) {
-  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 AvvisoZoom::AvvisoZoom(Finestra1& keyboard, QWidget* parent)

@@ -27,10 +27,6 @@ namespace {
 constexpr int kWidth = 501;
 constexpr int kHeight = 350;
 
-bool on(const QString& setting) {
-  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 // The first installed family of the list, else the desktop's own font; asked once.
 // The font database names a family with its foundry where several have it
 // ("Z003 [urw]"), so the family that a request gets is compared.

@@ -28,10 +28,6 @@ constexpr char kNoPassword[] =
 
 bool ticked(MenuItem* item) { return item && item->Checked(); }
 
-bool on(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 // F1 to F15 (elements 69 to 75 and 77 to 84 of the key array) and Esc.
 void setFunctionKeys(Finestra1& k, bool enabled) {
   for (int i = 69; i <= 84; ++i) {

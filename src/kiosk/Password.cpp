@@ -32,10 +32,6 @@ constexpr int kButtonsFromBottom = 36;
 constexpr char kWrong[] = "This password is wrong.";
 constexpr char kNotSaved[] = "The kiosk password could not be saved.";
 
-bool on(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 QFont systemFont(const QWidget* widget) {
   QFont f = widget->font();
   f.setPixelSize(12);
@@ -62,7 +58,7 @@ void suspendMiniTimers(bool suspend) {
 
 // The status-bar item is built afresh only when the user has it switched on.
 void rebuildStatusItem() {
-  if (on(App().StatusItemOA)) App().CreaStatusitemOA();
+  if (App().StatusItemOA) App().CreaStatusitemOA();
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kFadeMs = 120;
 
-bool on(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 // The keyboard window's self-minimizing timers, when the keyboard exists and the
 // self-minimizing keyboard is on.
 void enableMiniTimers(bool enabled) {
@@ -214,8 +210,10 @@ void FinestraLabel::Event_Open() {
   const labels::LabelsStore store = labels::LabelsStore::current();
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   fillGroups(store.listGroups());
-  StaticText1->setText(keyboard.settings.GruppoSel.isEmpty() ? QStringLiteral("none") : keyboard.settings.GruppoSel);
-  if (!labels::noGroup(keyboard.settings.GruppoSel)) selectRowNamed(ListBox2, keyboard.settings.GruppoSel);
+  StaticText1->setText(keyboard.settings.GruppoSel.isEmpty() ? QStringLiteral("none")
+                                                             : keyboard.settings.GruppoSel);
+  if (!labels::noGroup(keyboard.settings.GruppoSel))
+    selectRowNamed(ListBox2, keyboard.settings.GruppoSel);
   labels::enableMiniTimers(false);
   keyboard.input().PortaInPrimoPiano();
 }

@@ -26,9 +26,6 @@
 #include "preferences/PrefsSupport.h"
 #include "preferences/TabPanel.h"
 
-using prefs::isOn;
-using prefs::onOff;
-
 void Preferenze::PushButton1_Action() {
   if (closing_) return;
   closing_ = true;
@@ -100,10 +97,10 @@ void Preferenze::PushButton1_Action() {
   }
 
   if (CheckBox12->isChecked()) {
-    application.StatusItemOA = onOff(true);
+    application.StatusItemOA = true;
     application.CreaStatusitemOA();
   } else {
-    if (isOn(application.StatusItemOA)) application.StatusItemOA = onOff(false);
+    application.StatusItemOA = false;
     // A shown item goes also when the setting was already off (kiosk mode can build one).
     if (application.MenuTastiera && !application.MenuTastiera->isClosed())
       application.MenuTastiera->close();

@@ -13,8 +13,6 @@
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 
-using prefs::isOn;
-
 void Preferenze::PushButton2_Action() {
   if (closing_) return;
   closing_ = true;

@@ -19,7 +19,6 @@
 #include "preferences/PrefsSupport.h"
 #include "preferences/TabPanel.h"
 
-using prefs::isOn;
 using prefs::same;
 
 namespace {
@@ -100,14 +99,16 @@ void Preferenze::Event_Open() {
   Slider8->setValue(k.TimerRitardoInizioMultiClick->Period());
   Slider9->setValue(k.TimerMultiClick->Period());
 
-  if (isOn(App().StatusItemOA)) CheckBox12->setChecked(true);
+  if (App().StatusItemOA) CheckBox12->setChecked(true);
   TabPanel1->setValue(
       std::clamp(PreferencesKey::of(k).TabSelezionato(), 0, TabPanel1->count() - 1));
-  (k.settings.FunzioneCloseButton == CloseBoxAction::Hide ? RadioButton2 : RadioButton7)->setChecked(true);
+  (k.settings.FunzioneCloseButton == CloseBoxAction::Hide ? RadioButton2 : RadioButton7)
+      ->setChecked(true);
   CheckBox14->setChecked(k.settings.TastoZoomEnabled);
 
   QRadioButton* const sizes[] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
-  if (k.settings.Finestra2size >= 3 && k.settings.Finestra2size <= 6) sizes[k.settings.Finestra2size - 3]->setChecked(true);
+  if (k.settings.Finestra2size >= 3 && k.settings.Finestra2size <= 6)
+    sizes[k.settings.Finestra2size - 3]->setChecked(true);
 
   if (k.settings.TastieraDentroSchermo) CheckBox15->setChecked(true);
   if (k.settings.MostraInTuttiSpaces) CheckBox17->setChecked(true);

@@ -12,8 +12,6 @@
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
 
-using prefs::isOn;
-
 namespace {
 
 void disableStatusItem() {

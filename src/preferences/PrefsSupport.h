@@ -5,14 +5,10 @@
 
 namespace prefs {
 
-// An on/off setting is on only when it reads "acceso" (letter case ignored).
-inline bool isOn(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
+// Letter case ignored.
 inline bool same(const QString& value, const char* text) {
   return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
 }
-inline QString onOff(bool on) { return on ? QStringLiteral("acceso") : QStringLiteral("spento"); }
 
 // The rows of the sound pop-ups after the design row "None" and a separator (rows 2-9).
 inline constexpr const char* kSoundNames[] = {"ClickWave", "Block",   "Whitenoise",    "Whip",

@@ -13,16 +13,6 @@
 
 namespace behaviour {
 
-bool on(const QString& value) {
-  return value.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
-bool same(const QString& value, const char* text) {
-  return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
-}
-
-bool offOrEmpty(const QString& value) { return value.isEmpty() || same(value, "spento"); }
-
 bool preferencesVisible() {
   // The Preferences window is looked up among the shown windows, so that asking never
   // builds it.

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that the keyboard window's behaviour shares between its files: the
-// on/off test of the settings, the Preferences window's visibility, the main screen's
-// available area, the mini window's size table and its transparency scale.
+// Preferences window's visibility, the main screen's available area, the mini window's
+// size table and its transparency scale.
 
 #include <QImage>
 #include <QRect>
@@ -10,13 +10,6 @@
 class Finestra2;
 
 namespace behaviour {
-
-// "acceso", letter case ignored: the settings that count an empty value as off.
-bool on(const QString& value);
-// Letter case ignored, as every string test of the program.
-bool same(const QString& value, const char* text);
-// The settings that count only "spento" (or an empty value) as off.
-bool offOrEmpty(const QString& value);
 
 // Whether the Preferences window is shown; never builds it (a window that does not
 // exist is not visible).

@@ -7,12 +7,6 @@
 
 namespace input {
 
-// On/off settings are "acceso" when on; like every string test of the program the
-// comparison ignores letter case, and any other value (the empty one too) is off.
-inline bool isOn(const QString& setting) {
-  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
 inline platform::KeyPoster& keys() { return platform::Platform::instance().keys(); }
 
 // The layout in which Option types hex digits: a typed key leaves Option latched there

@@ -233,11 +233,9 @@ void readDwell(Finestra1& w, const QString& text) {
     setPeriod(timer, dwell);
 }
 
-QString writeStatusItem(const Finestra1&) {
-  return settings::flagWord(settings::readFlag(App().StatusItemOA));
-}
+QString writeStatusItem(const Finestra1&) { return settings::flagWord(App().StatusItemOA); }
 void readStatusItem(Finestra1&, const QString& text) {
-  App().StatusItemOA = settings::flagWord(settings::readFlag(text));
+  App().StatusItemOA = settings::readFlag(text);
 }
 
 void readMiniSize(Finestra1& w, const QString& text) {
@@ -618,7 +616,7 @@ void applyFirstStart(Finestra1& w) {
   setChecked("KeyboardMidSize", true);
   w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), 4);
   w.keyLayout().RidimensionaTastiera();
-  App().StatusItemOA = settings::flagWord(false);
+  App().StatusItemOA = false;
   windowkit::setHasCollapseBox(w, false);
   w.keyLayout().setSpazioTasti(0);
   windowkit::setHideOnFullScreen(w, false);

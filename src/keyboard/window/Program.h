@@ -36,8 +36,8 @@ class Program : public QObject {
   QString CartellaEtichette;
   // The status-bar item; null while there is none.
   std::unique_ptr<platform::StatusItem> MenuTastiera;
-  // "acceso" when the status-bar item is wanted.
-  QString StatusItemOA;
+  // Whether the status-bar item is wanted.
+  bool StatusItemOA = false;
   // The kiosk-mode password as the kiosk code keeps it; empty when none is set.
   QString PasswordSafeMode;
   // True while the password window was opened by the Preferences window's OK.

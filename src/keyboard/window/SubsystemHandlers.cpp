@@ -15,14 +15,7 @@ void Finestra1::ApriPasswordKioskMode() { emit kioskPasswordFileRequested(); }
 
 void Finestra1::ChiudiDashboardPerUscita() { emit dashboardCloseForQuitRequested(); }
 
-namespace {
-
-// "acceso", letter case ignored, as every on/off setting.
-bool isOn(const QString& setting) {
-  return setting.compare(QLatin1String("acceso"), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The Dash key.
 

@@ -94,7 +94,7 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_EQ(w.TimerMultiClick->Period(), 300);
   EXPECT_EQ(w.TimerAperturaKeyboard->Period(), 2500);
 
-  EXPECT_EQ(App().StatusItemOA, QStringLiteral("acceso"));
+  EXPECT_TRUE(App().StatusItemOA);
   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Hide);
   EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("Lavoro"));
   EXPECT_EQ(w.settings.DashLeft, -44);
@@ -346,7 +346,7 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
   EXPECT_TRUE(AppFixture::checked("KeyboardMidSize"));
   EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
-  EXPECT_EQ(App().StatusItemOA, QStringLiteral("spento"));
+  EXPECT_FALSE(App().StatusItemOA);
   EXPECT_EQ(w.settings.TempoMenuContestuali, 5);
   EXPECT_TRUE(w.settings.ToolbarAttiva);
   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Close);

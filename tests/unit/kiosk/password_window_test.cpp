@@ -247,7 +247,7 @@ TEST_F(PasswordWindow, TheStatusItemIsRebuiltOnlyWhenSwitchedOn) {
   for (const bool wanted : {false, true}) {
     SCOPED_TRACE(wanted ? "status item on" : "status item off");
     App().MenuTastiera.reset();
-    App().StatusItemOA = wanted ? "acceso" : "spento";
+    App().StatusItemOA = wanted;
     openEnableForm();
     submit("pw", "pw");
     ASSERT_TRUE(kioskOn());

@@ -153,21 +153,21 @@ TEST_F(Applying, OkGivesTheMiniWindowTheChosenSizeAndPicture) {
 }
 
 TEST_F(Applying, TheStatusItemFollowsItsBox) {
-  App().StatusItemOA = "spento";
+  App().StatusItemOA = false;
   Preferenze& on = openFromPrefKey();
   on.CheckBox12->setChecked(true);
   on.PushButton1->click();
-  EXPECT_EQ(App().StatusItemOA, "acceso");
+  EXPECT_TRUE(App().StatusItemOA);
   ASSERT_TRUE(App().MenuTastiera);
   EXPECT_FALSE(App().MenuTastiera->isClosed());
   EXPECT_TRUE(App().MenuTastiera->isEnabled());
 
   // An item shown while the setting is off (kiosk mode builds one) goes too.
-  App().StatusItemOA = "spento";
+  App().StatusItemOA = false;
   Preferenze& off = openFromPrefKey();
   EXPECT_FALSE(App().MenuTastiera->isEnabled());
   off.PushButton1->click();
-  EXPECT_EQ(App().StatusItemOA, "spento");
+  EXPECT_FALSE(App().StatusItemOA);
   EXPECT_TRUE(App().MenuTastiera->isClosed());
 }
 

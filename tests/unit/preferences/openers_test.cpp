@@ -39,7 +39,7 @@ TEST_F(Openers, EachOpenerHidesTheKeyboardAndShowsTheWindow) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    App().StatusItemOA = "acceso";
+    App().StatusItemOA = true;
     App().CreaStatusitemOA();
     keyboard().Show();
     mini().Show();
