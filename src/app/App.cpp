@@ -26,6 +26,7 @@
 #include "keyboard/window/Finestra2.h"
 #include "kiosk/KioskMode.h"
 #include "kiosk/Password.h"
+#include "labels/LabelDialogs.h"
 #include "labels/LabelsKey.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/MenuBarModel.h"
@@ -245,6 +246,9 @@ void app::connectKeyboard(Finestra1& keyboard) {
   auto* labelsKey = new LabelsKey(keyboard);
   connect(&keyboard, &Finestra1::labelsMenuRequested, labelsKey, &LabelsKey::TastoLabel_MouseDown);
   connect(&keyboard, &Finestra1::labelChosen, labelsKey, &LabelsKey::TastoLabel_Action);
+  connect(&keyboard, &Finestra1::recoveredLabelDraftsToTell, this, [this] {
+    if (const QString drafts = labels::recoveredDrafts(); !drafts.isEmpty()) inform(drafts);
+  });
 
   auto* preferencesKey = new PreferencesKey(keyboard);
   connect(&keyboard, &Finestra1::preferencesRequested, preferencesKey,

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/App.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
@@ -22,8 +21,9 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra1.h"
-#include "kiosk/Kiosk.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/KioskState.h"
+#include "keyboard/window/MenuItems.h"
+#include "keyboard/window/Program.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void QuitFlow::richiediUscita() {
     return;
   }
   // Queued: this handler is still deciding the close that is under way.
-  QTimer::singleShot(0, &App(), [] { app::Quit(); });
+  QTimer::singleShot(0, &App(), [] { Program::Quit(); });
 }
 
 bool QuitFlow::CancelClose(bool appQuitting) {

@@ -8,7 +8,7 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "kiosk/Kiosk.h"
+#include "keyboard/window/KioskState.h"
 #include "platform/Platform.h"
 
 ScreenKeeper::ScreenKeeper(Finestra1& window) : w_(window) {}

@@ -4,7 +4,6 @@
 
 #include "keyboard/behaviour/TitleBar.h"
 
-#include "app/App.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Timer.h"
@@ -13,7 +12,8 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
+#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -118,5 +118,6 @@ void TitleBarBehaviour::SrotolaFinestra() {
     w_.TimerAperturaKeyboard->setMode(0);
     w_.TimerChiusuraKeyboard->setMode(2);
   }
-  w_.setHeight(notesOpen() ? w_.settings.AltezzaFinAppunti : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+  w_.setHeight(notesOpen() ? w_.settings.AltezzaFinAppunti
+                           : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
 }

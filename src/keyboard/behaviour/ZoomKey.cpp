@@ -9,7 +9,7 @@
 #include "framework/Timer.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include <QTextEdit>
 
-#include "app/App.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "keyboard/behaviour/FocusRule.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 
 namespace {

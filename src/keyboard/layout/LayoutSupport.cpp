@@ -1,7 +1,7 @@
 #include "keyboard/layout/LayoutSupport.h"
 
-#include "app/App.h"
 #include "framework/Menu.h"
+#include "keyboard/window/Program.h"
 
 namespace layout {
 

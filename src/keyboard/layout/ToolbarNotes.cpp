@@ -2,11 +2,11 @@
 
 #include <QTextEdit>
 
-#include "app/App.h"
 #include "framework/Controls.h"
 #include "keyboard/behaviour/TitleBar.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
+#include "keyboard/window/Program.h"
 
 void KeyLayout::CancAppunti() {
   for (QWidget* c : std::initializer_list<QWidget*>{w_.CampoTesto, w_.tastoLeggi}) {

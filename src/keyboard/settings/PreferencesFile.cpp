@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/App.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Menu.h"
@@ -22,6 +21,7 @@
 #include "keyboard/settings/Settings.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/Program.h"
 
 namespace prefs {
 

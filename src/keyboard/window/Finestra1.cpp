@@ -15,7 +15,6 @@
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
-#include "labels/LabelDialogs.h"
 
 Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
@@ -85,7 +84,7 @@ void Finestra1::Event_Open() {
     ImpostaDefault();
   }
   if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty()) App().inform(recovered);
-  if (const QString drafts = labels::recoveredDrafts(); !drafts.isEmpty()) App().inform(drafts);
+  emit recoveredLabelDraftsToTell();
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.
   const int fin2Top = settings.Fin2Top;
@@ -96,8 +95,7 @@ void Finestra1::Event_Open() {
     platform::Platform::instance().effects().setTransparency(this, settings.LivelloTrasparenza);
   }
 
-  if (settings.TastoZoomEnabled && self.TastoZoom)
-    self.TastoZoom->setEnabled(true);
+  if (settings.TastoZoomEnabled && self.TastoZoom) self.TastoZoom->setEnabled(true);
 
   AssegnaKeycode();
   input().FollowCapsLock();

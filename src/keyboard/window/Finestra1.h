@@ -372,6 +372,9 @@ class Finestra1 : public Window {
   void labelsMenuRequested();
   // A row of the Labels key's pop-up was chosen.
   void labelChosen();
+  // The open sequence has told the notes that a shutdown recovered; the label drafts
+  // that one recovered are told now, in the same order.
+  void recoveredLabelDraftsToTell();
   // The Pref key was clicked.
   void preferencesRequested();
   // The Pref key's dwell timer elapsed.

@@ -13,7 +13,7 @@
 #include "keyboard/behaviour/Transitions.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "menus/MenuItems.h"
+#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -92,5 +92,5 @@ class Program : public QObject {
   QList<QPointer<QWidget>> messages_;
 };
 
-// The application object; valid once app::start() has run.
+// The application object; valid once the application has registered itself at start.
 Program& App();

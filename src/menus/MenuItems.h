@@ -1,3 +1,0 @@
-#pragma once
-// Forwarding header: the menu items by name are keyboard/window/MenuItems.h.
-#include "keyboard/window/MenuItems.h"
