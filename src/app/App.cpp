@@ -137,7 +137,7 @@ void app::start() {
     connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
       beginSystemQuit();
       if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
-        keyboard->SalvaAppuntiInUscita();
+        keyboard->notes().SalvaAppuntiInUscita();
         keyboard->RegistraPref();
       }
     });
@@ -177,7 +177,7 @@ void app::continueSystemQuit() {
 
 void app::forceQuit() {
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
-    keyboard->SalvaAppuntiInUscita();
+    keyboard->notes().SalvaAppuntiInUscita();
     keyboard->RegistraPref();
   }
   Chiudi = true;  // the close handlers let everything close now

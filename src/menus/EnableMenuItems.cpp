@@ -79,7 +79,7 @@ void Event_EnableMenuItems(MenuBar& bar) {
   const bool usable = windowsFree && kioskOff;
   const MenuItem* notesItem = rules.item("AppuntiAttiva");
   const bool notesOpen = notesItem && notesItem->Checked();
-  const bool notesChanged = keyboard && keyboard->TestoCambiato;
+  const bool notesChanged = keyboard && keyboard->notes().TestoCambiato();
   const bool toolbarHidden = keyboard && !keyboard->settings.ToolbarAttiva;
   const qsizetype screens = QGuiApplication::screens().size();
 

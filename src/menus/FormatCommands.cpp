@@ -23,9 +23,9 @@ namespace {
 // plain text only, so the notes keep their changed state as it was.
 void merge(QTextEdit& notes, const QTextCharFormat& format) {
   auto* window = qobject_cast<Finestra1*>(notes.window());
-  const bool changed = window ? window->TestoCambiato : false;
+  const bool changed = window ? window->notes().TestoCambiato() : false;
   notes.mergeCurrentCharFormat(format);
-  if (window) window->TestoCambiato = changed;
+  if (window) window->notes().setTestoCambiato(changed);
 }
 
 // Points as Qt counts them for a size that is a number of pixels on this screen.

@@ -102,23 +102,23 @@ bool _ArchivioApri_Action() {
   }
   window.notesArea().setPlainText(text);
   window.setTitle(QFileInfo(path).fileName());
-  window.Documento = path;
+  window.notes().setDocumento(path);
   // After the text: replacing it marks the notes as changed.
-  window.TestoCambiato = false;
+  window.notes().setTestoCambiato(false);
   return false;
 }
 
 bool _ArchivioRegistra_Action() {
-  keyboard().RegistraFile();
+  keyboard().notes().RegistraFile();
   return false;
 }
 
 bool _ArchivioRegistracome_Action() {
   Finestra1& window = keyboard();
-  window.Documento.clear();  // so that the save asks for a file
+  window.notes().setDocumento(QString());  // so that the save asks for a file
   // The keyboard stays on screen: without a physical keyboard, its keys are the only way
   // to type the file's name.
-  window.RegistraFile();
+  window.notes().RegistraFile();
   return false;
 }
 

@@ -30,7 +30,7 @@ namespace {
 // The notes need saving when the notes area is open and its text changed.
 bool notesNeedSaving(const Finestra1& keyboard) {
   const MenuItem* notes = AppuntiAttiva();
-  return notes && notes->Checked() && keyboard.TestoCambiato;
+  return notes && notes->Checked() && keyboard.notes().TestoCambiato();
 }
 
 // The failed write of the settings: Retry, or Quit Anyway (also the answer of Escape,
@@ -94,13 +94,14 @@ bool QuitFlow::ChiediSalvataggio() {
   beep();
   const QString answer = App().askToSaveNotes(w_);
   if (answer == QLatin1String("NonRegistrare")) {
-    w_.TestoCambiato = false;
+    w_.notes().setTestoCambiato(false);
     return true;
   }
   // "Save" that saved nothing (the save dialog was cancelled, or the write failed and
   // the notes writer told the user) keeps the program running, as "Cancel" does; so
   // does a prompt left without an answer, so that the notes are never lost.
-  if (answer == QLatin1String("Registra") && w_.RegistraFile() && !w_.Documento.isEmpty())
+  if (answer == QLatin1String("Registra") && w_.notes().RegistraFile() &&
+      !w_.notes().Documento().isEmpty())
     return true;
   w_.Show();
   return false;
@@ -137,7 +138,7 @@ bool QuitFlow::ChiudiPerUscita() {
   // nobody to answer a question: changed notes go to their document or a recovery
   // file, the settings are written, and nothing is asked or faded.
   if (App().quitBySystem()) {
-    w_.SalvaAppuntiInUscita();
+    w_.notes().SalvaAppuntiInUscita();
     w_.RegistraPref();
     App().closeSavePrompt();
     return false;

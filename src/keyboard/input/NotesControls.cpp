@@ -48,5 +48,5 @@ void KeyInput::NotesTextChanged() {
   const QString text = w_.CampoTesto->toPlainText();
   if (text == notesText_) return;
   notesText_ = text;
-  w_.TestoCambiato = true;
+  w_.notes().setTestoCambiato(true);
 }

@@ -20,6 +20,7 @@ Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
   behaviour_ = std::make_unique<WindowBehaviour>(*this);
   input_ = std::make_unique<KeyInput>(*this);
+  notes_ = std::make_unique<NotesDocument>(*this);
   Layout();
   CreateControls();
   input().FollowLayoutReports();
@@ -83,7 +84,8 @@ void Finestra1::Event_Open() {
   } else {
     ImpostaDefault();
   }
-  if (const QString recovered = AppuntiRecuperati(); !recovered.isEmpty()) App().inform(recovered);
+  if (const QString recovered = NotesDocument::AppuntiRecuperati(); !recovered.isEmpty())
+    App().inform(recovered);
   emit recoveredLabelDraftsToTell();
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.

@@ -12,6 +12,7 @@
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
+#include "keyboard/notes/NotesDocument.h"
 #include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
@@ -33,10 +34,6 @@ class Finestra1 : public Window {
   int BordoDestro = 0;        // right edge of the main screen's available area
   int p = 0;                  // transparency set-up handle
   QString LarghezzaTastiera;  // text of the width line as read
-
-  // Notes document.
-  bool TestoCambiato = false;
-  QString Documento;  // path of the notes document; empty when there is none
 
  protected:
  public:
@@ -311,12 +308,6 @@ class Finestra1 : public Window {
   // Writes the preferences file from the current state, replacing it atomically; a
   // failed write keeps the previous file and returns false, with the reason in `error`.
   bool RegistraPref(QString* error = nullptr);
-  // The quit's care of changed notes when nobody can be asked: they go to their
-  // document, or to a recovery file in the preferences folder that the next start names.
-  void SalvaAppuntiInUscita();
-  // The message that names the notes a shutdown recovered since the last start (the list
-  // is forgotten once read); empty when there were none.
-  static QString AppuntiRecuperati();
   // Brings the window inside the available area when less than its title strip and
   // half its keys would show there.
   void PortaDentroSchermo();
@@ -349,19 +340,16 @@ class Finestra1 : public Window {
  public:
   // ==== END key input (keyboard/input) ====
 
-  // ==== BEGIN notes document writer (keyboard/notes) ====
-  // Saves the plain text of CampoTesto into Documento, or, when there is none, into a
-  // file picked in the save dialog (which then becomes Documento and the window title).
-  // The file holds exactly the notes text. Returns true when the text was written;
-  // false when the dialog was cancelled or the write failed. After a failed write the
-  // user has been told, TestoCambiato stays true and Documento keeps the chosen file.
-  bool RegistraFile();
-  // The save dialog: the path chosen, or an empty string when the user cancels.
-  // Tests put their own in its place.
-  std::function<QString(QWidget* parent, const QString& proposedName)> SaveDialog;
-  // Tells the user that the notes could not be saved; tests put their own in its place.
-  std::function<void(QWidget* parent, const QString& message)> SaveFailedMessage;
-  // ==== END notes document writer (keyboard/notes) ====
+  // ==== BEGIN notes document (keyboard/notes) ====
+  // Whether the notes changed, their file, and the writers that keep them.
+  NotesDocument& notes() { return *notes_; }
+  const NotesDocument& notes() const { return *notes_; }
+
+ private:
+  std::unique_ptr<NotesDocument> notes_;
+
+ public:
+  // ==== END notes document (keyboard/notes) ====
 
   // ==== BEGIN menus and status-bar item (menus) ====
   // The Labels key's and the Pref key's requests (their handlers only signal): the

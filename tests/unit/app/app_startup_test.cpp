@@ -177,8 +177,8 @@ TEST_F(Startup, TerminationSignalTakesTheQuitPath) {
 TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
   openProgram();
   keyboard().notesArea().setPlainText(QStringLiteral("unsaved words"));
-  keyboard().TestoCambiato = true;
-  keyboard().SalvaAppuntiInUscita();
+  keyboard().notes().setTestoCambiato(true);
+  keyboard().notes().SalvaAppuntiInUscita();
   const QDir folder(preferencesFolder());
   const QStringList recovered = folder.entryList({QStringLiteral("Recovered notes *.txt")});
   ASSERT_EQ(recovered.size(), 1);

@@ -228,9 +228,9 @@ TEST_F(NotesSpelling, TheNotesAreaMarksWordsWithoutMarkingTheNotesChanged) {
   qputenv("LANG", "en_US.UTF-8");
   QTextEdit& notes = keyboard().notesArea();
   notes.setPlainText("teh cat");
-  keyboard().TestoCambiato = false;
+  keyboard().notes().setTestoCambiato(false);
   EXPECT_EQ(marked(notes), QStringList({"teh"}));
-  EXPECT_FALSE(keyboard().TestoCambiato);
+  EXPECT_FALSE(keyboard().notes().TestoCambiato());
 }
 
 TEST_F(NotesSpelling, TheLabelTextOfTheLabelDialogIsChecked) {

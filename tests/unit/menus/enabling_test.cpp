@@ -130,7 +130,7 @@ TEST_F(EnablingRules, FollowTheWindowsKioskModeAndTheNotes) {
       other->show();
     }
     item("AppuntiAttiva")->setChecked(c.notesOpen);
-    keyboard().TestoCambiato = c.notesChanged;
+    keyboard().notes().setTestoCambiato(c.notesChanged);
 
     std::set<std::string> expected;
     const auto add = [&expected](const std::set<std::string>& group) {
@@ -183,11 +183,11 @@ TEST_F(EnablingRules, ToolbarItemTextFollowsTheToolbarSettingWhileUsable) {
 TEST_F(EnablingRules, ADisabledCommandDoesNotRunThroughItsShortcut) {
   // Save with the notes closed: the rules leave it disabled, so no save dialog opens.
   int dialogs = 0;
-  keyboard().SaveDialog = [&dialogs](QWidget*, const QString&) {
+  keyboard().notes().SaveDialog = [&dialogs](QWidget*, const QString&) {
     ++dialogs;
     return QString();
   };
-  keyboard().TestoCambiato = true;
+  keyboard().notes().setTestoCambiato(true);
   item("AppuntiAttiva")->setChecked(false);
   item("ArchivioRegistra")->setEnabled(true);  // as a stale menu state would leave it
   item("ArchivioRegistra")->action()->trigger();

@@ -19,7 +19,7 @@ class FormatCommands : public MenusFixture {
     MenusFixture::SetUp();
     choose("AppuntiAttiva");
     notes().setPlainText("Hello world");
-    keyboard().TestoCambiato = false;
+    keyboard().notes().setTestoCambiato(false);
     selectAll();
   }
 
@@ -68,7 +68,7 @@ TEST_F(FormatCommands, StyleMarksAndSelection) {
     EXPECT_EQ(selection().fontItalic(), c.italic);
     EXPECT_EQ(selection().fontUnderline(), c.underline);
     // Formatting is not part of the notes document.
-    EXPECT_FALSE(keyboard().TestoCambiato);
+    EXPECT_FALSE(keyboard().notes().TestoCambiato());
   }
 }
 

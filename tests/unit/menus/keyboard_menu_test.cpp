@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(StripAndContextMenu, KeyboardMenuFirstOpening,
 
 TEST_F(KeyboardMenu, ShortcutsWorkBeforeTheMenuWasEverOpened) {
   int dialogs = 0;
-  keyboard().SaveDialog = [&dialogs](QWidget*, const QString&) {
+  keyboard().notes().SaveDialog = [&dialogs](QWidget*, const QString&) {
     ++dialogs;
     return QString();
   };
   choose("AppuntiAttiva");
-  keyboard().TestoCambiato = true;
+  keyboard().notes().setTestoCambiato(true);
   QApplication::setActiveWindow(&keyboard());
   QTest::keyClick(&keyboard(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);

@@ -23,7 +23,7 @@ class NotesCommands : public MenusFixture {
     ASSERT_TRUE(folder.isValid());
     choose("AppuntiAttiva");
     ASSERT_TRUE(checked("AppuntiAttiva"));
-    keyboard().SaveFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
+    keyboard().notes().SaveFailedMessage = [this](QWidget*, const QString& m) { messages << m; };
     NotesOpening::of(keyboard()).OpenFailedMessage = [this](QWidget*, const QString& m) {
       messages << m;
     };
@@ -35,7 +35,7 @@ class NotesCommands : public MenusFixture {
   // The user types: the text changes and the notes count as changed.
   void type(const QString& text) {
     notes().setPlainText(text);
-    keyboard().TestoCambiato = true;
+    keyboard().notes().setTestoCambiato(true);
   }
 
   static QByteArray bytesOf(const QString& file) {
@@ -57,15 +57,15 @@ TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
   for (const QString& text : texts) {
     SCOPED_TRACE(text.toStdString());
     const QString file = path("Letter.txt");
-    keyboard().Documento.clear();
-    keyboard().SaveDialog = [&file](QWidget*, const QString& proposed) {
+    keyboard().notes().setDocumento(QString());
+    keyboard().notes().SaveDialog = [&file](QWidget*, const QString& proposed) {
       EXPECT_EQ(proposed, "Doc Orvanta");
       return file;
     };
     type(text);
     choose("ArchivioRegistra");
     EXPECT_EQ(bytesOf(file), text.toUtf8());
-    EXPECT_FALSE(keyboard().TestoCambiato);
+    EXPECT_FALSE(keyboard().notes().TestoCambiato());
 
     type("something else");
     keyboard().setTitle("Orvanta");
@@ -73,8 +73,8 @@ TEST_F(NotesCommands, SavedTextComesBackAsItWasWithTheDocumentsName) {
     choose("ArchivioApri");
     EXPECT_EQ(notes().toPlainText(), text);
     EXPECT_EQ(keyboard().Title(), "Letter.txt");
-    EXPECT_EQ(keyboard().Documento, file);
-    EXPECT_FALSE(keyboard().TestoCambiato);
+    EXPECT_EQ(keyboard().notes().Documento(), file);
+    EXPECT_FALSE(keyboard().notes().TestoCambiato());
     EXPECT_TRUE(keyboard().Visible());
     // Replaced without a question; nothing to save until the next edit.
     App().menuBar().runEnablePass();
@@ -102,7 +102,7 @@ TEST_F(NotesFirstOpening, ADocumentOfAnEarlierRunOpensIntoTheNotes) {
   EXPECT_EQ(k.CampoTesto->toPlainText(), "written yesterday\n");
   EXPECT_TRUE(k.CampoTesto->isVisible());
   EXPECT_EQ(k.Title(), "Letter.txt");
-  EXPECT_FALSE(k.TestoCambiato);
+  EXPECT_FALSE(k.notes().TestoCambiato());
 }
 
 TEST_F(NotesCommands, AFileThatIsNotUtf8IsReadWithoutLosingACharacter) {
@@ -125,7 +125,7 @@ TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
     mini().Hide();
     keyboard().settings.EffettoScomparsa = selfMinimizing;
     type("kept");
-    keyboard().Documento = path("earlier");
+    keyboard().notes().setDocumento(path("earlier"));
     keyboard().setTitle("earlier");
     bool shownMeanwhile = false;
     NotesOpening::of(keyboard()).OpenDialog = [this, &shownMeanwhile](QWidget*) {
@@ -135,9 +135,9 @@ TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
     choose("ArchivioApri");
     EXPECT_TRUE(shownMeanwhile);
     EXPECT_EQ(notes().toPlainText(), "kept");
-    EXPECT_EQ(keyboard().Documento, path("earlier"));
+    EXPECT_EQ(keyboard().notes().Documento(), path("earlier"));
     EXPECT_EQ(keyboard().Title(), "earlier");
-    EXPECT_TRUE(keyboard().TestoCambiato);
+    EXPECT_TRUE(keyboard().notes().TestoCambiato());
     EXPECT_TRUE(keyboard().Visible());
     EXPECT_FALSE(mini().Visible());
   }
@@ -145,7 +145,7 @@ TEST_F(NotesCommands, CancelledOpenChangesNothingAndLeavesTheKeyboardShown) {
 
 TEST_F(NotesCommands, AnUnreadableFileIsToldAndChangesNothing) {
   type("kept");
-  keyboard().Documento = path("earlier");
+  keyboard().notes().setDocumento(path("earlier"));
   // A FIFO is refused, never waited on; a file over 16 MB is refused unread.
   ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
   QFile large(path("large"));
@@ -165,18 +165,18 @@ TEST_F(NotesCommands, AnUnreadableFileIsToldAndChangesNothing) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(why)) << messages[0].toStdString();
     EXPECT_EQ(notes().toPlainText(), "kept");
-    EXPECT_EQ(keyboard().Documento, path("earlier"));
-    EXPECT_TRUE(keyboard().TestoCambiato);
+    EXPECT_EQ(keyboard().notes().Documento(), path("earlier"));
+    EXPECT_TRUE(keyboard().notes().TestoCambiato());
   }
 }
 
 TEST_F(NotesCommands, AFailedSaveIsToldAndTheNotesStayChanged) {
   const QString file = path("no-such-folder/notes");
-  keyboard().Documento = file;
+  keyboard().notes().setDocumento(file);
   type("unsaved");
   choose("ArchivioRegistra");
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_TRUE(keyboard().TestoCambiato);
+  EXPECT_TRUE(keyboard().notes().TestoCambiato());
   EXPECT_FALSE(QFile::exists(file));
   // Save stays on offer.
   App().menuBar().runEnablePass();
@@ -184,28 +184,28 @@ TEST_F(NotesCommands, AFailedSaveIsToldAndTheNotesStayChanged) {
 }
 
 TEST_F(NotesCommands, SaveAsAlwaysAsksAndACancelLeavesNoDocument) {
-  keyboard().Documento = path("earlier");
+  keyboard().notes().setDocumento(path("earlier"));
   type("text");
   // The keyboard stays shown while the dialog asks, so that its keys type the name.
   bool shownMeanwhile = false;
-  keyboard().SaveDialog = [this, &shownMeanwhile](QWidget*, const QString&) {
+  keyboard().notes().SaveDialog = [this, &shownMeanwhile](QWidget*, const QString&) {
     shownMeanwhile = keyboard().Visible();
     return QString();
   };
   choose("ArchivioRegistracome");
   EXPECT_TRUE(shownMeanwhile);
-  EXPECT_TRUE(keyboard().Documento.isEmpty());
-  EXPECT_TRUE(keyboard().TestoCambiato);
+  EXPECT_TRUE(keyboard().notes().Documento().isEmpty());
+  EXPECT_TRUE(keyboard().notes().TestoCambiato());
   EXPECT_TRUE(keyboard().Visible());
   EXPECT_FALSE(QFile::exists(path("earlier")));
 
   const QString file = path("Copy");
-  keyboard().SaveDialog = [&file](QWidget*, const QString&) { return file; };
+  keyboard().notes().SaveDialog = [&file](QWidget*, const QString&) { return file; };
   choose("ArchivioRegistracome");
   EXPECT_EQ(bytesOf(file), QByteArray("text"));
-  EXPECT_EQ(keyboard().Documento, file);
+  EXPECT_EQ(keyboard().notes().Documento(), file);
   EXPECT_EQ(keyboard().Title(), "Copy");
-  EXPECT_FALSE(keyboard().TestoCambiato);
+  EXPECT_FALSE(keyboard().notes().TestoCambiato());
 }
 
 TEST_F(NotesCommands, ActiveNotesSetsTheHeightFromTheKeyPitch) {

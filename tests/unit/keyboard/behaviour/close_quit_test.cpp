@@ -37,15 +37,15 @@ class CloseAndQuit : public BehaviourFixture {
     setChecked("AppuntiAttiva", r.notesChanged);
     if (r.notesChanged) {
       k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
-      k.TestoCambiato = true;
+      k.notes().setTestoCambiato(true);
     }
-    k.Documento.clear();
+    k.notes().setDocumento(QString());
     if (r.path == Path::CloseBox)
       k.settings.AvvisoCancelCloseDisattivato = r.confirmationOff;
     else
       k.settings.AvvisoQuitDisattivato = r.confirmationOff;
     notesFile = QDir(preferencesFolder()).filePath(QStringLiteral("notes.txt"));
-    k.SaveDialog = [this, r](QWidget*, const QString&) {
+    k.notes().SaveDialog = [this, r](QWidget*, const QString&) {
       return r.saveDialogChoosesFile ? notesFile : QString();
     };
     answer = r.button ? press(r.button) : std::function<void(QDialog&)>();
@@ -159,7 +159,7 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
 
 TEST_F(CloseAndQuit, ChangedNotesWithTheNotesAreaClosedAskTheConfirmationInstead) {
   Finestra1& k = keyboard();
-  k.TestoCambiato = true;
+  k.notes().setTestoCambiato(true);
   setChecked("AppuntiAttiva", false);
   k.settings.AvvisoQuitDisattivato = false;
   answer = press("PushButton2");
@@ -181,19 +181,19 @@ TEST_F(CloseAndQuit, FailedNotesWriteCancelsTheQuitAndKeepsTheNotes) {
   k.Show();
   setChecked("AppuntiAttiva", true);
   k.notesArea().setPlainText(QStringLiteral("precious"));
-  k.TestoCambiato = true;
+  k.notes().setTestoCambiato(true);
   // A folder in the way: the notes cannot be written there.
   const QString blocked = QDir(preferencesFolder()).filePath(QStringLiteral("blocked"));
   ASSERT_TRUE(QDir().mkpath(blocked));
-  k.Documento = blocked;
+  k.notes().setDocumento(blocked);
   QStringList messages;
-  k.SaveFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
+  k.notes().SaveFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
   answer = press("Registra");
   for (bool quitting : {false, true}) {
     SCOPED_TRACE(quitting);
     EXPECT_FALSE(quitting ? k.closeForQuit() : k.Close());
     EXPECT_TRUE(k.Visible());
-    EXPECT_TRUE(k.TestoCambiato);
+    EXPECT_TRUE(k.notes().TestoCambiato());
     EXPECT_FALSE(prefsWritten());
     EXPECT_EQ(quitRequests, 0);
   }
@@ -237,10 +237,10 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
     k.Show();
     setChecked("AppuntiAttiva", true);
     k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
-    k.TestoCambiato = true;
+    k.notes().setTestoCambiato(true);
     k.settings.AvvisoQuitDisattivato = false;
     const QDir folder(preferencesFolder());
-    k.Documento = c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString();
+    k.notes().setDocumento(c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString());
     program->beginSystemQuit();
     for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
       QCoreApplication::processEvents();
@@ -270,8 +270,8 @@ TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
     const QDir folder(preferencesFolder());
     const QString document = folder.filePath(QStringLiteral("Letter.txt"));
     ASSERT_TRUE(writeFileAtomically(document, "notes of an earlier run"));
-    k.Documento = document;
-    k.TestoCambiato = true;
+    k.notes().setDocumento(document);
+    k.notes().setTestoCambiato(true);
     if (bySystem) {
       program->beginSystemQuit();
       for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
@@ -293,7 +293,7 @@ TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
 TEST_F(CloseAndQuit, PromptClosedWithoutAnAnswerCancels) {
   Finestra1& k = keyboard();
   setChecked("AppuntiAttiva", true);
-  k.TestoCambiato = true;
+  k.notes().setTestoCambiato(true);
   // Escape, or the prompt's close box.
   answer = [](QDialog& dialog) { dialog.reject(); };
   EXPECT_FALSE(k.closeForQuit());
@@ -304,7 +304,7 @@ TEST_F(CloseAndQuit, PromptClosedWithoutAnAnswerCancels) {
 TEST_F(CloseAndQuit, CancelledPromptIsReusedAndItsAnswerReplaced) {
   Finestra1& k = keyboard();
   setChecked("AppuntiAttiva", true);
-  k.TestoCambiato = true;
+  k.notes().setTestoCambiato(true);
   answer = press("Annulla");
   EXPECT_FALSE(k.closeForQuit());
   RegistraModifiche* first = RegistraModifiche::existing();

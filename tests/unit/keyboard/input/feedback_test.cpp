@@ -245,9 +245,9 @@ TEST_F(InputTest, TheNotesAreMarkedChangedByTypingNotByFormatting) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w().notesArea().setPlainText("some notes");
-    w().TestoCambiato = false;
+    w().notes().setTestoCambiato(false);
     c.edit(w().notesArea());
-    EXPECT_EQ(w().TestoCambiato, c.changed);
+    EXPECT_EQ(w().notes().TestoCambiato(), c.changed);
   }
 }
 

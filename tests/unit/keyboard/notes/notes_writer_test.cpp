@@ -37,11 +37,11 @@ class NotesWriterTest : public testing::Test {
     application->start();
     window = std::make_unique<Finestra1>();
     window->setTitle("Orvanta");
-    window->SaveDialog = [this](QWidget*, const QString& proposedName) {
+    window->notes().SaveDialog = [this](QWidget*, const QString& proposedName) {
       proposedNames.push_back(proposedName);
       return dialogAnswer;
     };
-    window->SaveFailedMessage = [this](QWidget*, const QString& message) {
+    window->notes().SaveFailedMessage = [this](QWidget*, const QString& message) {
       messages.push_back(message);
     };
   }
@@ -54,7 +54,7 @@ class NotesWriterTest : public testing::Test {
   // The notes as the user left them: typed text, changed since the last save.
   void typeNotes(const QString& text) {
     window->notesArea().setPlainText(text);
-    window->TestoCambiato = true;
+    window->notes().setTestoCambiato(true);
   }
   QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -69,10 +69,10 @@ class NotesWriterTest : public testing::Test {
 
 TEST_F(NotesWriterTest, CancelledDialogWritesNothingAndChangesNothing) {
   typeNotes("some notes");
-  EXPECT_FALSE(window->RegistraFile());
+  EXPECT_FALSE(window->notes().RegistraFile());
   EXPECT_EQ(proposedNames, std::vector<QString>({"Doc Orvanta"}));
-  EXPECT_TRUE(window->Documento.isEmpty());
-  EXPECT_TRUE(window->TestoCambiato);
+  EXPECT_TRUE(window->notes().Documento().isEmpty());
+  EXPECT_TRUE(window->notes().TestoCambiato());
   EXPECT_EQ(window->Title(), "Orvanta");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(messages.empty());
@@ -87,16 +87,16 @@ TEST_F(NotesWriterTest, NewDocumentHoldsExactlyTheNotesText) {
                            "caf\u00e9 \u20ac \u00df"};
   for (const QString& text : texts) {
     SCOPED_TRACE(text.toStdString());
-    window->Documento.clear();
+    window->notes().setDocumento(QString());
     window->setTitle("Orvanta");
     dialogAnswer = path("Doc Orvanta");
     typeNotes(text);
 
-    EXPECT_TRUE(window->RegistraFile());
+    EXPECT_TRUE(window->notes().RegistraFile());
     EXPECT_EQ(fileBytes(dialogAnswer), text.toUtf8());
-    EXPECT_EQ(window->Documento, dialogAnswer);
+    EXPECT_EQ(window->notes().Documento(), dialogAnswer);
     EXPECT_EQ(window->Title(), "Doc Orvanta");
-    EXPECT_FALSE(window->TestoCambiato);
+    EXPECT_FALSE(window->notes().TestoCambiato());
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -108,8 +108,8 @@ TEST_F(NotesWriterTest, SavingWhatWasOpenedGivesTheSameBytes) {
   for (int round = 0; round < 3; ++round) {
     // What opening the document does: its whole text into the notes area.
     window->notesArea().setPlainText(QString::fromUtf8(fileBytes(document)));
-    window->Documento = document;
-    ASSERT_TRUE(window->RegistraFile());
+    window->notes().setDocumento(document);
+    ASSERT_TRUE(window->notes().RegistraFile());
     EXPECT_EQ(fileBytes(document), original) << "round " << round;
   }
 }
@@ -117,19 +117,19 @@ TEST_F(NotesWriterTest, SavingWhatWasOpenedGivesTheSameBytes) {
 TEST_F(NotesWriterTest, AssociatedDocumentIsReplacedWithoutDialogAndKeepsTheTitle) {
   const QString document = path("earlier");
   writeBytes(document, "a much longer earlier text that must not survive");
-  window->Documento = document;
+  window->notes().setDocumento(document);
   window->setTitle("Orvanta");
   typeNotes("short");
 
-  EXPECT_TRUE(window->RegistraFile());
+  EXPECT_TRUE(window->notes().RegistraFile());
   EXPECT_TRUE(proposedNames.empty());
   EXPECT_EQ(fileBytes(document), "short");
   EXPECT_EQ(window->Title(), "Orvanta");
-  EXPECT_FALSE(window->TestoCambiato);
+  EXPECT_FALSE(window->notes().TestoCambiato());
 
   // An unchanged text is written again too.
   writeBytes(document, "changed behind our back");
-  EXPECT_TRUE(window->RegistraFile());
+  EXPECT_TRUE(window->notes().RegistraFile());
   EXPECT_EQ(fileBytes(document), "short");
 }
 
@@ -146,21 +146,21 @@ TEST_F(NotesWriterTest, FailedWriteIsReportedAndKeepsTheNotesUnsaved) {
     window->setTitle("Orvanta");
     // The parent of the target is a regular file: the file cannot be created.
     const QString target = path("plainfile/Doc Orvanta");
-    window->Documento = c.associated ? target : QString();
+    window->notes().setDocumento(c.associated ? target : QString());
     dialogAnswer = target;
     typeNotes("precious notes");
 
-    EXPECT_FALSE(window->RegistraFile());
-    EXPECT_TRUE(window->TestoCambiato);
+    EXPECT_FALSE(window->notes().RegistraFile());
+    EXPECT_TRUE(window->notes().TestoCambiato());
     EXPECT_EQ(window->Title(), "Orvanta");
-    EXPECT_EQ(window->Documento, target);  // the next save tries the same file
+    EXPECT_EQ(window->notes().Documento(), target);  // the next save tries the same file
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().contains("could not be saved")) << messages.front().toStdString();
     EXPECT_EQ(fileBytes(path("plainfile")), "x");
 
     // The next save goes to the same file without asking again.
     proposedNames.clear();
-    EXPECT_FALSE(window->RegistraFile());
+    EXPECT_FALSE(window->notes().RegistraFile());
     EXPECT_TRUE(proposedNames.empty());
   }
 }

@@ -351,7 +351,7 @@ TEST_F(TypingTest, WithTheNotesOpenTheKeysTypeIntoTheNotes) {
   EXPECT_TRUE(eventually([&] { return w.CampoTesto->toPlainText() == QLatin1String("no"); }))
       << w.CampoTesto->toPlainText().toStdString();
   EXPECT_EQ(receiver_->text(), QString());
-  EXPECT_TRUE(w.TestoCambiato);
+  EXPECT_TRUE(w.notes().TestoCambiato());
 
   // Closed again, the keyboard no longer takes the focus.
   clickOn(w.FrecciaAppunti);

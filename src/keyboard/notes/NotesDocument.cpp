@@ -1,4 +1,4 @@
-// The notes document writer of the keyboard window.
+#include "keyboard/notes/NotesDocument.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,32 +38,34 @@ void tellSaveFailed(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-bool Finestra1::RegistraFile() {
+NotesDocument::NotesDocument(Finestra1& window) : w_(window) {}
+
+bool NotesDocument::RegistraFile() {
   // A notes area not built yet holds no text, as one opened and left empty does.
-  const QString text = CampoTesto ? CampoTesto->toPlainText() : QString();
+  const QString text = w_.CampoTesto ? w_.CampoTesto->toPlainText() : QString();
 
   // With no document yet, the user picks one; it stays associated even when the
   // write below fails, so that the next save tries the same file without asking.
-  const bool newDocument = Documento.isEmpty();
+  const bool newDocument = documento_.isEmpty();
   if (newDocument) {
-    Documento = SaveDialog ? SaveDialog(this, kProposedName) : askForFile(this, kProposedName);
-    if (Documento.isEmpty()) return false;  // cancelled: nothing written, nothing changed
+    documento_ = SaveDialog ? SaveDialog(&w_, kProposedName) : askForFile(&w_, kProposedName);
+    if (documento_.isEmpty()) return false;  // cancelled: nothing written, nothing changed
   }
 
   // The file holds exactly the notes text, so that opening it gives the same text back.
   QString error;
-  if (!writeFileAtomically(Documento, text.toUtf8(), &error)) {
-    const QString message = tr("The notes could not be saved to \"%1\".\n\n%2")
-                                .arg(QDir::toNativeSeparators(Documento), error);
+  if (!writeFileAtomically(documento_, text.toUtf8(), &error)) {
+    const QString message = QObject::tr("The notes could not be saved to \"%1\".\n\n%2")
+                                .arg(QDir::toNativeSeparators(documento_), error);
     if (SaveFailedMessage) {
-      SaveFailedMessage(this, message);
+      SaveFailedMessage(&w_, message);
     } else {
-      tellSaveFailed(this, message);
+      tellSaveFailed(&w_, message);
     }
     return false;
   }
-  if (newDocument) setTitle(QFileInfo(Documento).fileName());
-  TestoCambiato = false;
+  if (newDocument) w_.setTitle(QFileInfo(documento_).fileName());
+  testoCambiato_ = false;
   return true;
 }
 
@@ -75,18 +77,18 @@ const QString kRecoveryList = QStringLiteral("Recovered notes.list");
 
 }  // namespace
 
-void Finestra1::SalvaAppuntiInUscita() {
+void NotesDocument::SalvaAppuntiInUscita() {
   // Notes never built were never typed into: nothing to keep, and their document (if
   // any) is left as it is.
-  if (!CampoTesto || !TestoCambiato) return;
-  const QByteArray text = CampoTesto->toPlainText().toUtf8();
+  if (!w_.CampoTesto || !testoCambiato_) return;
+  const QByteArray text = w_.CampoTesto->toPlainText().toUtf8();
   QString error;
-  if (!Documento.isEmpty() && writeFileAtomically(Documento, text, &error)) {
-    TestoCambiato = false;
+  if (!documento_.isEmpty() && writeFileAtomically(documento_, text, &error)) {
+    testoCambiato_ = false;
     return;
   }
-  if (!Documento.isEmpty())
-    qWarning("Orvanta: the notes could not be saved to %s: %s", qPrintable(Documento),
+  if (!documento_.isEmpty())
+    qWarning("Orvanta: the notes could not be saved to %s: %s", qPrintable(documento_),
              qPrintable(error));
   if (text.isEmpty()) return;  // nothing that could be lost
 
@@ -96,13 +98,13 @@ void Finestra1::SalvaAppuntiInUscita() {
     qWarning("Orvanta: the notes could not be recovered: %s", qPrintable(error));
     return;
   }
-  TestoCambiato = false;
+  testoCambiato_ = false;
   qWarning("Orvanta: the unsaved notes were saved to %s", qPrintable(path));
 }
 
-QString Finestra1::AppuntiRecuperati() {
+QString NotesDocument::AppuntiRecuperati() {
   const QStringList paths = takeRecovered(kRecoveryList);
   if (paths.isEmpty()) return {};
-  return tr("When Orvanta last ended, your unsaved notes were kept in:\n\n%1")
+  return QObject::tr("When Orvanta last ended, your unsaved notes were kept in:\n\n%1")
       .arg(paths.join(QLatin1Char('\n')));
 }
