@@ -174,6 +174,6 @@ void QuitFlow::RegistraPrefInUscita() {
     if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
     const QString message = Finestra1::tr("Your settings could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(prefs::filePath()), error);
-    if (!(w_.ChiediRiprova ? w_.ChiediRiprova(message) : askToRetry(&w_, message))) return;
+    if (!(ChiediRiprova ? ChiediRiprova(message) : askToRetry(&w_, message))) return;
   }
 }

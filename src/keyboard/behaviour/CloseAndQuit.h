@@ -2,6 +2,8 @@
 // The keyboard window's close handling: every close request and every quit passes here
 // (see CloseAndQuit.cpp).
 
+#include <QString>
+
 #include <functional>
 
 class Finestra1;
@@ -26,6 +28,9 @@ class QuitFlow {
   // runWindowModal when empty), and the application's quit request (a queued App quit
   // when empty). Tests put their own in place of both.
   std::function<int(QDialog& dialog)> MostraModale;
+  // The failed-write question of the quit: returns true to retry. Tests put their own in
+  // its place.
+  std::function<bool(const QString& message)> ChiediRiprova;
   std::function<void()> RichiestaUscita;
 
  private:

@@ -21,8 +21,8 @@ void ScreenKeeper::TieniDentroSchermo() {
   const QRect area = behaviour::availableArea();
   if (w_.Top() < area.top()) w_.setTop(area.top());
   if (w_.Left() < area.left()) w_.setLeft(area.left());
-  if (w_.BordoGiù - w_.Height() < w_.Top()) w_.setTop(w_.BordoGiù - w_.Height());
-  if (w_.BordoDestro - w_.Width() < w_.Left()) w_.setLeft(w_.BordoDestro - w_.Width());
+  if (w_.BordoGiù() - w_.Height() < w_.Top()) w_.setTop(w_.BordoGiù() - w_.Height());
+  if (w_.BordoDestro() - w_.Width() < w_.Left()) w_.setLeft(w_.BordoDestro() - w_.Width());
 }
 
 void ScreenKeeper::Moved() {
@@ -47,7 +47,6 @@ void ScreenKeeper::Moved() {
 
 void ScreenKeeper::Closed() {
   // The window closes at the end of quitting: nothing we latched or locked stays held
-  // for the system. X11 transparency needs no handle to give back.
+  // for the system.
   platform::Platform::instance().keys().releaseAll();
-  w_.p = 0;
 }

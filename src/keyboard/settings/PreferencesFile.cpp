@@ -93,12 +93,12 @@ constexpr const char* kKioskItems[] = {
 // Positions outside the main screen's available area come back onto it.
 int boundedTop(const Finestra1& w, int top) {
   const QRect area = behaviour::availableArea();
-  return (top - 16 < area.y() || w.BordoGiù < top - 16) ? area.y() + 16 : top;
+  return (top - 16 < area.y() || w.BordoGiù() < top - 16) ? area.y() + 16 : top;
 }
 
 int boundedLeft(const Finestra1& w, int left) {
   const QRect area = behaviour::availableArea();
-  return (left < area.x() || w.BordoDestro < left) ? area.x() : left;
+  return (left < area.x() || w.BordoDestro() < left) ? area.x() : left;
 }
 
 // The mini window stands at the keyboard's place unless it keeps its own position.
@@ -168,7 +168,7 @@ void readLeft(Finestra1& w, const QString& text) {
 
 QString writeWidth(const Finestra1& w) { return QString::number(w.Width()); }
 void readWidth(Finestra1& w, const QString& text) {
-  w.LarghezzaTastiera = text;
+  w.setLarghezzaTastiera(text);
   // Within the style's minimum and the available area's width.
   const QRect area = behaviour::availableArea();
   const int narrowest = std::max(w.MinWidth(), kWidth.lo);
@@ -204,23 +204,23 @@ void ignore(Finestra1&, const QString&) {}
 
 QString writeFreeTop(const Finestra1& w) { return QString::number(w.Top()); }
 void readFreeTop(Finestra1& w, const QString& text) {
-  w.PrefTopLibera = boundedTop(w, number(text, kPosition, 100));
+  w.setPrefTopLibera(boundedTop(w, number(text, kPosition, 100)));
 }
 QString writeFreeLeft(const Finestra1& w) { return QString::number(w.Left()); }
 void readFreeLeft(Finestra1& w, const QString& text) {
-  w.PrefLeftLibera = boundedLeft(w, number(text, kPosition, 100));
+  w.setPrefLeftLibera(boundedLeft(w, number(text, kPosition, 100)));
 }
 
 void readMiniTop(Finestra1& w, const QString& text) {
   const QRect area = behaviour::availableArea();
   int top = number(text, kPosition, 0);
-  if (top < area.y() || w.BordoGiù < top - 16) top = area.y();
+  if (top < area.y() || w.BordoGiù() < top - 16) top = area.y();
   w.settings.Fin2Top = top;
 }
 void readMiniLeft(Finestra1& w, const QString& text) {
   const QRect area = behaviour::availableArea();
   int left = number(text, kPosition, 0);
-  if (left < area.x() || w.BordoDestro < left) left = area.x();
+  if (left < area.x() || w.BordoDestro() < left) left = area.x();
   w.settings.Fin2Left = left;
 }
 
@@ -245,7 +245,7 @@ void readMiniSize(Finestra1& w, const QString& text) {
 
 void showCollapseBox(Finestra1& w) {
   // Systems from 10.7 on have no collapse box to show.
-  if (versionAtLeast(w.VersioneMacOSX, 10, 7))
+  if (versionAtLeast(w.VersioneMacOSX(), 10, 7))
     w.settings.MostraCollapsebox = false;
   else if (w.settings.MostraCollapsebox)
     windowkit::setHasCollapseBox(w, true);

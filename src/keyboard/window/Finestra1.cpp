@@ -41,11 +41,11 @@ void Finestra1::Event_Open() {
   focusRule().seguiFocus();
   quitFlow().CollegaBoxChiusura();
 
-  VersioneMacOSX = platform::Platform::instance().system().systemVersion();
+  versioneMacOSX_ = platform::Platform::instance().system().systemVersion();
 
   if (const QRect area = behaviour::availableArea(); !area.isNull()) {
-    BordoGiù = area.y() + area.height();
-    BordoDestro = area.x() + area.width();
+    bordoGiu_ = area.y() + area.height();
+    bordoDestro_ = area.x() + area.width();
   }
 
   // The labels store, created when nothing of that name exists; a failed creation is not
@@ -57,8 +57,6 @@ void Finestra1::Event_Open() {
       !QFileInfo(App().CartellaGruppi).isSymLink())
     QDir().mkdir(App().CartellaGruppi);
 
-  // X11 needs no per-window set-up for transparency; the handle only marks that it is done.
-  p = 1;
   settings.TempoMenuContestuali = 5;
 
   // What interrupted writes of ours left behind goes first.
@@ -115,8 +113,8 @@ void Finestra1::Event_Open() {
     mini.Hide();
 
   if (settings.Fin2Libera) {
-    setTop(PrefTopLibera);
-    setLeft(PrefLeftLibera);
+    setTop(prefTopLibera_);
+    setLeft(prefLeftLibera_);
     mini.setTop(fin2Top);
     mini.setLeft(fin2Left);
   }

@@ -28,12 +28,14 @@ class Finestra1 : public Window {
   // preferences file or the first-start values.
   Settings settings;
 
-  // Start-up values.
-  QString VersioneMacOSX;     // system version "major.minor"
-  int BordoGiù = 0;           // bottom edge of the main screen's available area
-  int BordoDestro = 0;        // right edge of the main screen's available area
-  int p = 0;                  // transparency set-up handle
-  QString LarghezzaTastiera;  // text of the width line as read
+  // Start-up values, read by the open sequence: the system version ("major.minor") and
+  // the bottom and right edges of the main screen's available area.
+  const QString& VersioneMacOSX() const { return versioneMacOSX_; }
+  int BordoGiù() const { return bordoGiu_; }
+  int BordoDestro() const { return bordoDestro_; }
+  // The text of the preferences file's width line as read.
+  const QString& LarghezzaTastiera() const { return larghezzaTastiera_; }
+  void setLarghezzaTastiera(const QString& text) { larghezzaTastiera_ = text; }
 
  protected:
  public:
@@ -311,8 +313,6 @@ class Finestra1 : public Window {
   // Brings the window inside the available area when less than its title strip and
   // half its keys would show there.
   void PortaDentroSchermo();
-  // The test hook for the failed-write question: returns true to retry.
-  std::function<bool(const QString& message)> ChiediRiprova;
   // The file's 70 lines for the current state.
   QStringList LinesPref() const;
   // Reads the preferences file at `path` and applies its lines in order; false when it
@@ -324,8 +324,20 @@ class Finestra1 : public Window {
   void ImpostaDefault();
 
   // Keyboard position for a free mini window, from lines 23 and 24 as read and bounded.
-  int PrefTopLibera = 0;
-  int PrefLeftLibera = 0;
+  int PrefTopLibera() const { return prefTopLibera_; }
+  int PrefLeftLibera() const { return prefLeftLibera_; }
+  void setPrefTopLibera(int top) { prefTopLibera_ = top; }
+  void setPrefLeftLibera(int left) { prefLeftLibera_ = left; }
+
+ private:
+  QString versioneMacOSX_;
+  int bordoGiu_ = 0;
+  int bordoDestro_ = 0;
+  QString larghezzaTastiera_;
+  int prefTopLibera_ = 0;
+  int prefLeftLibera_ = 0;
+
+ public:
   // ==== END open sequence, preferences file, notes (app) ====
 
   // ==== BEGIN key input (keyboard/input) ====

@@ -80,7 +80,7 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_EQ(w.Top(), 200);
   EXPECT_EQ(w.Left(), 150);
   EXPECT_EQ(w.Width(), 720);
-  EXPECT_EQ(w.LarghezzaTastiera, QStringLiteral("720"));
+  EXPECT_EQ(w.LarghezzaTastiera(), QStringLiteral("720"));
   EXPECT_TRUE(AppFixture::checked("AspettoTastierastandard"));
   EXPECT_FALSE(AppFixture::checked("AspettoTastieraestesa"));
   EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Finestra1& w) {
                    EXPECT_EQ(w.settings.Fin2Top, area().y());
                    EXPECT_EQ(w.settings.Fin2Left, area().x());
-                   EXPECT_EQ(w.PrefTopLibera, area().y() + 16);
+                   EXPECT_EQ(w.PrefTopLibera(), area().y() + 16);
                  }},
         BadInput{"UnknownWords",
                  AppFixture::roundTripWith({{3, "gigante"}, {39, "Minimize"}, {41, "7"}}),

@@ -23,8 +23,8 @@ TEST_F(Screen, MovesArePulledBackInsideTheAvailableArea) {
     QPoint expected;
   } const cases[] = {
       {"above and left", true, false, a.topLeft() - QPoint(40, 30), a.topLeft()},
-      {"past the bottom right", true, false, QPoint(k.BordoDestro - w + 50, k.BordoGiù - h + 9),
-       QPoint(k.BordoDestro - w, k.BordoGiù - h)},
+      {"past the bottom right", true, false, QPoint(k.BordoDestro() - w + 50, k.BordoGiù() - h + 9),
+       QPoint(k.BordoDestro() - w, k.BordoGiù() - h)},
       {"inside stays", true, false, a.topLeft() + QPoint(10, 20), a.topLeft() + QPoint(10, 20)},
       {"switch off", false, false, a.topLeft() - QPoint(40, 30), a.topLeft() - QPoint(40, 30)},
       {"hidden in the mini window", true, true, a.topLeft() - QPoint(40, 30),
@@ -46,9 +46,9 @@ TEST_F(Screen, WindowLargerThanTheAreaEndsOnTheBottomAndRightEdges) {
   k.settings.TastieraDentroSchermo = true;
   // Rolled up, so the resize keeps the size and is only clamped.
   k.titleBar().setFinestraCOLLASSATA(true);
-  k.setSize(k.BordoDestro + 100, k.BordoGiù + 100);
-  EXPECT_EQ(k.Left() + k.Width(), k.BordoDestro);
-  EXPECT_EQ(k.Top() + k.Height(), k.BordoGiù);
+  k.setSize(k.BordoDestro() + 100, k.BordoGiù() + 100);
+  EXPECT_EQ(k.Left() + k.Width(), k.BordoDestro());
+  EXPECT_EQ(k.Top() + k.Height(), k.BordoGiù());
 }
 
 TEST_F(Screen, ZoomBadgeIsBuiltHiddenAndNeverShown) {
