@@ -1,7 +1,10 @@
 #pragma once
-// The main keyboard window. It is also the program's settings model: every subsystem
-// reads and writes its properties directly, and the preferences file persists them.
-// Its handlers are spread over the subsystem folders by theme; all are declared here.
+// The main keyboard window: its controls and their handlers, its settings, and the parts
+// that do the work, each a class of its own folder owned by the window (key input,
+// layout, behaviour, notes). The handlers are defined in keyboard/window and forward to
+// those parts; what a subsystem above the keyboard answers (Preferences, Labels, the
+// dashboard, kiosk mode) the window asks for through its signals, which the application
+// connects when the window is built.
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +25,7 @@ class Finestra1 : public Window {
   explicit Finestra1(QWidget* parent = nullptr);
   ~Finestra1() override;
 
-  // ==== BEGIN settings and state properties (app) ====
+  // ==== BEGIN settings and start-up values (keyboard/settings, keyboard/window) ====
   // The settings that the preferences file keeps (keyboard/settings/Settings.h). A new
   // window starts with their first values until Event_Open fills them from the
   // preferences file or the first-start values.
@@ -37,9 +40,7 @@ class Finestra1 : public Window {
   const QString& LarghezzaTastiera() const { return larghezzaTastiera_; }
   void setLarghezzaTastiera(const QString& text) { larghezzaTastiera_ = text; }
 
- protected:
- public:
-  // ==== END settings and state properties (app) ====
+  // ==== END settings and start-up values (keyboard/settings, keyboard/window) ====
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
   // The window's controls. The window is their Qt parent and deletes them, so the
@@ -306,7 +307,7 @@ class Finestra1 : public Window {
  public:
   // ==== END key geometry and styles (keyboard/layout) ====
 
-  // ==== BEGIN open sequence, preferences file, notes (app) ====
+  // ==== BEGIN open sequence and preferences file (keyboard/window, keyboard/settings) ====
   // Writes the preferences file from the current state, replacing it atomically; a
   // failed write keeps the previous file and returns false, with the reason in `error`.
   bool RegistraPref(QString* error = nullptr);
@@ -338,7 +339,7 @@ class Finestra1 : public Window {
   int prefLeftLibera_ = 0;
 
  public:
-  // ==== END open sequence, preferences file, notes (app) ====
+  // ==== END open sequence and preferences file (keyboard/window, keyboard/settings) ====
 
   // ==== BEGIN key input (keyboard/input) ====
   // What the keys post, their latches and captions, the sounds and the speech; the key
