@@ -107,14 +107,14 @@ void app::start() {
   confirmQuit = [](Finestra1& keyboard, bool closeBox) {
     if (closeBox) {
       AvvisoCancelClose confirmation(keyboard);
-      keyboard.quitFlow().mostraModale(confirmation);
+      keyboard.quitFlow().showModal(confirmation);
     } else {
       AvvisoQuit confirmation(keyboard);
-      keyboard.quitFlow().mostraModale(confirmation);
+      keyboard.quitFlow().showModal(confirmation);
     }
   };
   askToSaveNotes = [](Finestra1& keyboard) {
-    keyboard.quitFlow().mostraModale(RegistraModifiche::get(&keyboard));
+    keyboard.quitFlow().showModal(RegistraModifiche::get(&keyboard));
     // A prompt closed from outside counts as no answer.
     const RegistraModifiche* prompt = RegistraModifiche::existing();
     return prompt ? prompt->PulsantePremuto : QString();
@@ -137,7 +137,7 @@ void app::start() {
     connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
       beginSystemQuit();
       if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
-        keyboard->notes().SalvaAppuntiInUscita();
+        keyboard->notes().SaveNotesOnQuit();
         keyboard->RegistraPref();
       }
     });
@@ -177,7 +177,7 @@ void app::continueSystemQuit() {
 
 void app::forceQuit() {
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
-    keyboard->notes().SalvaAppuntiInUscita();
+    keyboard->notes().SaveNotesOnQuit();
     keyboard->RegistraPref();
   }
   Chiudi = true;  // the close handlers let everything close now
@@ -241,7 +241,7 @@ void app::connectKeyboard(Finestra1& keyboard) {
   auto* dashKey = new DashKey(keyboard);
   connect(&keyboard, &Finestra1::dashboardRequested, dashKey, &DashKey::TastoDashboard_Action);
   connect(&keyboard, &Finestra1::dashboardCloseForQuitRequested, dashKey,
-          &DashKey::ChiudiDashboardPerUscita);
+          &DashKey::CloseDashboardForQuit);
 
   auto* labelsKey = new LabelsKey(keyboard);
   connect(&keyboard, &Finestra1::labelsMenuRequested, labelsKey, &LabelsKey::TastoLabel_MouseDown);

@@ -25,24 +25,24 @@ DashKey& DashKey::of(Finestra1& keyboard) {
   return *key;
 }
 
-Timer& DashKey::AttesaDashboard() {
-  if (!attesaDashboard_) {
-    attesaDashboard_ = new Timer(&k_);
-    attesaDashboard_->setPeriod(kDashboardPauseMs);
-    attesaDashboard_->Action = [this] { MostraSfumato(dashboard()); };
+Timer& DashKey::DashboardPause() {
+  if (!dashboardPause_) {
+    dashboardPause_ = new Timer(&k_);
+    dashboardPause_->setPeriod(kDashboardPauseMs);
+    dashboardPause_->Action = [this] { MostraSfumato(dashboard()); };
   }
-  return *attesaDashboard_;
+  return *dashboardPause_;
 }
 
 void DashKey::TastoDashboard_Action() {
-  if (AttesaDashboard().isCounting()) return;
+  if (DashboardPause().isCounting()) return;
   k_.input().suonaPREFZOOM();
   ScriptDashboard();
   // Building the dashboard opens it, hidden; a saved coordinate applies when above 0.
   if (k_.settings.DashTop > 0) dashboard().setTop(k_.settings.DashTop);
   if (k_.settings.DashLeft > 0) dashboard().setLeft(k_.settings.DashLeft);
   k_.Hide();
-  AttesaDashboard().setMode(1);
+  DashboardPause().setMode(1);
 }
 
 void DashKey::MostraSfumato(Window& window) {
@@ -56,9 +56,9 @@ void DashKey::MostraSfumato(Window& window) {
   fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void DashKey::ChiudiDashboardPerUscita() {
-  const bool opening = attesaDashboard_ && attesaDashboard_->isCounting();
-  if (attesaDashboard_) attesaDashboard_->setMode(0);
+void DashKey::CloseDashboardForQuit() {
+  const bool opening = dashboardPause_ && dashboardPause_->isCounting();
+  if (dashboardPause_) dashboardPause_->setMode(0);
   if (FinestraDashboard* open = SingleInstance<FinestraDashboard>::existing())
     open->closeForQuit();  // stores its position and shows the keyboard
   else if (opening)

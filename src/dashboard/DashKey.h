@@ -22,15 +22,15 @@ class DashKey : public QObject {
   void TastoDashboard_Action();
   // The half-second pause between hiding the keyboard and showing the dashboard; built
   // on first use.
-  Timer& AttesaDashboard();
+  Timer& DashboardPause();
   // On the way out: an open dashboard closes first (its position goes into the settings
   // before they are written) and a pending opening stops, so the keyboard is back.
-  void ChiudiDashboardPerUscita();
+  void CloseDashboardForQuit();
 
   // Shows a window with a fade-in; returns at once while the fade runs.
   static void MostraSfumato(Window& window);
 
  private:
   Finestra1& k_;
-  Timer* attesaDashboard_ = nullptr;
+  Timer* dashboardPause_ = nullptr;
 };

@@ -82,7 +82,7 @@ void FinestraDashboard::CreateControls() {
                      d.width * kDesignUnit, kDesignKeyHeight);
     if (character) {
       key->setIndex(d.index);
-      tasti_[d.index] = key;
+      keyButtons_[d.index] = key;
       key->Action = [this, key] { Tasto_Action(key); };
     } else {
       this->*d.named = key;
@@ -93,8 +93,8 @@ void FinestraDashboard::CreateControls() {
 }
 
 bottone* FinestraDashboard::Tasto(int index) const {
-  if (index < 0 || index >= kTastoSlots) return nullptr;
-  return tasti_[index];
+  if (index < 0 || index >= kKeySlots) return nullptr;
+  return keyButtons_[index];
 }
 
 bool FinestraDashboard::handOverMove(const QPoint& globalPointer) {

@@ -97,9 +97,9 @@ class FinestraDashboard : public Window {
   void Event_MouseExit() override {}
 
  private:
-  using Modificatore = platform::LatchModifier;
-  void ShowLatch(Modificatore m, bool pressed);
-  void LatchClicked(Modificatore m);
+  using LatchKind = platform::LatchModifier;
+  void ShowLatch(LatchKind m, bool pressed);
+  void LatchClicked(LatchKind m);
   void OptionClicked(bool rightKey);
   // The latch of Caps Lock set as the system's lock stands; `refresh` relabels.
   void SyncCapsLock(bool refresh);
@@ -108,15 +108,15 @@ class FinestraDashboard : public Window {
   void ActionKey(const bottone* key);
   void ZoomBoxClicked();
 
-  static constexpr int kTastoSlots = 91;
-  bottone* tasti_[kTastoSlots] = {};
+  static constexpr int kKeySlots = 91;
+  bottone* keyButtons_[kKeySlots] = {};
   QList<bottone*> keys_;
   int layoutPasses_ = 0;
   QSize sizeBeforeZoom_;
   // The modifiers go down before a key in the order they are released after it; a typed
   // key releases them all, Option too under the hex-input layout.
-  LatchSet latches_{{LatchSet::kEventRecordOffsets, LatchSet::PressOrder::AsTheReleases,
-                     /*hexInputKeepsOption=*/false},
-                    {[this](Modificatore m, bool pressed) { ShowLatch(m, pressed); },
-                     [this] { LayoutTastiera(); }}};
+  LatchSet latches_{
+      {LatchSet::kEventRecordOffsets, LatchSet::PressOrder::AsTheReleases,
+       /*hexInputKeepsOption=*/false},
+      {[this](LatchKind m, bool pressed) { ShowLatch(m, pressed); }, [this] { LayoutTastiera(); }}};
 };

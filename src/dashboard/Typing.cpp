@@ -10,25 +10,25 @@
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
 
-void FinestraDashboard::ShowLatch(Modificatore m, bool pressed) {
+void FinestraDashboard::ShowLatch(LatchKind m, bool pressed) {
   switch (m) {
-    case Modificatore::Shift:
+    case LatchKind::Shift:
       TastoShift1->setValue(pressed);
       TastoShift2->setValue(pressed);
       break;
-    case Modificatore::Option:
+    case LatchKind::Option:
       TastoOpt1->setValue(pressed);
       TastoOpt2->setValue(pressed);
       break;
-    case Modificatore::Control:
+    case LatchKind::Control:
       TastoContr1->setValue(pressed);
       TastoContr2->setValue(pressed);
       break;
-    case Modificatore::Command:
+    case LatchKind::Command:
       TastoCom1->setValue(pressed);
       TastoCom2->setValue(pressed);
       break;
-    case Modificatore::Lock:
+    case LatchKind::Lock:
       TastoLock->setValue(pressed);
       break;
   }
@@ -57,28 +57,28 @@ void FinestraDashboard::ActionKey(const bottone* key) {
   Suona();
 }
 
-void FinestraDashboard::LatchClicked(Modificatore m) {
+void FinestraDashboard::LatchClicked(LatchKind m) {
   Suona();
   // Command takes no part in the captions.
-  latches_.click(m, /*recaption=*/m != Modificatore::Command);
+  latches_.click(m, /*recaption=*/m != LatchKind::Command);
 }
 
 void FinestraDashboard::OptionClicked(bool rightKey) {
   Suona();
-  latches_.click(Modificatore::Option, /*recaption=*/true, rightKey);
+  latches_.click(LatchKind::Option, /*recaption=*/true, rightKey);
 }
 
 void FinestraDashboard::SyncCapsLock(bool refresh) { latches_.syncCapsLock(refresh); }
 
-void FinestraDashboard::TastoLock_Action() { LatchClicked(Modificatore::Lock); }
-void FinestraDashboard::TastoShift1_Action() { LatchClicked(Modificatore::Shift); }
-void FinestraDashboard::TastoShift2_Action() { LatchClicked(Modificatore::Shift); }
+void FinestraDashboard::TastoLock_Action() { LatchClicked(LatchKind::Lock); }
+void FinestraDashboard::TastoShift1_Action() { LatchClicked(LatchKind::Shift); }
+void FinestraDashboard::TastoShift2_Action() { LatchClicked(LatchKind::Shift); }
 void FinestraDashboard::TastoOpt1_Action() { OptionClicked(/*rightKey=*/false); }
 void FinestraDashboard::TastoOpt2_Action() { OptionClicked(/*rightKey=*/true); }
-void FinestraDashboard::TastoContr1_Action() { LatchClicked(Modificatore::Control); }
-void FinestraDashboard::TastoContr2_Action() { LatchClicked(Modificatore::Control); }
-void FinestraDashboard::TastoCom1_Action() { LatchClicked(Modificatore::Command); }
-void FinestraDashboard::TastoCom2_Action() { LatchClicked(Modificatore::Command); }
+void FinestraDashboard::TastoContr1_Action() { LatchClicked(LatchKind::Control); }
+void FinestraDashboard::TastoContr2_Action() { LatchClicked(LatchKind::Control); }
+void FinestraDashboard::TastoCom1_Action() { LatchClicked(LatchKind::Command); }
+void FinestraDashboard::TastoCom2_Action() { LatchClicked(LatchKind::Command); }
 
 void FinestraDashboard::TastoTab_Action() { ActionKey(TastoTab); }
 void FinestraDashboard::TastoDel_Action() { ActionKey(TastoDel); }

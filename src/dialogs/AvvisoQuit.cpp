@@ -26,7 +26,7 @@ QFont systemFont(const QWidget* widget, bool bold) {
 
 }  // namespace
 
-AvvisoUscita::AvvisoUscita(Finestra1& keyboard, bool& setting, const char* name)
+QuitWarning::QuitWarning(Finestra1& keyboard, bool& setting, const char* name)
     : keyboard_(keyboard), setting_(setting) {
   setObjectName(QLatin1String(name));
   setWindowTitle(QStringLiteral("Warning!"));
@@ -65,11 +65,11 @@ AvvisoUscita::AvvisoUscita(Finestra1& keyboard, bool& setting, const char* name)
   setTabOrder(PushButton1, PushButton2);
   setTabOrder(PushButton2, CheckBox1);
 
-  connect(PushButton1, &QPushButton::clicked, this, &AvvisoUscita::PushButton1_Action);
+  connect(PushButton1, &QPushButton::clicked, this, &QuitWarning::PushButton1_Action);
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 
-void AvvisoUscita::showEvent(QShowEvent* event) {
+void QuitWarning::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!beeped_) {
     beeped_ = true;
@@ -77,32 +77,33 @@ void AvvisoUscita::showEvent(QShowEvent* event) {
   }
 }
 
-void AvvisoUscita::PushButton1_Action() {
+void QuitWarning::PushButton1_Action() {
   setting_ = CheckBox1->isChecked();
   App().Chiudi = true;
   done(QDialog::Accepted);
 }
 
-void AvvisoUscita::PushButton2_Action() {
+void QuitWarning::PushButton2_Action() {
   App().Chiudi = false;
   done(QDialog::Rejected);
 }
 
-void AvvisoUscita::reject() { PushButton2_Action(); }
+void QuitWarning::reject() { PushButton2_Action(); }
 
 AvvisoQuit::AvvisoQuit(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, keyboard.settings.AvvisoQuitDisattivato, "AvvisoQuit") {}
+    : QuitWarning(keyboard, keyboard.settings.AvvisoQuitDisattivato, "AvvisoQuit") {}
 
 void AvvisoQuit::PushButton2_Action() {
-  AvvisoUscita::PushButton2_Action();
+  QuitWarning::PushButton2_Action();
   Finestra2* mini = SingleInstance<Finestra2>::existing();
   if ((mini && mini->Visible()) || keyboard_.Visible()) return;
   Finestra2& shown = SingleInstance<Finestra2>::get();
-  keyboard_.settings.Finestra2size = behaviour::applyMiniSize(shown, keyboard_.settings.Finestra2size);
+  keyboard_.settings.Finestra2size =
+      behaviour::applyMiniSize(shown, keyboard_.settings.Finestra2size);
   shown.setTop(keyboard_.settings.Fin2Top);
   shown.setLeft(keyboard_.settings.Fin2Left);
   shown.Show();
 }
 
 AvvisoCancelClose::AvvisoCancelClose(Finestra1& keyboard)
-    : AvvisoUscita(keyboard, keyboard.settings.AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}
+    : QuitWarning(keyboard, keyboard.settings.AvvisoCancelCloseDisattivato, "AvvisoCancelClose") {}

@@ -12,7 +12,7 @@ class QCheckBox;
 class QPushButton;
 class Finestra1;
 
-class AvvisoUscita : public QDialog {
+class QuitWarning : public QDialog {
   Q_OBJECT
  public:
   QPushButton* PushButton1 = nullptr;  // "Quit"
@@ -27,7 +27,7 @@ class AvvisoUscita : public QDialog {
 
  protected:
   // `setting` is the setting of `keyboard` that "Quit" writes.
-  AvvisoUscita(Finestra1& keyboard, bool& setting, const char* name);
+  QuitWarning(Finestra1& keyboard, bool& setting, const char* name);
   void showEvent(QShowEvent* event) override;
 
   Finestra1& keyboard_;
@@ -37,7 +37,7 @@ class AvvisoUscita : public QDialog {
   bool beeped_ = false;
 };
 
-class AvvisoQuit : public AvvisoUscita {
+class AvvisoQuit : public QuitWarning {
   Q_OBJECT
  public:
   explicit AvvisoQuit(Finestra1& keyboard);
@@ -46,7 +46,7 @@ class AvvisoQuit : public AvvisoUscita {
   void PushButton2_Action() override;
 };
 
-class AvvisoCancelClose : public AvvisoUscita {
+class AvvisoCancelClose : public QuitWarning {
   Q_OBJECT
  public:
   explicit AvvisoCancelClose(Finestra1& keyboard);

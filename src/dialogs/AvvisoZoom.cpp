@@ -108,14 +108,14 @@ void AvvisoZoom::PushButton2_Action() {
 
 void AvvisoZoom::reject() { PushButton2_Action(); }
 
-bool AvvisoZoomDaMostrare(const Finestra1& keyboard, bool zoomButtonEnabled) {
+bool ShouldShowZoomWarning(const Finestra1& keyboard, bool zoomButtonEnabled) {
   return zoomButtonEnabled && !keyboard.settings.AvvisoZoomDisattivato;
 }
 
-void MostraAvvisoZoom(Finestra1& keyboard, QWidget* parent) {
+void ShowZoomWarning(Finestra1& keyboard, QWidget* parent) {
   AvvisoZoom warning(keyboard, parent);
-  if (keyboard.quitFlow().MostraModale)
-    keyboard.quitFlow().MostraModale(warning);
+  if (keyboard.quitFlow().ShowModal)
+    keyboard.quitFlow().ShowModal(warning);
   else
     // Ending the program meanwhile only closes it: the warning stays unanswered.
     runWindowModal(warning, [&warning] { warning.done(QDialog::Rejected); });

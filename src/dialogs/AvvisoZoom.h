@@ -40,10 +40,10 @@ class AvvisoZoom : public QDialog {
 
 // True when the Preferences window's OK must show the zoom warning: the "Enable Zoom
 // Button" box is ticked and the warning has not been answered yet.
-bool AvvisoZoomDaMostrare(const Finestra1& keyboard, bool zoomButtonEnabled);
+bool ShouldShowZoomWarning(const Finestra1& keyboard, bool zoomButtonEnabled);
 
 // Shows the zoom warning and waits for its answer, window-modal over `parent` (or
 // modeless with a local event loop without one), so the keyboard stays usable. Returns
 // once the warning has closed, after "Open" has started the desktop's settings. Goes
-// through keyboard.MostraModale when a test has put its own modal wait there.
-void MostraAvvisoZoom(Finestra1& keyboard, QWidget* parent = nullptr);
+// through keyboard.ShowModal when a test has put its own modal wait there.
+void ShowZoomWarning(Finestra1& keyboard, QWidget* parent = nullptr);

@@ -93,7 +93,7 @@ const char kThanks[] = "Thank you for using Orvanta, dear friend!";
 
 }  // namespace
 
-void EtichettaCliccabile::mousePressEvent(QMouseEvent* event) {
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && MouseDown) MouseDown();
 }
@@ -127,10 +127,10 @@ Info::Info() {
                       makeFont(text, 14, false), black, Qt::AlignLeft);
   StaticText5 = label(new QLabel(QStringLiteral("website:"), this), "StaticText5",
                       {286, 166, 61, 20}, makeFont(text, 14, false), black, Qt::AlignLeft);
-  StaticText7 = new EtichettaCliccabile(homePageUrl().host(), this);
+  StaticText7 = new ClickableLabel(homePageUrl().host(), this);
   label(StaticText7, "StaticText7", {348, 160, 133, 32}, makeFont(system, 14, false, true), red,
         Qt::AlignHCenter);
-  StaticText8 = new EtichettaCliccabile(contactAddress(), this);
+  StaticText8 = new ClickableLabel(contactAddress(), this);
   label(StaticText8, "StaticText8", {81, 160, 193, 32}, makeFont(system, 14, false, true), red,
         Qt::AlignLeft);
   PushButton2 = new QPushButton(QStringLiteral("OK"), this);
@@ -139,7 +139,7 @@ Info::Info() {
   PushButton2->setGeometry(391, 316, 90, 20);
   // Neither Return nor Escape presses it.
   PushButton2->setAutoDefault(false);
-  StaticText2 = new EtichettaCliccabile(QStringLiteral("version: 3.9.5"), this);
+  StaticText2 = new ClickableLabel(QStringLiteral("version: 3.9.5"), this);
   label(StaticText2, "StaticText2", {62, 82, 388, 30}, makeFont(text, 14, true), black,
         Qt::AlignHCenter);
 
@@ -201,7 +201,7 @@ bool Info::Event_CancelClose(bool appQuitting) {
 
 Info& InfoWindow() { return SingleInstance<Info>::get(); }
 
-void ApriInfo() {
+void OpenInfo() {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();
   keyboard.Hide();
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();

@@ -1,6 +1,6 @@
 #pragma once
 // The About window: the program's name, its maker, the version and two links, the
-// maker's e-mail address and web site. The About command (ApriInfo) puts it in place of
+// maker's e-mail address and web site. The About command (OpenInfo) puts it in place of
 // the keyboard: it hides the keyboard and the mini window, holds the keyboard's
 // auto-hide timers and disables the status-bar item. OK undoes all of it and hides the
 // window; the one instance, with its labels as they are, serves every later About
@@ -20,7 +20,7 @@ class QPushButton;
 class ShutdownAnswer;
 
 // A label that reports a press of the mouse on it.
-class EtichettaCliccabile : public QLabel {
+class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
@@ -36,14 +36,14 @@ class Info : public Window {
   Info();
   ~Info() override;
 
-  QLabel* StaticText1 = nullptr;               // "Orvanta"
-  QLabel* StaticText3 = nullptr;               // the maker
-  QLabel* StaticText4 = nullptr;               // "e-mail:"
-  QLabel* StaticText5 = nullptr;               // "website:"
-  EtichettaCliccabile* StaticText7 = nullptr;  // the web site, a link
-  EtichettaCliccabile* StaticText8 = nullptr;  // the e-mail address, a link
-  QPushButton* PushButton2 = nullptr;          // "OK"
-  EtichettaCliccabile* StaticText2 = nullptr;  // the version; a click thanks the user
+  QLabel* StaticText1 = nullptr;          // "Orvanta"
+  QLabel* StaticText3 = nullptr;          // the maker
+  QLabel* StaticText4 = nullptr;          // "e-mail:"
+  QLabel* StaticText5 = nullptr;          // "website:"
+  ClickableLabel* StaticText7 = nullptr;  // the web site, a link
+  ClickableLabel* StaticText8 = nullptr;  // the e-mail address, a link
+  QPushButton* PushButton2 = nullptr;     // "OK"
+  ClickableLabel* StaticText2 = nullptr;  // the version; a click thanks the user
 
   void StaticText7_MouseDown();
   void StaticText8_MouseDown();
@@ -68,7 +68,7 @@ Info& InfoWindow();
 
 // The About command: hides the keyboard and the mini window, holds the auto-hide timers
 // while auto-hide is on, disables the status-bar item and shows the About window.
-void ApriInfo();
+void OpenInfo();
 
 // The maker's home page and e-mail address, fixed when the program is built.
 QUrl homePageUrl();

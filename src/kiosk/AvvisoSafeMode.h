@@ -5,7 +5,7 @@
 // refuses shows it and then beeps:
 //   SingleInstance<AvvisoSafeMode>::get().Show();
 //   beep();
-// (kiosk::MostraAvvisoSafeMode() in kiosk/Kiosk.h does exactly that). The first access
+// (kiosk::ShowSafeModeWarning() in kiosk/Kiosk.h does exactly that). The first access
 // builds it, already shown; an opening while it is up reuses it.
 
 #include "framework/Window.h"

@@ -8,23 +8,23 @@
 
 namespace kiosk {
 
-void CommutaKioskMode() {
-  if (!attivo()) {
-    if (!qualcheOpzione()) {
-      MostraAvvisoSafeMode();
+void ToggleKioskMode() {
+  if (!modeOn()) {
+    if (!anyOption()) {
+      ShowSafeModeWarning();
       return;
     }
     Password& window = SingleInstance<Password>::get();
-    window.PreparaAttivazione();
+    window.PrepareActivation();
     window.Show();
     return;
   }
   Password& window = SingleInstance<Password>::get();
-  window.PreparaDisattivazione();
+  window.PrepareDeactivation();
   window.Show();
 }
 
-void MostraAvvisoSafeMode() {
+void ShowSafeModeWarning() {
   SingleInstance<AvvisoSafeMode>::get().Show();
   beep();
 }

@@ -10,9 +10,9 @@ namespace kiosk {
 // "Enable Kiosk Mode" / "Disable Kiosk Mode": the Password window's one-field form while
 // kiosk mode is on, its two-field form while it is off and an option is ticked, else the
 // warning and a beep.
-void CommutaKioskMode();
+void ToggleKioskMode();
 
 // Shows the kiosk-mode warning and beeps.
-void MostraAvvisoSafeMode();
+void ShowSafeModeWarning();
 
 }  // namespace kiosk

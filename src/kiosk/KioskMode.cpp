@@ -76,8 +76,8 @@ void KioskLock::AttivaKioskMode() {
   // A lock that no password opens would leave the user stuck: without a usable kiosk
   // password nothing is locked, and the user is told why.
   if (App().PasswordSafeMode.isEmpty()) {
-    if (KioskSenzaPassword) {
-      KioskSenzaPassword(&k, QString::fromLatin1(kNoPassword));
+    if (KioskWithoutPassword) {
+      KioskWithoutPassword(&k, QString::fromLatin1(kNoPassword));
     } else {
       auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Orvanta"),
                                   QString::fromLatin1(kNoPassword), QMessageBox::Ok);
@@ -120,8 +120,8 @@ void KioskLock::AttivaKioskMode() {
     if (modifiers) setModifierKeys(k, false);
   }
 
-  if (kiosk::qualcheOpzione()) {
-    App().PosizioneKiosk = QPoint(k.Left(), k.Top());
+  if (kiosk::anyOption()) {
+    App().KioskPosition = QPoint(k.Left(), k.Top());
     if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Disable Kiosk Mode"));
     setCloseBox(k, false);
     k.setResizable(false);
@@ -149,7 +149,7 @@ void KioskLock::DisattivaKioskMode() {
       strip->setResizable(true);
       if (connectMenuButton_) connectMenuButton_(*strip, k);
     }
-    k.quitFlow().CollegaBoxChiusura();
+    k.quitFlow().ConnectCloseBox();
     windowkit::setHasCollapseBox(k, windowkit::hasCollapseBox(k));
     windowkit::setHasFullZoomButton(k, windowkit::hasFullZoomButton(k));
   }
@@ -189,22 +189,22 @@ namespace kiosk {
 
 void ApriPasswordKioskMode() {
   // A file that holds no usable stored form counts as no password at all.
-  if (const std::optional<QString> stored = leggiPasswordFile(passwordFilePath()))
+  if (const std::optional<QString> stored = readPasswordFile(passwordFilePath()))
     App().PasswordSafeMode = *stored;
 }
 
 bool RegistraPasswordKioskMode() {
-  return scriviPasswordFile(passwordFilePath(), App().PasswordSafeMode);
+  return writePasswordFile(passwordFilePath(), App().PasswordSafeMode);
 }
 
-QString ImprontaPasswordKioskMode(const QString& password) { return improntaPassword(password); }
+QString ImprontaPasswordKioskMode(const QString& password) { return passwordHash(password); }
 
 bool VerificaPasswordKioskMode(const QString& password) {
   const QString stored = App().PasswordSafeMode;
-  if (!verificaPassword(stored, password)) return false;
-  if (!formaImpronta(stored)) {
+  if (!checkPassword(stored, password)) return false;
+  if (!isHashForm(stored)) {
     // A password kept in clear by an older version: from now on only its hash is kept.
-    const QString hashed = improntaPassword(password);
+    const QString hashed = passwordHash(password);
     if (!hashed.isEmpty()) {
       App().PasswordSafeMode = hashed;
       if (!RegistraPasswordKioskMode()) qWarning("The kiosk password file could not be rewritten.");

@@ -44,7 +44,7 @@ class KioskLock : public QObject {
 
   // Tells the user that a kiosk start found no kiosk password; tests put their own in
   // its place.
-  std::function<void(QWidget* parent, const QString& message)> KioskSenzaPassword;
+  std::function<void(QWidget* parent, const QString& message)> KioskWithoutPassword;
 
  private:
   Finestra1& k_;

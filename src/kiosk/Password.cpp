@@ -127,9 +127,9 @@ void Password::Event_Open() {
   // Visible from its creation on.
   Show();
   suspendMiniTimers(true);
-  portaDavanti();
+  bringToFront();
   EditField1->setFocus();
-  suona();
+  soundAlert();
 }
 
 void Password::Event_Close() {
@@ -146,7 +146,7 @@ void Password::Event_Resized() {
   PushButton2->setGeometry(199, top, 69, 20);
 }
 
-void Password::PreparaAttivazione() {
+void Password::PrepareActivation() {
   EditField1->clear();
   EditField2->clear();
   EditField2->setVisible(true);
@@ -155,7 +155,7 @@ void Password::PreparaAttivazione() {
   setTitle(QStringLiteral("Enable Kiosk Mode"));
 }
 
-void Password::PreparaDisattivazione() {
+void Password::PrepareDeactivation() {
   EditField1->clear();
   EditField2->setVisible(false);
   StaticText2->setVisible(false);
@@ -171,12 +171,12 @@ void Password::EditField1_TextChange() {
 
 void Password::PushButton1_Action() {
   Finestra1& k = keyboard();
-  if (!kiosk::attivo()) {
+  if (!kiosk::modeOn()) {
     const QString first = EditField1->text();
     const QString second = EditField2->text();
     // Letter case never counts, as in the stored form.
     if (first.isEmpty() || first.toLower() != second.toLower()) {
-      rifiuta(QString::fromLatin1(kWrong));
+      refuseWith(QString::fromLatin1(kWrong));
       return;
     }
     const QString previous = App().PasswordSafeMode;
@@ -185,7 +185,7 @@ void Password::PushButton1_Action() {
       // Stored nowhere: kiosk mode is not entered behind a password nobody could use
       // after a restart.
       App().PasswordSafeMode = previous;
-      rifiuta(QString::fromLatin1(kNotSaved));
+      refuseWith(QString::fromLatin1(kNotSaved));
       return;
     }
     if (App().PassPref) {
@@ -199,7 +199,7 @@ void Password::PushButton1_Action() {
   }
 
   if (!kiosk::VerificaPasswordKioskMode(EditField1->text())) {
-    rifiuta(QString::fromLatin1(kWrong));
+    refuseWith(QString::fromLatin1(kWrong));
     return;
   }
   KioskLock::of(k).DisattivaKioskMode();
@@ -209,7 +209,7 @@ void Password::PushButton1_Action() {
 }
 
 void Password::PushButton2_Action() {
-  const bool kioskOn = kiosk::attivo();
+  const bool kioskOn = kiosk::modeOn();
   if (App().MenuTastiera && !kioskOn) App().MenuTastiera->setEnabled(true);
   EditField1->clear();
   EditField2->clear();
@@ -218,24 +218,24 @@ void Password::PushButton2_Action() {
   Close();
 }
 
-void Password::suona() {
+void Password::soundAlert() {
   if (Beep)
     Beep();
   else
     beep();
 }
 
-void Password::rifiuta(const QString& message) {
-  suona();
-  if (MessaggioErrore) {
-    MessaggioErrore(this, message);
+void Password::refuseWith(const QString& message) {
+  soundAlert();
+  if (ErrorMessage) {
+    ErrorMessage(this, message);
     return;
   }
   QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
   runWindowModal(box);
 }
 
-void Password::portaDavanti() {
+void Password::bringToFront() {
   // Once the window is mapped: the window system gives the focus only to a shown window.
   QTimer::singleShot(0, this, [this] {
     if (isVisible() && platform::Platform::hasInstance())
@@ -263,6 +263,6 @@ void Password::keyPressEvent(QKeyEvent* event) {
 bool Password::eventFilter(QObject* watched, QEvent* event) {
   // A click in a field brings the program to the front; the field gets the click too.
   if ((watched == EditField1 || watched == EditField2) && event->type() == QEvent::MouseButtonPress)
-    portaDavanti();
+    bringToFront();
   return Window::eventFilter(watched, event);
 }

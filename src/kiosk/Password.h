@@ -12,8 +12,8 @@
 //   App().PassPref = true;
 //   SingleInstance<Password>::get().Show();
 // An accepted password is then stored and kiosk mode is not entered. The kiosk menu and
-// the status-bar menu prepare one of the two forms first (PreparaAttivazione,
-// PreparaDisattivazione). Every close empties both fields and clears App().PassPref.
+// the status-bar menu prepare one of the two forms first (PrepareActivation,
+// PrepareDeactivation). Every close empties both fields and clears App().PassPref.
 
 #include <QString>
 #include <functional>
@@ -40,8 +40,8 @@ class Password : public Window {
   // The two forms the openers prepare before they show the window: both fields empty,
   // the second row shown, 133 px, "Enable Kiosk Mode"; or the first field empty, the
   // second row hidden, 97 px, "Disable Kiosk Mode".
-  void PreparaAttivazione();
-  void PreparaDisattivazione();
+  void PrepareActivation();
+  void PrepareDeactivation();
 
   void EditField1_TextChange();
   void PushButton1_Action();  // OK
@@ -50,7 +50,7 @@ class Password : public Window {
   // The alert sound and the refusal's message box ("This password is wrong.", waited
   // for window-modally). Tests put their own in place of both.
   std::function<void()> Beep;
-  std::function<void(QWidget* parent, const QString& message)> MessaggioErrore;
+  std::function<void(QWidget* parent, const QString& message)> ErrorMessage;
 
  protected:
   void Event_Open() override;
@@ -62,7 +62,7 @@ class Password : public Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void suona();
-  void rifiuta(const QString& message);
-  void portaDavanti();
+  void soundAlert();
+  void refuseWith(const QString& message);
+  void bringToFront();
 };

@@ -32,7 +32,7 @@ QString passwordFilePath() {
   return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Password"));
 }
 
-bool formaImpronta(const QString& stored) {
+bool isHashForm(const QString& stored) {
   if (!stored.startsWith(QLatin1String(crypto_pwhash_STRPREFIX))) return false;
   if (stored.size() >= int(crypto_pwhash_STRBYTES)) return false;
   for (const QChar c : stored)
@@ -41,7 +41,7 @@ bool formaImpronta(const QString& stored) {
 }
 
 bool isReadableHash(const QString& stored, const Sodium* sodium) {
-  if (!sodium || !formaImpronta(stored)) return false;
+  if (!sodium || !isHashForm(stored)) return false;
   // The library reads the whole string (parameters, salt, hash) to tell whether it was
   // made with other limits; -1 means it could not read it.
   const QByteArray hash = stored.toLatin1();
@@ -49,11 +49,9 @@ bool isReadableHash(const QString& stored, const Sodium* sodium) {
                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
-QString improntaPassword(const QString& password) {
-  return improntaPassword(password, Sodium::shared());
-}
+QString passwordHash(const QString& password) { return passwordHash(password, Sodium::shared()); }
 
-QString improntaPassword(const QString& password, const Sodium* sodium) {
+QString passwordHash(const QString& password, const Sodium* sodium) {
   if (password.isEmpty() || !sodium) return {};
   const Wiped secret{folded(password)};
   char out[crypto_pwhash_STRBYTES];
@@ -64,14 +62,14 @@ QString improntaPassword(const QString& password, const Sodium* sodium) {
   return QString::fromLatin1(out);
 }
 
-bool verificaPassword(const QString& stored, const QString& typed) {
-  return verificaPassword(stored, typed, Sodium::shared());
+bool checkPassword(const QString& stored, const QString& typed) {
+  return checkPassword(stored, typed, Sodium::shared());
 }
 
-bool verificaPassword(const QString& stored, const QString& typed, const Sodium* sodium) {
+bool checkPassword(const QString& stored, const QString& typed, const Sodium* sodium) {
   if (stored.isEmpty() || typed.isEmpty() || !sodium) return false;
   const Wiped secret{folded(typed)};
-  if (formaImpronta(stored)) {
+  if (isHashForm(stored)) {
     const QByteArray hash = stored.toLatin1();
     return sodium->pwhashStrVerify(hash.constData(), secret.bytes.constData(),
                                    static_cast<unsigned long long>(secret.bytes.size())) == 0;
@@ -91,7 +89,7 @@ bool verificaPassword(const QString& stored, const QString& typed, const Sodium*
   return same;
 }
 
-std::optional<QString> leggiPasswordFile(const QString& path) {
+std::optional<QString> readPasswordFile(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   // Only a regular file of the user's, opened so that nothing put in its place blocks.
   Wiped content;
@@ -114,7 +112,7 @@ std::optional<QString> leggiPasswordFile(const QString& path) {
   return text;
 }
 
-bool scriviPasswordFile(const QString& path, const QString& stored) {
+bool writePasswordFile(const QString& path, const QString& stored) {
   if (path.isEmpty() || stored.isEmpty() || stored.contains(QLatin1Char('\n')) ||
       stored.contains(QLatin1Char('\r')))
     return false;

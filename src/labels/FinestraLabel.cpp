@@ -187,21 +187,21 @@ FinestraLabel::~FinestraLabel() = default;
 FinestraLabel& FinestraLabel::get() { return SingleInstance<FinestraLabel>::get(); }
 FinestraLabel* FinestraLabel::existing() { return SingleInstance<FinestraLabel>::existing(); }
 
-void FinestraLabel::ApriDaMenu() {
+void FinestraLabel::OpenFromMenu() {
   labels::enableStatusItem(false);
   FinestraLabel& window = get();
   labels::fadeWindow(window, true);
   window.Show();
 }
 
-void FinestraLabel::ApriDaStatusItem() {
+void FinestraLabel::OpenFromStatusItem() {
   FinestraLabel& window = get();
   labels::fadeWindow(window, true);
   window.Show();
   labels::enableStatusItem(false);
 }
 
-void FinestraLabel::ApriDaTasto() { get().Show(); }
+void FinestraLabel::OpenFromKey() { get().Show(); }
 
 void FinestraLabel::Event_Open() {
   // Visible from its creation, where it leaves the keyboard uncovered.
@@ -298,7 +298,7 @@ void FinestraLabel::PushButton1_Action() {
   Close();
 }
 
-void FinestraLabel::rifiuta(const QString& message) { labels::avvisa(this, message); }
+void FinestraLabel::refuseWith(const QString& message) { labels::warn(this, message); }
 
 void FinestraLabel::BevelButton1_Action() {
   ModificaGruppo = false;
@@ -307,7 +307,7 @@ void FinestraLabel::BevelButton1_Action() {
 
 void FinestraLabel::BevelButton2_Action() {
   if (ListBox2->selectedItems().isEmpty()) {
-    rifiuta(QStringLiteral("You have not selected the group you want to cancel!"));
+    refuseWith(QStringLiteral("You have not selected the group you want to cancel!"));
     return;
   }
   beep();
@@ -316,7 +316,7 @@ void FinestraLabel::BevelButton2_Action() {
 
 void FinestraLabel::BevelButton3_Action() {
   if (ListBox2->selectedItems().isEmpty()) {
-    rifiuta(QStringLiteral("You have not selected the group you want to modify!"));
+    refuseWith(QStringLiteral("You have not selected the group you want to modify!"));
     return;
   }
   ModificaGruppo = true;
@@ -326,11 +326,11 @@ void FinestraLabel::BevelButton3_Action() {
 
 void FinestraLabel::BevelButton4_Action() {
   if (ListBox2->count() == 0) {
-    rifiuta(QStringLiteral("You can create a label only after creating a group!"));
+    refuseWith(QStringLiteral("You can create a label only after creating a group!"));
     return;
   }
   if (ListBox2->selectedItems().isEmpty()) {
-    rifiuta(QStringLiteral("You can create a label only after selecting a group!"));
+    refuseWith(QStringLiteral("You can create a label only after selecting a group!"));
     return;
   }
   ModificaLabel = false;
@@ -339,7 +339,7 @@ void FinestraLabel::BevelButton4_Action() {
 
 void FinestraLabel::BevelButton5_Action() {
   if (ListBox1->selectedItems().isEmpty()) {
-    rifiuta(QStringLiteral("You have not selected the label you want to cancel!"));
+    refuseWith(QStringLiteral("You have not selected the label you want to cancel!"));
     return;
   }
   beep();
@@ -348,7 +348,7 @@ void FinestraLabel::BevelButton5_Action() {
 
 void FinestraLabel::BevelButton6_Action() {
   if (ListBox1->selectedItems().isEmpty()) {
-    rifiuta(QStringLiteral("You have not selected the label you want to modify!"));
+    refuseWith(QStringLiteral("You have not selected the label you want to modify!"));
     return;
   }
   ModificaLabel = true;

@@ -30,9 +30,9 @@ class FinestraLabel : public Window {
 
   // The openers. The menu bar's command disables the status-bar item first and the
   // status-bar menu's entry after; both fade the window in. The Labels key only shows it.
-  static void ApriDaMenu();
-  static void ApriDaStatusItem();
-  static void ApriDaTasto();
+  static void OpenFromMenu();
+  static void OpenFromStatusItem();
+  static void OpenFromKey();
 
   // True while the label dialog or the group dialog modifies the selected item.
   bool ModificaLabel = false;
@@ -80,7 +80,7 @@ class FinestraLabel : public Window {
 
  private:
   // A refused command: a beep and the labels warning with the message.
-  void rifiuta(const QString& message);
+  void refuseWith(const QString& message);
 };
 
 namespace labels {

@@ -126,9 +126,9 @@ void LabelsDialog::closeEvent(QCloseEvent* event) {
   }
 }
 
-void LabelsDialog::avvisa(const QString& message) { labels::avvisa(this, message); }
+void LabelsDialog::warn(const QString& message) { labels::warn(this, message); }
 
-void labels::avvisa(QWidget* over, const QString& message) {
+void labels::warn(QWidget* over, const QString& message) {
   beep();
   AvvisoLabel& warning = AvvisoLabel::get(over);
   warning.StaticText1->setText(message);
@@ -198,7 +198,7 @@ void FinestraNuovaLabel::PushButton1_Action() {
   }
   const QString problem = labels::nameProblem(title);
   if (!problem.isEmpty()) {
-    avvisa(problem);
+    warn(problem);
     return;
   }
   FinestraLabel* window = labelsWindow();
@@ -214,7 +214,7 @@ void FinestraNuovaLabel::PushButton1_Action() {
           : store.writeLabel(folder, title, body);
   if (!outcome.ok()) {
     // Nothing is lost: the dialog stays open with what was typed.
-    avvisa(outcome.message);
+    warn(outcome.message);
     return;
   }
   if (labels::LabelsStore::holdsItems(folder)) window->fillLabels(store.listLabels(folder));
@@ -302,7 +302,7 @@ void FinestraNuovoGruppo::PushButton1_Action() {
   }
   const QString problem = labels::nameProblem(name);
   if (!problem.isEmpty()) {
-    avvisa(problem);
+    warn(problem);
     return;
   }
   FinestraLabel* window = labelsWindow();
@@ -319,7 +319,7 @@ void FinestraNuovoGruppo::PushButton1_Action() {
   // dialog stays open with the name.
   const bool existing = !renaming && outcome.code == labels::Outcome::AlreadyExists;
   if (!outcome.ok() && !existing) {
-    avvisa(outcome.message);
+    warn(outcome.message);
     return;
   }
   if (labels::LabelsStore::holdsItems(store.groupsFolder())) window->fillGroups(store.listGroups());
@@ -390,7 +390,7 @@ void AvvisoCancellazioneGruppo::PushButton1_Action() {
   Close();
   if (!outcome.ok()) {
     // The group is still there, and so is its row.
-    labels::avvisa(window, outcome.message);
+    labels::warn(window, outcome.message);
     return;
   }
   window->ListBox1->clear();
@@ -434,7 +434,7 @@ void AvvisoCancellazioneLabel::PushButton1_Action() {
       labels::LabelsStore::current().deleteLabel(App().CartellaEtichette, title);
   Close();
   if (!outcome.ok()) {
-    labels::avvisa(window, outcome.message);
+    labels::warn(window, outcome.message);
     return;
   }
   removeRow(window->ListBox1, selected.first());

@@ -37,7 +37,7 @@ class LabelsDialog : public QDialog {
   void showEvent(class QShowEvent* event) override;
   void closeEvent(class QCloseEvent* event) override;
   // Tells the user why the store refused, over this dialog (beep and labels warning).
-  void avvisa(const QString& message);
+  void warn(const QString& message);
 
  private:
   bool closing_ = false;
@@ -115,7 +115,7 @@ class FinestraNuovoGruppo : public LabelsDialog {
 };
 
 // "Warning!" with the caution icon, a message and OK, which closes it. The caller beeps
-// and sets the message (labels::avvisa does both).
+// and sets the message (labels::warn does both).
 class AvvisoLabel : public LabelsDialog {
   Q_OBJECT
  public:
@@ -176,7 +176,7 @@ class AvvisoCancellazioneLabel : public LabelsDialog {
 namespace labels {
 // A refusal or a failure told to the user: a beep, then the labels warning over `over`
 // with the message.
-void avvisa(QWidget* over, const QString& message);
+void warn(QWidget* over, const QString& message);
 // Where the label drafts of the last run were kept, for the user; empty when there are
 // none. Each is named once.
 QString recoveredDrafts();

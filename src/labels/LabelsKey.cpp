@@ -63,7 +63,8 @@ void LabelsKey::TastoLabel_MouseDown() {
   for (const QString& group : groups) key->AddRow(group);
   totalRows_ = labelRows + static_cast<int>(groups.size());
   for (int row = labelRows + 1; row <= totalRows_; ++row) {
-    if (key->List(row).compare(k_.settings.GruppoSel, Qt::CaseInsensitive) == 0) key->setMenuValue(row);
+    if (key->List(row).compare(k_.settings.GruppoSel, Qt::CaseInsensitive) == 0)
+      key->setMenuValue(row);
   }
 }
 
@@ -71,7 +72,7 @@ void LabelsKey::TastoLabel_Action() {
   bottone* const key = k_.TastoLabel;
   const int row = key->MenuValue();
   if (labelRows_ == 0) {
-    if (row == 0) FinestraLabel::ApriDaTasto();
+    if (row == 0) FinestraLabel::OpenFromKey();
     return;
   }
   if (labelRows_ < row && row <= totalRows_) {

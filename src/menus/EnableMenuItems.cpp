@@ -60,7 +60,7 @@ class Rules {
 
 }  // namespace
 
-bool kioskOn() { return kiosk::attivo(); }
+bool kioskOn() { return kiosk::modeOn(); }
 
 void Event_EnableMenuItems(MenuBar& bar) {
   for (MenuItem* title : bar.menus()) {

@@ -18,7 +18,7 @@ bool toggle(MenuItem* item) {
 }  // namespace
 
 bool _SafeModeEnable_Action() {
-  kiosk::CommutaKioskMode();
+  kiosk::ToggleKioskMode();
   return false;
 }
 
@@ -26,8 +26,8 @@ bool _SafeModeDisableAll_Action() {
   MenuItem* all = SafeModeDisableAll();
   if (!all) return false;
   const bool tick = all->Text() == QLatin1String("Disable All");
-  for (int i = 0; i < kiosk::kOpzioni; ++i)
-    if (MenuItem* option = kiosk::opzione(i)) option->setChecked(tick);
+  for (int i = 0; i < kiosk::kOptionCount; ++i)
+    if (MenuItem* option = kiosk::optionItem(i)) option->setChecked(tick);
   all->setText(tick ? QStringLiteral("Enable All") : QStringLiteral("Disable All"));
   return false;
 }

@@ -116,8 +116,7 @@ void hideOrShowKeyboard(MyCocoaMenuItemMBS& entry) {
     keyboard.Hide();
     mini.Hide();
     // The fade steps the hidden keyboard up to its transparency level meanwhile.
-    if (keyboard.settings.TrasparenzaGraduale &&
-        keyboard.TimerTraspOFF)
+    if (keyboard.settings.TrasparenzaGraduale && keyboard.TimerTraspOFF)
       keyboard.TimerTraspOFF->setMode(2);
     if (keyboard.TimerChiusuraKeyboard) keyboard.TimerChiusuraKeyboard->setMode(0);
     if (!miniFree) {
@@ -190,7 +189,7 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
   }
   switch (tag) {
     case 1:
-      preferenceswindow::ApriDaStatusItem();
+      preferenceswindow::OpenFromStatusItem();
       break;
     case 2:
       SingleInstance<Finestra1>::get().keyLayout().MostraNascondiToolbar();
@@ -217,10 +216,10 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       appmenu::showOnScreen(1);
       break;
     case 11:
-      FinestraLabel::ApriDaStatusItem();
+      FinestraLabel::OpenFromStatusItem();
       break;
     case kKioskTag:
-      kiosk::CommutaKioskMode();
+      kiosk::ToggleKioskMode();
       break;
     case 13:
       hideOrShowKeyboard(entry);

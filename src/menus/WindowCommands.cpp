@@ -9,17 +9,17 @@
 namespace appmenu {
 
 bool _AppleInfo_Action() {
-  ApriInfo();
+  OpenInfo();
   return false;
 }
 
 bool _ApplePreferenze_Action() {
-  preferenceswindow::ApriDaMenu();
+  preferenceswindow::OpenFromMenu();
   return false;
 }
 
 bool _ExtrasOpenLabelWindow_Action() {
-  FinestraLabel::ApriDaMenu();
+  FinestraLabel::OpenFromMenu();
   return false;
 }
 

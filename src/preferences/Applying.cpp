@@ -165,7 +165,7 @@ void Preferenze::PushButton1_Action() {
   const bool zoomKey = CheckBox14->isChecked();
   const QPointer<Preferenze> self(this);
   Hide();
-  if (AvvisoZoomDaMostrare(k, zoomKey)) MostraAvvisoZoom();
+  if (ShouldShowZoomWarning(k, zoomKey)) ShowZoomWarning();
   // From here on no control of the window is read: it may be gone after the warning.
   if (self) Chiudi();
 
@@ -173,13 +173,13 @@ void Preferenze::PushButton1_Action() {
   k.Show();
   k.keyLayout().RidimensionaTastiera();
 
-  if (kiosk::qualcheOpzione()) {
+  if (kiosk::anyOption()) {
     if (k.settings.KioskMode && application.PasswordSafeMode.isEmpty()) {
       application.PassPref = true;
-      MostraPassword();
+      ShowPasswordWindow();
     }
   } else if (k.settings.KioskMode) {
     k.settings.KioskMode = false;
-    MostraAvvisoSafeMode();  // and beeps
+    ShowSafeModeWarning();  // and beeps
   }
 }

@@ -24,4 +24,4 @@ constexpr Row kAppearance[] = {
 
 }  // namespace
 
-void Preferenze::CreaAspetto() { build(*this, *TabPanel1->page(3), kAppearance); }
+void Preferenze::CreateAppearance() { build(*this, *TabPanel1->page(3), kAppearance); }

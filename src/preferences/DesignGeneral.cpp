@@ -42,4 +42,4 @@ constexpr Row kGeneral[] = {
 
 }  // namespace
 
-void Preferenze::CreaGenerale() { build(*this, *TabPanel1->page(0), kGeneral); }
+void Preferenze::CreateGeneral() { build(*this, *TabPanel1->page(0), kGeneral); }

@@ -60,4 +60,4 @@ constexpr Row kMinimized[] = {
 
 }  // namespace
 
-void Preferenze::CreaTastieraRidotta() { build(*this, *TabPanel1->page(1), kMinimized); }
+void Preferenze::CreateMinimized() { build(*this, *TabPanel1->page(1), kMinimized); }

@@ -53,4 +53,4 @@ constexpr Row kMisc[] = {
 
 }  // namespace
 
-void Preferenze::CreaVarie() { build(*this, *TabPanel1->page(5), kMisc); }
+void Preferenze::CreateMisc() { build(*this, *TabPanel1->page(5), kMisc); }

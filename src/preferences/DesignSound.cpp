@@ -34,4 +34,4 @@ constexpr Row kSound[] = {
 
 }  // namespace
 
-void Preferenze::CreaSuono() { build(*this, *TabPanel1->page(4), kSound); }
+void Preferenze::CreateSound() { build(*this, *TabPanel1->page(4), kSound); }

@@ -65,4 +65,4 @@ constexpr Row kTransparency[] = {
 
 }  // namespace
 
-void Preferenze::CreaTrasparenza() { build(*this, *TabPanel1->page(2), kTransparency); }
+void Preferenze::CreateTransparency() { build(*this, *TabPanel1->page(2), kTransparency); }

@@ -135,12 +135,12 @@ void Preferenze::Event_Open() {
   CheckBox20->setChecked(k.settings.KioskMode);
   (k.settings.UsaSimboli ? RadioButton13 : RadioButton12)->setChecked(true);
 
-  AllineaGruppi();
+  AlignGroups();
   // The height of the tab in front, also when it is the first (no change event then).
   TabPanel1_Change();
 }
 
-void Preferenze::AllineaGruppi() {
+void Preferenze::AlignGroups() {
   const struct {
     QCheckBox* box;
     std::vector<QWidget*> dependents;

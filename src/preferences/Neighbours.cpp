@@ -9,10 +9,10 @@
 #include "preferences/Preferenze.h"
 
 // Waits for the answer; the keyboard stays usable meanwhile.
-void Preferenze::MostraAvvisoZoom() { ::MostraAvvisoZoom(tastiera()); }
+void Preferenze::ShowZoomWarning() { ::ShowZoomWarning(tastiera()); }
 
 // Its OK stores a first kiosk password without entering kiosk mode (app.PassPref).
-void Preferenze::MostraPassword() { SingleInstance<Password>::get().Show(); }
+void Preferenze::ShowPasswordWindow() { SingleInstance<Password>::get().Show(); }
 
 // The warning that no kiosk option is ticked, with its beep.
-void Preferenze::MostraAvvisoSafeMode() { kiosk::MostraAvvisoSafeMode(); }
+void Preferenze::ShowSafeModeWarning() { kiosk::ShowSafeModeWarning(); }

@@ -53,7 +53,7 @@ void PreferencesKey::TastoPREF_Action() {
   k_.input().suonaPREFZOOM();
   leaveKeyboard(k_);
   preferenzeVisibile_ = true;
-  Preferenze::PerMostrare().Show();
+  Preferenze::InstanceToShow().Show();
 }
 
 void PreferencesKey::TimerAutoClickPreferenze_Action() {
@@ -63,7 +63,7 @@ void PreferencesKey::TimerAutoClickPreferenze_Action() {
   if (k_.Visible()) {
     // The dwell was on the Pref key.
     leaveKeyboard(k_);
-    Preferenze::PerMostrare().Show();
+    Preferenze::InstanceToShow().Show();
     return;
   }
   // The keyboard is hidden while the Preferences window is shown: the dwell was on OK.
@@ -73,23 +73,23 @@ void PreferencesKey::TimerAutoClickPreferenze_Action() {
 
 namespace preferenceswindow {
 
-void ApriDaMenu() {
+void OpenFromMenu() {
   disableStatusItem();
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();
   if (Finestra1* k = SingleInstance<Finestra1>::existing()) {
     k->Hide();
     PreferencesKey::of(*k).setPreferenzeVisibile(true);
   }
-  Preferenze::PerMostrare().Show();
+  Preferenze::InstanceToShow().Show();
 }
 
-void ApriDaStatusItem() {
+void OpenFromStatusItem() {
   if (Finestra2* mini = SingleInstance<Finestra2>::existing()) mini->Hide();
   if (Finestra1* k = SingleInstance<Finestra1>::existing()) {
     k->Hide();
     PreferencesKey::of(*k).setPreferenzeVisibile(true);
   }
-  Preferenze::PerMostrare().Show();
+  Preferenze::InstanceToShow().Show();
   disableStatusItem();
 }
 

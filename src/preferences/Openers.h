@@ -41,9 +41,9 @@ namespace preferenceswindow {
 
 // The menu command "Preferences...": disables the status-bar item, hides the mini
 // window and the keyboard, and shows the window.
-void ApriDaMenu();
+void OpenFromMenu();
 // The status-bar menu's "Preferences..." entry: the same, the status-bar item disabled
 // last.
-void ApriDaStatusItem();
+void OpenFromStatusItem();
 
 }  // namespace preferenceswindow

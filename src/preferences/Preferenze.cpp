@@ -46,7 +46,7 @@ QPushButton* pushButton(Preferenze& window, const char* name, const char* text, 
 Preferenze::Preferenze(QWidget* parent) : Window(parent) {
   Layout();
   CreateControls();
-  ApriControlli();
+  OpenControls();
 }
 
 Preferenze::~Preferenze() = default;
@@ -89,12 +89,12 @@ void Preferenze::CreateControls() {
   TabPanel1->setGeometry(24, 10, 539, 564);
   TabPanel1->arrange();
 
-  CreaGenerale();
-  CreaTastieraRidotta();
-  CreaTrasparenza();
-  CreaAspetto();
-  CreaSuono();
-  CreaVarie();
+  CreateGeneral();
+  CreateMinimized();
+  CreateTransparency();
+  CreateAppearance();
+  CreateSound();
+  CreateMisc();
 
   TimerAutoClickCancel = new Timer(this);
   TimerAutoClickCancel->setObjectName(QStringLiteral("TimerAutoClickCancel"));
@@ -103,12 +103,12 @@ void Preferenze::CreateControls() {
   // A hover click waits while a modal dialog is up, as the keys' dwell timers do.
   TimerAutoClickCancel->setModalGuarded(true);
 
-  CollegaControlli();
+  ConnectControls();
 }
 
 QWidget* Preferenze::Control(const QString& name) const { return findChild<QWidget*>(name); }
 
-void Preferenze::CollegaControlli() {
+void Preferenze::ConnectControls() {
   const auto find = [this](auto*& member, const char* name) {
     member = findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
     Q_ASSERT(member);
@@ -174,7 +174,7 @@ void Preferenze::CollegaControlli() {
   TimerAutoClickCancel->Action = [this] { TimerAutoClickCancel_Action(); };
 }
 
-void Preferenze::ApriControlli() {
+void Preferenze::OpenControls() {
   Slider3_Open();
   Separator7_Open();
   Slider2_Open();
@@ -187,7 +187,7 @@ void Preferenze::ApriControlli() {
   PopupMenuSuono3_Open();
 }
 
-Preferenze& Preferenze::PerMostrare() {
+Preferenze& Preferenze::InstanceToShow() {
   if (Preferenze* stale = SingleInstance<Preferenze>::existing();
       stale && !stale->Visible() && !stale->Closing()) {
     // Built hidden earlier: its controls hold the settings of that moment, and OK would
@@ -210,7 +210,7 @@ int Preferenze::HeightForTab(int tab) {
   }
 }
 
-void Preferenze::ImpostaAltezza(int height) {
+void Preferenze::SetHeight(int height) {
   setHeight(height);
   // The tab panel keeps its distance to the bottom edge; OK and Cancel move with it.
   TabPanel1->setGeometry(24, 10, 539, height - kTabPanelBottomGap);
@@ -219,7 +219,7 @@ void Preferenze::ImpostaAltezza(int height) {
   PushButton2->move(384, height - kCancelFromBottom);
 }
 
-void Preferenze::TabPanel1_Change() { ImpostaAltezza(HeightForTab(TabPanel1->Value())); }
+void Preferenze::TabPanel1_Change() { SetHeight(HeightForTab(TabPanel1->Value())); }
 
 bool Preferenze::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = event->type() == QEvent::Enter;

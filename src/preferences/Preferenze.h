@@ -1,6 +1,6 @@
 #pragma once
 // The Preferences window: six tabs of settings, OK and Cancel. One instance at a time,
-// reached through SingleInstance<Preferenze> (or Preferenze::PerMostrare by the openers);
+// reached through SingleInstance<Preferenze> (or Preferenze::InstanceToShow by the openers);
 // building it loads the current settings into its controls, some controls preview
 // their effect on the keyboard at once, OK applies every setting and Cancel puts the
 // keyboard's transparency back. Nothing is written to disk here: the preferences file
@@ -37,7 +37,7 @@ class Preferenze : public Window {
   // The instance an opener is about to show: a hidden instance built earlier holds the
   // settings of that moment, so it is closed and a new one is built from the current
   // settings; a shown instance is returned as it is.
-  static Preferenze& PerMostrare();
+  static Preferenze& InstanceToShow();
 
   // The volume slider has reported its first change (the silent one).
   bool primavolta = false;
@@ -232,29 +232,29 @@ class Preferenze : public Window {
 
  private:
   // Each tab's controls (Design*.cpp), made from its design table.
-  void CreaGenerale();
-  void CreaTastieraRidotta();
-  void CreaTrasparenza();
-  void CreaAspetto();
-  void CreaSuono();
-  void CreaVarie();
+  void CreateGeneral();
+  void CreateMinimized();
+  void CreateTransparency();
+  void CreateAppearance();
+  void CreateSound();
+  void CreateMisc();
   // Finds the members by name and binds the handlers, after every design value.
-  void CollegaControlli();
+  void ConnectControls();
   // The controls' open handlers, before Event_Open.
-  void ApriControlli();
+  void OpenControls();
   // Sets the window's height and keeps the tab panel and the buttons anchored.
-  void ImpostaAltezza(int height);
+  void SetHeight(int height);
   // After loading, each group of linked controls is enabled exactly when its box is
   // ticked, whether or not loading changed the box.
-  void AllineaGruppi();
+  void AlignGroups();
   // The end of OK and Cancel: fade out and close; the keyboard is shown by the caller.
   void Chiudi();
   static Finestra1& tastiera();
   // The other features' windows that OK opens (Neighbours.cpp): the zoom warning, waited
   // for; the kiosk password window to choose a first password; the kiosk warning.
-  static void MostraAvvisoZoom();
-  static void MostraPassword();
-  static void MostraAvvisoSafeMode();
+  static void ShowZoomWarning();
+  static void ShowPasswordWindow();
+  static void ShowSafeModeWarning();
 
   bool closing_ = false;
   bool closingByButton_ = false;

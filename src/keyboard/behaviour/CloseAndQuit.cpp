@@ -4,7 +4,7 @@
 // it, the user's confirmation. Every answer that lets the quit go on writes the
 // preferences file first; every cancel writes nothing. The application asks the
 // questions themselves (App().askToSaveNotes, App().confirmQuit), each through
-// mostraModale.
+// showModal.
 
 #include "keyboard/behaviour/CloseAndQuit.h"
 
@@ -50,18 +50,18 @@ bool askToRetry(QWidget* parent, const QString& message) {
 
 QuitFlow::QuitFlow(Finestra1& window) : w_(window) {}
 
-void QuitFlow::CollegaBoxChiusura() {
+void QuitFlow::ConnectCloseBox() {
   if (TitleStrip* strip = w_.titleStrip())
     QObject::connect(strip, &TitleStrip::closeClicked, &w_, &Window::Close, Qt::UniqueConnection);
 }
 
-int QuitFlow::mostraModale(QDialog& dialog) {
-  return MostraModale ? MostraModale(dialog) : runWindowModal(dialog);
+int QuitFlow::showModal(QDialog& dialog) {
+  return ShowModal ? ShowModal(dialog) : runWindowModal(dialog);
 }
 
-void QuitFlow::richiediUscita() {
-  if (RichiestaUscita) {
-    RichiestaUscita();
+void QuitFlow::requestAppQuit() {
+  if (QuitRequest) {
+    QuitRequest();
     return;
   }
   // Queued: this handler is still deciding the close that is under way.
@@ -71,25 +71,25 @@ void QuitFlow::richiediUscita() {
 bool QuitFlow::CancelClose(bool appQuitting) {
   // The dashboard stands in for the keyboard: it closes first, so that its position is
   // in the settings before they are written.
-  if (appQuitting) w_.ChiudiDashboardPerUscita();
+  if (appQuitting) w_.CloseDashboardForQuit();
   // A settled quit passes at once: no question, nothing written.
   if (App().Chiudi) return false;
-  if (appQuitting) return ChiudiPerUscita();
+  if (appQuitting) return CloseForQuit();
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
-  if (kiosk::attivo()) return true;
+  if (kiosk::modeOn()) return true;
   if (w_.settings.FunzioneCloseButton == CloseBoxAction::Hide) {
-    w_.miniLink().NascondiInFinestra2();
+    w_.miniLink().HideIntoMiniWindow();
     return true;  // the window stays, hidden
   }
-  return ChiudiDaBox();
+  return CloseFromBox();
 }
 
 // The save prompt before quitting with changed notes: hides the keyboard, asks, and
 // settles the notes. True when the quit may go on ("Don't Save", or a save that wrote the
 // notes); otherwise the keyboard is shown again and the prompt stays, hidden, for the
 // next attempt.
-bool QuitFlow::ChiediSalvataggio() {
+bool QuitFlow::AskToSave() {
   w_.Hide();
   beep();
   const QString answer = App().askToSaveNotes(w_);
@@ -107,13 +107,13 @@ bool QuitFlow::ChiediSalvataggio() {
   return false;
 }
 
-bool QuitFlow::ChiudiDaBox() {
+bool QuitFlow::CloseFromBox() {
   if (notesNeedSaving(w_)) {
-    if (!ChiediSalvataggio()) return true;
+    if (!AskToSave()) return true;
     App().Chiudi = true;
-    RegistraPrefInUscita();
+    SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();
-    richiediUscita();
+    requestAppQuit();
     App().closeSavePrompt();
     return false;
   }
@@ -121,33 +121,33 @@ bool QuitFlow::ChiudiDaBox() {
   if (!w_.settings.AvvisoCancelCloseDisattivato) {
     App().confirmQuit(w_, true);
     if (!App().Chiudi) return true;
-    RegistraPrefInUscita();
+    SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();
-    richiediUscita();
+    requestAppQuit();
     return false;
   }
 
   App().Chiudi = true;
-  RegistraPrefInUscita();
-  richiediUscita();
+  SavePrefsOnQuit();
+  requestAppQuit();
   return false;
 }
 
-bool QuitFlow::ChiudiPerUscita() {
+bool QuitFlow::CloseForQuit() {
   // A quit that the system asked for (a termination signal, the session's end) has
   // nobody to answer a question: changed notes go to their document or a recovery
   // file, the settings are written, and nothing is asked or faded.
   if (App().quitBySystem()) {
-    w_.notes().SalvaAppuntiInUscita();
+    w_.notes().SaveNotesOnQuit();
     w_.RegistraPref();
     App().closeSavePrompt();
     return false;
   }
 
   if (notesNeedSaving(w_)) {
-    if (!ChiediSalvataggio()) return true;  // the quit is cancelled
+    if (!AskToSave()) return true;  // the quit is cancelled
     // The quit is already under way: it goes on once this handler lets the window close.
-    RegistraPrefInUscita();
+    SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();
     App().closeSavePrompt();
     return false;
@@ -156,16 +156,16 @@ bool QuitFlow::ChiudiPerUscita() {
   if (!w_.settings.AvvisoQuitDisattivato) {
     App().confirmQuit(w_, false);
     if (!App().Chiudi) return true;  // the quit is cancelled
-    RegistraPrefInUscita();
+    SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();
     return false;
   }
 
-  RegistraPrefInUscita();
+  SavePrefsOnQuit();
   return false;
 }
 
-void QuitFlow::RegistraPrefInUscita() {
+void QuitFlow::SavePrefsOnQuit() {
   for (;;) {
     QString error;
     if (w_.RegistraPref(&error)) return;
@@ -174,6 +174,6 @@ void QuitFlow::RegistraPrefInUscita() {
     if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
     const QString message = Finestra1::tr("Your settings could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(prefs::filePath()), error);
-    if (!(ChiediRiprova ? ChiediRiprova(message) : askToRetry(&w_, message))) return;
+    if (!(AskRetry ? AskRetry(message) : askToRetry(&w_, message))) return;
   }
 }

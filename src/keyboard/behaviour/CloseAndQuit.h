@@ -16,29 +16,29 @@ class QuitFlow {
   // The window's Event_CancelClose: true cancels the close.
   bool CancelClose(bool appQuitting);
   // Connects the title strip's close box to the close handler (once).
-  void CollegaBoxChiusura();
+  void ConnectCloseBox();
   // The quit's write of the preferences: a failure is told on screen (which file, why)
   // with the choice to retry or to quit anyway; a quit asked by the system asks nothing.
-  void RegistraPrefInUscita();
-  // The modal wait of the save prompt and the quit confirmations: MostraModale when set,
+  void SavePrefsOnQuit();
+  // The modal wait of the save prompt and the quit confirmations: ShowModal when set,
   // the framework's runWindowModal otherwise. Returns the dialog's result.
-  int mostraModale(QDialog& dialog);
+  int showModal(QDialog& dialog);
 
   // The modal wait of the save prompt and the quit confirmations (the framework's
   // runWindowModal when empty), and the application's quit request (a queued App quit
   // when empty). Tests put their own in place of both.
-  std::function<int(QDialog& dialog)> MostraModale;
+  std::function<int(QDialog& dialog)> ShowModal;
   // The failed-write question of the quit: returns true to retry. Tests put their own in
   // its place.
-  std::function<bool(const QString& message)> ChiediRiprova;
-  std::function<void()> RichiestaUscita;
+  std::function<bool(const QString& message)> AskRetry;
+  std::function<void()> QuitRequest;
 
  private:
   // The close box's and the quit's question paths.
-  bool ChiudiDaBox();
-  bool ChiudiPerUscita();
-  bool ChiediSalvataggio();
-  void richiediUscita();
+  bool CloseFromBox();
+  bool CloseForQuit();
+  bool AskToSave();
+  void requestAppQuit();
 
   Finestra1& w_;
 };

@@ -60,7 +60,7 @@ class FocusRule::Watcher : public QObject {
       pending_ = true;
       QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        keyboard_.focusRule().AggiornaFocus();
+        keyboard_.focusRule().UpdateFocus();
       });
     }
     return false;
@@ -73,21 +73,21 @@ class FocusRule::Watcher : public QObject {
 
 FocusRule::FocusRule(Finestra1& window) : w_(window) {}
 
-void FocusRule::seguiFocus() {
-  if (!osservatoreFocus_) osservatoreFocus_ = new Watcher(w_);
+void FocusRule::followFocus() {
+  if (!focusWatcher_) focusWatcher_ = new Watcher(w_);
 }
 
-void FocusRule::AggiornaFocus() {
-  seguiFocus();
-  Watcher& watcher = *osservatoreFocus_;
+void FocusRule::UpdateFocus() {
+  followFocus();
+  Watcher& watcher = *focusWatcher_;
   const bool notesShown = w_.isVisible() && w_.CampoTesto && w_.CampoTesto->isVisible();
   QWidget* dialog = typingDialog(w_);
   platform::WindowEffects& effects = platform::Platform::instance().effects();
   if (dialog) {
     // The keyboard stops taking the focus, so that a click on its keys leaves it with the
     // dialog.
-    if (prendeFocus_) {
-      prendeFocus_ = false;
+    if (takesFocus_) {
+      takesFocus_ = false;
       effects.setNoFocus(&w_, true);
     }
     watcher.takenForDialog = true;
@@ -102,15 +102,15 @@ void FocusRule::AggiornaFocus() {
   watcher.dialog = nullptr;
   if (notesShown) {
     watcher.takenForDialog = false;
-    if (!prendeFocus_) {
-      prendeFocus_ = true;
+    if (!takesFocus_) {
+      takesFocus_ = true;
       effects.setNoFocus(&w_, false);
       effects.activate(&w_);
     }
     w_.CampoTesto->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (!prendeFocus_ && !std::exchange(watcher.takenForDialog, false)) return;
-  prendeFocus_ = false;
+  if (!takesFocus_ && !std::exchange(watcher.takenForDialog, false)) return;
+  takesFocus_ = false;
   effects.giveFocusBack(&w_);
 }

@@ -11,15 +11,15 @@ class FocusRule {
   // notes area shows and no dialog of ours that takes typing is open; such a dialog gets
   // the focus while it is open; when neither holds, the focus goes back to the other
   // program's window that had it. Runs by itself whenever the notes area, the keyboard
-  // or such a dialog shows or hides, once seguiFocus() has run.
-  void AggiornaFocus();
+  // or such a dialog shows or hides, once followFocus() has run.
+  void UpdateFocus();
   // Starts running the rule by itself (once).
-  void seguiFocus();
-  bool PrendeFocus() const { return prendeFocus_; }
+  void followFocus();
+  bool TakesFocus() const { return takesFocus_; }
 
  private:
   class Watcher;
   Finestra1& w_;
-  bool prendeFocus_ = false;
-  Watcher* osservatoreFocus_ = nullptr;  // a child of the window, which deletes it
+  bool takesFocus_ = false;
+  Watcher* focusWatcher_ = nullptr;  // a child of the window, which deletes it
 };

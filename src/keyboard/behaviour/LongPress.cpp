@@ -23,7 +23,7 @@ void LongPressAid::WatchTick() {
   if (w_.settings.MenuContestualiSoloFinder) {
     // Only over the file manager: the program of the focused window decides.
     appAttiva_ = system().frontProcessName();
-    if (appAttiva_.compare(nomeFileManager_, Qt::CaseInsensitive) != 0) return;
+    if (appAttiva_.compare(fileManagerName_, Qt::CaseInsensitive) != 0) return;
   }
   const QPoint anchor = system().pointerPosition();
   mousex_ = anchor.x();
@@ -45,8 +45,10 @@ void LongPressAid::HoldTick() {
 
   // The pointer may move up to the tolerance in x and in y; the box's edges are inside.
   const QPoint at = system().pointerPosition();
-  if (at.x() > mousex_ + w_.settings.TolleranzaMenu || at.x() < mousex_ - w_.settings.TolleranzaMenu ||
-      at.y() > mousey_ + w_.settings.TolleranzaMenu || at.y() < mousey_ - w_.settings.TolleranzaMenu) {
+  if (at.x() > mousex_ + w_.settings.TolleranzaMenu ||
+      at.x() < mousex_ - w_.settings.TolleranzaMenu ||
+      at.y() > mousey_ + w_.settings.TolleranzaMenu ||
+      at.y() < mousey_ - w_.settings.TolleranzaMenu) {
     contatore_ = 0;
     cursoreTroppoMosso_ = true;
     return;

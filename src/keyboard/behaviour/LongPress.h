@@ -22,8 +22,8 @@ class LongPressAid {
 
   // The program name that the "only over the file manager" switch compares the focused
   // window's program with (letter case ignored).
-  const QString& NomeFileManager() const { return nomeFileManager_; }
-  void setNomeFileManager(const QString& name) { nomeFileManager_ = name; }
+  const QString& FileManagerName() const { return fileManagerName_; }
+  void setFileManagerName(const QString& name) { fileManagerName_ = name; }
 
  private:
   Finestra1& w_;
@@ -32,5 +32,5 @@ class LongPressAid {
   int contatore_ = 0;
   bool cursoreTroppoMosso_ = false;  // the pointer left the tolerance: wait for the release
   QString appAttiva_;                // name of the front process
-  QString nomeFileManager_ = QStringLiteral("nautilus");
+  QString fileManagerName_ = QStringLiteral("nautilus");
 };

@@ -75,7 +75,7 @@ void MiniWindowLink::ReopenByItself() {
 void MiniWindowLink::NascondiSfumando() { w_.Hide(); }
 
 // The close box set to "Hide": the keyboard steps aside into the mini window.
-void MiniWindowLink::NascondiInFinestra2() {
+void MiniWindowLink::HideIntoMiniWindow() {
   if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
   finestraMINI_ = true;
   Finestra2& mini = SingleInstance<Finestra2>::get();

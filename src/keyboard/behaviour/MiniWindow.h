@@ -20,18 +20,18 @@ class MiniWindowLink {
   // The quit paths' fade-out.
   void NascondiSfumando();
   // The close box set to "Hide": the keyboard steps aside into the mini window.
-  void NascondiInFinestra2();
+  void HideIntoMiniWindow();
 
   // True while the keyboard is hidden into the mini window.
   bool FinestraMINI() const { return finestraMINI_; }
   void setFinestraMINI(bool on) { finestraMINI_ = on; }
   // True while one of the keyboard and mini windows is being moved to follow the other,
   // so that the follower does not move the leader back.
-  bool SeguendoFinestra() const { return seguendoFinestra_; }
-  void setSeguendoFinestra(bool on) { seguendoFinestra_ = on; }
+  bool FollowingWindow() const { return followingWindow_; }
+  void setFollowingWindow(bool on) { followingWindow_ = on; }
 
  private:
   Finestra1& w_;
   bool finestraMINI_ = false;
-  bool seguendoFinestra_ = false;
+  bool followingWindow_ = false;
 };

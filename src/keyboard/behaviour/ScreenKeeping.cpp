@@ -13,7 +13,7 @@
 
 ScreenKeeper::ScreenKeeper(Finestra1& window) : w_(window) {}
 
-void ScreenKeeper::TieniDentroSchermo() {
+void ScreenKeeper::KeepOnScreen() {
   if (!w_.settings.TastieraDentroSchermo || w_.miniLink().FinestraMINI()) return;
   // The top and left edges are read now; the bottom and right edges are those of the
   // screen when the window was created. Bottom and right come last, so a window larger
@@ -28,21 +28,21 @@ void ScreenKeeper::TieniDentroSchermo() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::spostamentoBloccato() && QPoint(w_.Left(), w_.Top()) != kiosk::posizione()) {
+  if (kiosk::movingLocked() && QPoint(w_.Left(), w_.Top()) != kiosk::posizione()) {
     w_.setLeft(kiosk::posizione().x());
     w_.setTop(kiosk::posizione().y());
     return;
   }
-  TieniDentroSchermo();
+  KeepOnScreen();
   // A tied mini window stands where the keyboard is, unless it is the one that moved
   // the keyboard.
-  if (!!w_.settings.Fin2Libera || w_.miniLink().SeguendoFinestra()) return;
+  if (!!w_.settings.Fin2Libera || w_.miniLink().FollowingWindow()) return;
   Finestra2* mini = SingleInstance<Finestra2>::existing();
   if (!mini) return;
-  w_.miniLink().setSeguendoFinestra(true);
+  w_.miniLink().setFollowingWindow(true);
   mini->setTop(w_.Top());
   mini->setLeft(w_.Left());
-  w_.miniLink().setSeguendoFinestra(false);
+  w_.miniLink().setFollowingWindow(false);
 }
 
 void ScreenKeeper::Closed() {

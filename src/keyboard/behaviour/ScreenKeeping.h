@@ -9,7 +9,7 @@ class ScreenKeeper {
   explicit ScreenKeeper(Finestra1& window);
 
   // Pulls the window back inside the main screen's available area when that is wanted.
-  void TieniDentroSchermo();
+  void KeepOnScreen();
   // The window moved: the kiosk lock, the screen's edges and a tied mini window.
   void Moved();
   // The window closes at the end of quitting.

@@ -36,7 +36,7 @@ TitleBarBehaviour::TitleBarBehaviour(Finestra1& window) : w_(window) {}
 
 bool TitleBarBehaviour::ToolbarButtonClicked() {
   if (finestraCOLLASSATA_)
-    SrotolaFinestra();
+    RollDownWindow();
   else
     w_.keyLayout().MostraNascondiToolbar();
   return false;
@@ -77,14 +77,14 @@ bool TitleBarBehaviour::StripMouseUp(float x, float y, int clickcount) {
   if (w_.settings.FinestraCollassabile && clickcount == 2 && w_.Left() < x &&
       x < w_.Left() + w_.Width() && w_.Top() - 16 < y && y < w_.Top()) {
     if (finestraCOLLASSATA_)
-      SrotolaFinestra();
+      RollDownWindow();
     else
-      ArrotolaFinestra();
+      RollUpWindow();
   }
   return false;
 }
 
-void TitleBarBehaviour::ArrotolaFinestra() {
+void TitleBarBehaviour::RollUpWindow() {
   // Marked first, so that the resize below does not lay the keys out.
   finestraCOLLASSATA_ = true;
   setFrameControls(w_, false);
@@ -104,7 +104,7 @@ void TitleBarBehaviour::ArrotolaFinestra() {
   w_.input().Suona();
 }
 
-void TitleBarBehaviour::SrotolaFinestra() {
+void TitleBarBehaviour::RollDownWindow() {
   setFrameControls(w_, true);
   // Cleared before the height changes, so that the resize lays the keys out.
   finestraCOLLASSATA_ = false;

@@ -20,8 +20,8 @@ class TitleBarBehaviour {
   bool StripMouseUp(float x, float y, int clickcount);
 
   // Rolls the window up to its title strip and down again.
-  void ArrotolaFinestra();
-  void SrotolaFinestra();
+  void RollUpWindow();
+  void RollDownWindow();
 
   // True while the window is rolled up to its title strip.
   bool FinestraCOLLASSATA() const { return finestraCOLLASSATA_; }

@@ -8,5 +8,5 @@ KeyInput::KeyInput(Finestra1& window)
       // Option latched for the next digit.
       latches_({LatchSet::kLookupBits, LatchSet::PressOrder::Nested,
                 /*hexInputKeepsOption=*/true},
-               {[this](Modificatore m, bool pressed) { ShowLatch(m, pressed); },
+               {[this](LatchKind m, bool pressed) { ShowLatch(m, pressed); },
                 [this] { LayoutTastiera(); }}) {}

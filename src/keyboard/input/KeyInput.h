@@ -18,7 +18,7 @@ class QWidget;
 
 class KeyInput {
  public:
-  using Modificatore = platform::LatchModifier;
+  using LatchKind = platform::LatchModifier;
 
   // The special keys, which post fixed keystrokes that do not follow the layout.
   enum class Special { Tab, Delete, Return, Space, Enter, Up, Down, Right, Left, Clear, Escape };
@@ -107,8 +107,8 @@ class KeyInput {
   // A modifier key's handlers: the hover with its dwell code, a click (its Value already
   // flipped by the click), and the clicks on the left and the right Option key.
   void ModifierEntered(bottone* key, const char* keycode);
-  void ModifierLeft(bottone* key, Modificatore m);
-  void ModifierClicked(Modificatore m, bool refresh);
+  void ModifierLeft(bottone* key, LatchKind m);
+  void ModifierClicked(LatchKind m, bool refresh);
   void LeftOptionClicked();
   void RightOptionClicked();
 
@@ -123,8 +123,8 @@ class KeyInput {
   void NotesTextChanged();
 
  private:
-  bottone* ModifierKey(Modificatore m, int which) const;  // which 0 or 1; nullptr
-  void ShowLatch(Modificatore m, bool pressed);
+  bottone* ModifierKey(LatchKind m, int which) const;  // which 0 or 1; nullptr
+  void ShowLatch(LatchKind m, bool pressed);
   // Option latched by the left (false) or the right (true) Option key.
   void OptionClicked(bool rightKey, bool refresh);
   // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.

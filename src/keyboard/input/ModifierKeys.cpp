@@ -18,7 +18,7 @@ void KeyInput::ModifierEntered(bottone* key, const char* keycode) {
   }
 }
 
-void KeyInput::ModifierLeft(bottone* key, Modificatore m) {
+void KeyInput::ModifierLeft(bottone* key, LatchKind m) {
   // A latched modifier's key stays drawn pressed.
   if (w_.settings.EvidenziaTasto && !latches_.isLatched(m)) key->setValue(false);
   w_.TimerAutoClickTastiModificatori->setMode(0);
@@ -26,7 +26,7 @@ void KeyInput::ModifierLeft(bottone* key, Modificatore m) {
 
 void KeyInput::ModifierDwellTick() { ScriviTastiModificatori(keycodeTastoModificatore_); }
 
-void KeyInput::ModifierClicked(Modificatore m, bool refresh) {
+void KeyInput::ModifierClicked(LatchKind m, bool refresh) {
   Suona();
   // Both keys show the latch, the clicked one too.
   latches_.click(m, refresh);
@@ -35,13 +35,13 @@ void KeyInput::ModifierClicked(Modificatore m, bool refresh) {
 void KeyInput::OptionClicked(bool rightKey, bool refresh) {
   // The key that latches Option decides what it posts until it is released.
   Suona();
-  latches_.click(Modificatore::Option, refresh, rightKey);
+  latches_.click(LatchKind::Option, refresh, rightKey);
 }
 
 void KeyInput::LeftOptionClicked() {
   // Latching Option for hex digits leaves the captions as they are; the layout's name
   // is asked for only then.
-  const bool latching = !latches_.isLatched(Modificatore::Option);
+  const bool latching = !latches_.isLatched(LatchKind::Option);
   OptionClicked(/*rightKey=*/false, !(latching && input::hexInputLayout()));
 }
 

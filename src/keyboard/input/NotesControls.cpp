@@ -39,7 +39,7 @@ void KeyInput::NotesArrowClicked() {
     w_.keyLayout().CancAppunti();
     w_.setHeight(toPixels(w_.keyLayout().Ltasto() * 6 + 16));
   }
-  w_.focusRule().AggiornaFocus();
+  w_.focusRule().UpdateFocus();
 }
 
 void KeyInput::NotesTextChanged() {

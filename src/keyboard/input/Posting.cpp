@@ -7,23 +7,23 @@
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 
-bottone* KeyInput::ModifierKey(Modificatore m, int which) const {
+bottone* KeyInput::ModifierKey(LatchKind m, int which) const {
   switch (m) {
-    case Modificatore::Shift:
+    case LatchKind::Shift:
       return which == 0 ? w_.TastoShift1 : w_.TastoShift2;
-    case Modificatore::Option:
+    case LatchKind::Option:
       return which == 0 ? w_.TastoOpt1 : w_.TastoOpt2;
-    case Modificatore::Control:
+    case LatchKind::Control:
       return which == 0 ? w_.TastoContr1 : w_.TastoContr2;
-    case Modificatore::Command:
+    case LatchKind::Command:
       return which == 0 ? w_.TastoCom1 : w_.TastoCom2;
-    case Modificatore::Lock:
+    case LatchKind::Lock:
       return which == 0 ? w_.TastoLock : nullptr;
   }
   return nullptr;
 }
 
-void KeyInput::ShowLatch(Modificatore m, bool pressed) {
+void KeyInput::ShowLatch(LatchKind m, bool pressed) {
   for (int which : {0, 1})
     if (bottone* key = ModifierKey(m, which)) key->setValue(pressed);
 }
@@ -57,11 +57,11 @@ void KeyInput::ScriviTastiSpeciali(const QString& keycode) {
 void KeyInput::ScriviTastiModificatori(const QString& keycode) {
   struct Code {
     const char* text;
-    Modificatore modifier;
+    LatchKind modifier;
   };
   static constexpr Code codes[] = {
-      {"56", Modificatore::Shift}, {"58", Modificatore::Option},  {"59", Modificatore::Control},
-      {"57", Modificatore::Lock},  {"55", Modificatore::Command},
+      {"56", LatchKind::Shift}, {"58", LatchKind::Option},  {"59", LatchKind::Control},
+      {"57", LatchKind::Lock},  {"55", LatchKind::Command},
   };
   if (keycode == QLatin1String("61")) {
     OptionClicked(/*rightKey=*/true, /*refresh=*/true);
@@ -69,10 +69,10 @@ void KeyInput::ScriviTastiModificatori(const QString& keycode) {
   }
   for (const Code& code : codes) {
     if (keycode != QLatin1String(code.text)) continue;
-    if (code.modifier == Modificatore::Option)
+    if (code.modifier == LatchKind::Option)
       OptionClicked(/*rightKey=*/false, /*refresh=*/true);
     else
-      ModifierClicked(code.modifier, code.modifier != Modificatore::Command);
+      ModifierClicked(code.modifier, code.modifier != LatchKind::Command);
     return;
   }
 }

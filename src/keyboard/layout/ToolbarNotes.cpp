@@ -39,7 +39,7 @@ void KeyLayout::MostraNascondiToolbar() {
   // Rolled up: unroll (the same steps as the title strip's double click), leaving the
   // toolbar row as it is.
   const int passes = layoutPasses_;
-  w_.titleBar().SrotolaFinestra();
+  w_.titleBar().RollDownWindow();
   // The resize event lays the keys out again; where it did not reach the sizing (the
   // height did not change, or the window is hidden), lay them out here.
   if (layoutPasses_ == passes) RidimensionaTastiera();

@@ -77,7 +77,7 @@ const QString kRecoveryList = QStringLiteral("Recovered notes.list");
 
 }  // namespace
 
-void NotesDocument::SalvaAppuntiInUscita() {
+void NotesDocument::SaveNotesOnQuit() {
   // Notes never built were never typed into: nothing to keep, and their document (if
   // any) is left as it is.
   if (!w_.CampoTesto || !testoCambiato_) return;
@@ -102,7 +102,7 @@ void NotesDocument::SalvaAppuntiInUscita() {
   qWarning("Orvanta: the unsaved notes were saved to %s", qPrintable(path));
 }
 
-QString NotesDocument::AppuntiRecuperati() {
+QString NotesDocument::RecoveredNotes() {
   const QStringList paths = takeRecovered(kRecoveryList);
   if (paths.isEmpty()) return {};
   return QObject::tr("When Orvanta last ended, your unsaved notes were kept in:\n\n%1")

@@ -28,10 +28,10 @@ class NotesDocument {
   bool RegistraFile();
   // The quit's care of changed notes when nobody can be asked: they go to their
   // document, or to a recovery file in the preferences folder that the next start names.
-  void SalvaAppuntiInUscita();
+  void SaveNotesOnQuit();
   // The message that names the notes a shutdown recovered since the last start (the list
   // is forgotten once read); empty when there were none.
-  static QString AppuntiRecuperati();
+  static QString RecoveredNotes();
 
   // The save dialog: the path chosen, or an empty string when the user cancels.
   // Tests put their own in its place.

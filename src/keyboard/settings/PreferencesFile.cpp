@@ -204,11 +204,11 @@ void ignore(Finestra1&, const QString&) {}
 
 QString writeFreeTop(const Finestra1& w) { return QString::number(w.Top()); }
 void readFreeTop(Finestra1& w, const QString& text) {
-  w.setPrefTopLibera(boundedTop(w, number(text, kPosition, 100)));
+  w.setPrefTopFree(boundedTop(w, number(text, kPosition, 100)));
 }
 QString writeFreeLeft(const Finestra1& w) { return QString::number(w.Left()); }
 void readFreeLeft(Finestra1& w, const QString& text) {
-  w.setPrefLeftLibera(boundedLeft(w, number(text, kPosition, 100)));
+  w.setPrefLeftFree(boundedLeft(w, number(text, kPosition, 100)));
 }
 
 void readMiniTop(Finestra1& w, const QString& text) {

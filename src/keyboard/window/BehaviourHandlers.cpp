@@ -50,7 +50,7 @@ void Finestra1::TimerAperturaKeyboard_Action() { miniLink().ReopenByItself(); }
 // The layout after a resize, and the window on the main screen.
 void Finestra1::Event_Resized() {
   if (!titleBar().FinestraCOLLASSATA()) keyLayout().RidimensionaTastiera();
-  screenKeeper().TieniDentroSchermo();
+  screenKeeper().KeepOnScreen();
 }
 
 void Finestra1::Event_Moved() { screenKeeper().Moved(); }

@@ -399,7 +399,7 @@ struct WindowControlFactory {
         auto* key = new bottone(w.content());
         key->setIndex(d.index);
         add(key, d.name);
-        w.tasti_[d.index] = key;
+        w.keyButtons_[d.index] = key;
         applyButtonDesign(*key, d);
         Finestra1* window = &w;
         key->MouseEnter = [window, key] { window->Tasto_MouseEnter(key); };
@@ -622,8 +622,8 @@ QProgressBar& Finestra1::progressBar() {
 }
 
 bottone* Finestra1::Tasto(int index) const {
-  if (index < 0 || index >= kTastoSlots) return nullptr;
-  return tasti_[index];
+  if (index < 0 || index >= kKeySlots) return nullptr;
+  return keyButtons_[index];
 }
 
 // The corner timer is built with the others but nothing starts it, so its action is empty.

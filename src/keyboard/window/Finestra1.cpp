@@ -38,8 +38,8 @@ void Finestra1::Event_Open() {
 
   windowkit::setHasToolbarButton(*this, true);
   if (WindowsEvents) WindowsEvents->Listen(this);
-  focusRule().seguiFocus();
-  quitFlow().CollegaBoxChiusura();
+  focusRule().followFocus();
+  quitFlow().ConnectCloseBox();
 
   versioneMacOSX_ = platform::Platform::instance().system().systemVersion();
 
@@ -66,23 +66,23 @@ void Finestra1::Event_Open() {
   const QString path = prefs::filePath();
   if (path.isEmpty()) {
     // Without a folder the keyboard still starts usable, and the user knows.
-    ImpostaDefault();
+    SetDefaults();
     App().inform(tr("Orvanta cannot use its preferences folder \"%1\". The keyboard starts "
                     "with its usual settings, and changes to them will not be kept.")
                      .arg(QDir::toNativeSeparators(preferencesFolderName())));
   } else if (const QFileInfo info(path); info.exists() || info.isSymLink()) {
     // A file that is there but cannot be used gives the defaults, so the keyboard is usable.
     QString error;
-    if (!LeggiPref(path, &error)) {
-      ImpostaDefault();
+    if (!ReadPrefs(path, &error)) {
+      SetDefaults();
       App().inform(tr("Orvanta could not read its settings, and starts with its usual "
                       "settings.\n\n%1")
                        .arg(error));
     }
   } else {
-    ImpostaDefault();
+    SetDefaults();
   }
-  if (const QString recovered = NotesDocument::AppuntiRecuperati(); !recovered.isEmpty())
+  if (const QString recovered = NotesDocument::RecoveredNotes(); !recovered.isEmpty())
     App().inform(recovered);
   emit recoveredLabelDraftsToTell();
   // The moved handlers of the two windows store positions as the windows move below; the
@@ -97,7 +97,7 @@ void Finestra1::Event_Open() {
 
   if (settings.TastoZoomEnabled && self.TastoZoom) self.TastoZoom->setEnabled(true);
 
-  AssegnaKeycode();
+  AssignKeycodes();
   input().FollowCapsLock();
 
   Finestra2& mini = SingleInstance<Finestra2>::get();
@@ -113,18 +113,18 @@ void Finestra1::Event_Open() {
     mini.Hide();
 
   if (settings.Fin2Libera) {
-    setTop(prefTopLibera_);
-    setLeft(prefLeftLibera_);
+    setTop(prefTopFree_);
+    setLeft(prefLeftFree_);
     mini.setTop(fin2Top);
     mini.setLeft(fin2Left);
   }
 
-  PortaDentroSchermo();
+  BringOnScreen();
 
   if (settings.KioskMode) AttivaKioskMode();
 }
 
-void Finestra1::PortaDentroSchermo() {
+void Finestra1::BringOnScreen() {
   const QRect area = behaviour::availableArea();
   if (area.isEmpty()) return;
   const int strip = hasTitleStrip() ? 16 : 0;
@@ -144,10 +144,10 @@ bool Finestra1::RegistraPref(QString* error) { return prefs::write(*this, error)
 
 QStringList Finestra1::LinesPref() const { return prefs::linesFor(*this); }
 
-bool Finestra1::LeggiPref(const QString& path, QString* error) {
+bool Finestra1::ReadPrefs(const QString& path, QString* error) {
   return prefs::read(*this, path, error);
 }
 
-void Finestra1::ApplicaPref(const QStringList& lines) { prefs::apply(*this, lines); }
+void Finestra1::ApplyPrefs(const QStringList& lines) { prefs::apply(*this, lines); }
 
-void Finestra1::ImpostaDefault() { prefs::applyFirstStart(*this); }
+void Finestra1::SetDefaults() { prefs::applyFirstStart(*this); }

@@ -65,7 +65,7 @@ class Finestra1 : public Window {
   const QList<QObject*>& Controls() const { return controls_; }
 
   // Gives every key its virtual key code (decimal text); run once by the open sequence.
-  void AssegnaKeycode();
+  void AssignKeycodes();
 
   bottone* TastoLock = nullptr;
   bottone* TastoShift1 = nullptr;
@@ -287,8 +287,8 @@ class Finestra1 : public Window {
   void _CreateControls4();
   friend struct WindowControlFactory;
 
-  static constexpr int kTastoSlots = 93;
-  bottone* tasti_[kTastoSlots] = {};
+  static constexpr int kKeySlots = 93;
+  bottone* keyButtons_[kKeySlots] = {};
   QList<QObject*> controls_;
 
  public:
@@ -313,30 +313,30 @@ class Finestra1 : public Window {
   bool RegistraPref(QString* error = nullptr);
   // Brings the window inside the available area when less than its title strip and
   // half its keys would show there.
-  void PortaDentroSchermo();
+  void BringOnScreen();
   // The file's 70 lines for the current state.
   QStringList LinesPref() const;
   // Reads the preferences file at `path` and applies its lines in order; false when it
   // cannot be opened (nothing is applied then; the reason is in `error`).
-  bool LeggiPref(const QString& path, QString* error = nullptr);
+  bool ReadPrefs(const QString& path, QString* error = nullptr);
   // Applies 70 lines, each before the next (the reader's step).
-  void ApplicaPref(const QStringList& lines);
+  void ApplyPrefs(const QStringList& lines);
   // The settings when there is no preferences file.
-  void ImpostaDefault();
+  void SetDefaults();
 
   // Keyboard position for a free mini window, from lines 23 and 24 as read and bounded.
-  int PrefTopLibera() const { return prefTopLibera_; }
-  int PrefLeftLibera() const { return prefLeftLibera_; }
-  void setPrefTopLibera(int top) { prefTopLibera_ = top; }
-  void setPrefLeftLibera(int left) { prefLeftLibera_ = left; }
+  int PrefTopFree() const { return prefTopFree_; }
+  int PrefLeftFree() const { return prefLeftFree_; }
+  void setPrefTopFree(int top) { prefTopFree_ = top; }
+  void setPrefLeftFree(int left) { prefLeftFree_ = left; }
 
  private:
   QString versioneMacOSX_;
   int bordoGiu_ = 0;
   int bordoDestro_ = 0;
   QString larghezzaTastiera_;
-  int prefTopLibera_ = 0;
-  int prefLeftLibera_ = 0;
+  int prefTopFree_ = 0;
+  int prefLeftFree_ = 0;
 
  public:
   // ==== END open sequence and preferences file (keyboard/window, keyboard/settings) ====
@@ -436,7 +436,7 @@ class Finestra1 : public Window {
   // On the way out: an open dashboard closes first (its position goes into the settings
   // before they are written) and a pending opening stops, so the keyboard is back. The
   // dashboard code (dashboard/DashKey.h) answers this request, as it answers the Dash key.
-  void ChiudiDashboardPerUscita();
+  void CloseDashboardForQuit();
 
  signals:
   // The Dash key was clicked.

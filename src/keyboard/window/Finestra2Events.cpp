@@ -89,13 +89,13 @@ void Finestra2::Event_Moved() {
   k->settings.Fin2Top = Top();
   k->settings.Fin2Left = Left();
   // A tied keyboard follows, unless it is the keyboard that moved this window.
-  if (!!k->settings.Fin2Libera || k->miniLink().SeguendoFinestra()) return;
-  k->miniLink().setSeguendoFinestra(true);
+  if (!!k->settings.Fin2Libera || k->miniLink().FollowingWindow()) return;
+  k->miniLink().setFollowingWindow(true);
   k->setLeft(Left());
   k->setTop(Top());
   const int lowest = behaviour::availableArea().top() + 16;
   if (k->Top() < lowest) k->setTop(lowest);
-  k->miniLink().setSeguendoFinestra(false);
+  k->miniLink().setFollowingWindow(false);
 }
 
 void Finestra2::Event_Resized() {

@@ -6,7 +6,7 @@
 
 using Special = KeyInput::Special;
 using Edit = KeyInput::Edit;
-using Modificatore = KeyInput::Modificatore;
+using LatchKind = KeyInput::LatchKind;
 
 // The keys of the array, and the dwell and repeat timers that serve every key.
 void Finestra1::Tasto_MouseEnter(bottone* key) { input().KeyEntered(key); }
@@ -132,44 +132,40 @@ bool Finestra1::TastoEspandiNumerico_MouseUp(int, int) { return false; }
 
 // The modifier keys, with the code their dwell toggles.
 void Finestra1::TastoLock_MouseEnter() { input().ModifierEntered(TastoLock, "57"); }
-void Finestra1::TastoLock_MouseExit() { input().ModifierLeft(TastoLock, Modificatore::Lock); }
-void Finestra1::TastoLock_Action() { input().ModifierClicked(Modificatore::Lock, true); }
+void Finestra1::TastoLock_MouseExit() { input().ModifierLeft(TastoLock, LatchKind::Lock); }
+void Finestra1::TastoLock_Action() { input().ModifierClicked(LatchKind::Lock, true); }
 
 void Finestra1::TastoShift1_MouseEnter() { input().ModifierEntered(TastoShift1, "56"); }
-void Finestra1::TastoShift1_MouseExit() { input().ModifierLeft(TastoShift1, Modificatore::Shift); }
-void Finestra1::TastoShift1_Action() { input().ModifierClicked(Modificatore::Shift, true); }
+void Finestra1::TastoShift1_MouseExit() { input().ModifierLeft(TastoShift1, LatchKind::Shift); }
+void Finestra1::TastoShift1_Action() { input().ModifierClicked(LatchKind::Shift, true); }
 
 void Finestra1::TastoShift2_MouseEnter() { input().ModifierEntered(TastoShift2, "56"); }
-void Finestra1::TastoShift2_MouseExit() { input().ModifierLeft(TastoShift2, Modificatore::Shift); }
-void Finestra1::TastoShift2_Action() { input().ModifierClicked(Modificatore::Shift, true); }
+void Finestra1::TastoShift2_MouseExit() { input().ModifierLeft(TastoShift2, LatchKind::Shift); }
+void Finestra1::TastoShift2_Action() { input().ModifierClicked(LatchKind::Shift, true); }
 
 void Finestra1::TastoContr1_MouseEnter() { input().ModifierEntered(TastoContr1, "59"); }
-void Finestra1::TastoContr1_MouseExit() {
-  input().ModifierLeft(TastoContr1, Modificatore::Control);
-}
-void Finestra1::TastoContr1_Action() { input().ModifierClicked(Modificatore::Control, true); }
+void Finestra1::TastoContr1_MouseExit() { input().ModifierLeft(TastoContr1, LatchKind::Control); }
+void Finestra1::TastoContr1_Action() { input().ModifierClicked(LatchKind::Control, true); }
 
 void Finestra1::TastoContr2_MouseEnter() { input().ModifierEntered(TastoContr2, "59"); }
-void Finestra1::TastoContr2_MouseExit() {
-  input().ModifierLeft(TastoContr2, Modificatore::Control);
-}
-void Finestra1::TastoContr2_Action() { input().ModifierClicked(Modificatore::Control, true); }
+void Finestra1::TastoContr2_MouseExit() { input().ModifierLeft(TastoContr2, LatchKind::Control); }
+void Finestra1::TastoContr2_Action() { input().ModifierClicked(LatchKind::Control, true); }
 
 void Finestra1::TastoOpt1_MouseEnter() { input().ModifierEntered(TastoOpt1, "58"); }
-void Finestra1::TastoOpt1_MouseExit() { input().ModifierLeft(TastoOpt1, Modificatore::Option); }
+void Finestra1::TastoOpt1_MouseExit() { input().ModifierLeft(TastoOpt1, LatchKind::Option); }
 void Finestra1::TastoOpt1_Action() { input().LeftOptionClicked(); }
 
 void Finestra1::TastoOpt2_MouseEnter() { input().ModifierEntered(TastoOpt2, "61"); }
-void Finestra1::TastoOpt2_MouseExit() { input().ModifierLeft(TastoOpt2, Modificatore::Option); }
+void Finestra1::TastoOpt2_MouseExit() { input().ModifierLeft(TastoOpt2, LatchKind::Option); }
 void Finestra1::TastoOpt2_Action() { input().RightOptionClicked(); }
 
 void Finestra1::TastoCom1_MouseEnter() { input().ModifierEntered(TastoCom1, "55"); }
-void Finestra1::TastoCom1_MouseExit() { input().ModifierLeft(TastoCom1, Modificatore::Command); }
-void Finestra1::TastoCom1_Action() { input().ModifierClicked(Modificatore::Command, true); }
+void Finestra1::TastoCom1_MouseExit() { input().ModifierLeft(TastoCom1, LatchKind::Command); }
+void Finestra1::TastoCom1_Action() { input().ModifierClicked(LatchKind::Command, true); }
 
 void Finestra1::TastoCom2_MouseEnter() { input().ModifierEntered(TastoCom2, "55"); }
-void Finestra1::TastoCom2_MouseExit() { input().ModifierLeft(TastoCom2, Modificatore::Command); }
-void Finestra1::TastoCom2_Action() { input().ModifierClicked(Modificatore::Command, true); }
+void Finestra1::TastoCom2_MouseExit() { input().ModifierLeft(TastoCom2, LatchKind::Command); }
+void Finestra1::TastoCom2_Action() { input().ModifierClicked(LatchKind::Command, true); }
 
 // The toolbar's edit keys.
 void Finestra1::tastoTaglia_MouseEnter() { input().EditEntered(tastoTaglia, Edit::Cut); }

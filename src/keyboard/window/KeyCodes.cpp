@@ -126,7 +126,7 @@ constexpr NamedKeyCode kNamedKeyCodes[] = {
 
 }  // namespace
 
-void Finestra1::AssegnaKeycode() {
+void Finestra1::AssignKeycodes() {
   for (const ArrayKeyCode& k : kArrayKeyCodes) {
     if (bottone* key = Tasto(k.index)) key->keycode = QString::number(k.code);
   }

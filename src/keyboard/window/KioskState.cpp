@@ -8,12 +8,12 @@
 
 namespace kiosk {
 
-bool attivo() {
+bool modeOn() {
   const MenuItem* item = SafeModeEnable();
   return item && item->Text().compare(QLatin1String("Enable Kiosk Mode"), Qt::CaseInsensitive) != 0;
 }
 
-MenuItem* opzione(int i) {
+MenuItem* optionItem(int i) {
   switch (i) {
     case 0:
       return SafeModeLockKeyboard();
@@ -36,19 +36,19 @@ MenuItem* opzione(int i) {
   }
 }
 
-bool qualcheOpzione() {
-  for (int i = 0; i < kOpzioni; ++i) {
-    const MenuItem* item = opzione(i);
+bool anyOption() {
+  for (int i = 0; i < kOptionCount; ++i) {
+    const MenuItem* item = optionItem(i);
     if (item && item->Checked()) return true;
   }
   return false;
 }
 
-bool spostamentoBloccato() {
+bool movingLocked() {
   const MenuItem* lock = SafeModeLockKeyboard();
-  return attivo() && lock && lock->Checked();
+  return modeOn() && lock && lock->Checked();
 }
 
-QPoint posizione() { return App().PosizioneKiosk; }
+QPoint posizione() { return App().KioskPosition; }
 
 }  // namespace kiosk

@@ -11,16 +11,16 @@ namespace kiosk {
 
 // Kiosk mode is on while the Kiosk Mode menu's first item does not read "Enable Kiosk
 // Mode".
-bool attivo();
+bool modeOn();
 // On, with "Disable Move" ticked: the keyboard may not be moved or resized by the user.
-bool spostamentoBloccato();
+bool movingLocked();
 // Where the keyboard stands while kiosk mode holds it in place: where it stood when
-// kiosk mode was last entered (Program::PosizioneKiosk).
+// kiosk mode was last entered (Program::KioskPosition).
 QPoint posizione();
 // The eight kiosk options in menu order (none missing once the menu bar exists).
-MenuItem* opzione(int i);
-constexpr int kOpzioni = 8;
+MenuItem* optionItem(int i);
+constexpr int kOptionCount = 8;
 // At least one of the eight options is ticked.
-bool qualcheOpzione();
+bool anyOption();
 
 }  // namespace kiosk

@@ -43,7 +43,7 @@ class Program : public QObject {
   // True while the password window was opened by the Preferences window's OK.
   bool PassPref = false;
   // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
-  QPoint PosizioneKiosk;
+  QPoint KioskPosition;
 
   MenuBar& menuBar() const { return *menuBar_; }
 

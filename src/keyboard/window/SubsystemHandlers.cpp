@@ -13,7 +13,7 @@ void Finestra1::DisattivaKioskMode() { emit kioskModeExitRequested(); }
 
 void Finestra1::ApriPasswordKioskMode() { emit kioskPasswordFileRequested(); }
 
-void Finestra1::ChiudiDashboardPerUscita() { emit dashboardCloseForQuitRequested(); }
+void Finestra1::CloseDashboardForQuit() { emit dashboardCloseForQuitRequested(); }
 
 namespace {}  // namespace
 

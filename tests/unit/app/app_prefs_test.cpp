@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Finestra1& w) {
                    EXPECT_EQ(w.settings.Fin2Top, area().y());
                    EXPECT_EQ(w.settings.Fin2Left, area().x());
-                   EXPECT_EQ(w.PrefTopLibera(), area().y() + 16);
+                   EXPECT_EQ(w.PrefTopFree(), area().y() + 16);
                  }},
         BadInput{"UnknownWords",
                  AppFixture::roundTripWith({{3, "gigante"}, {39, "Minimize"}, {41, "7"}}),

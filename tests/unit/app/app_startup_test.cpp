@@ -178,7 +178,7 @@ TEST_F(Startup, TheStartAfterARecoveryNamesTheRecoveredNotesOnce) {
   openProgram();
   keyboard().notesArea().setPlainText(QStringLiteral("unsaved words"));
   keyboard().notes().setTestoCambiato(true);
-  keyboard().notes().SalvaAppuntiInUscita();
+  keyboard().notes().SaveNotesOnQuit();
   const QDir folder(preferencesFolder());
   const QStringList recovered = folder.entryList({QStringLiteral("Recovered notes *.txt")});
   ASSERT_EQ(recovered.size(), 1);

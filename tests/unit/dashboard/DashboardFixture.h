@@ -31,7 +31,7 @@ class DashboardFixture : public ProgramFixture {
     k.settings.SuonoPREFZOOM = QStringLiteral("Whip");
     k.settings.EvidenziaTasto = false;
     k.settings.AvvisoQuitDisattivato = true;
-    k.quitFlow().RichiestaUscita = [] {};
+    k.quitFlow().QuitRequest = [] {};
     k.Show();
   }
 

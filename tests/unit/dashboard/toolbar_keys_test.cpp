@@ -26,14 +26,14 @@ TEST_F(DashKey, TheKeyboardStepsAsideAndTheDashboardFadesInHalfASecondLater) {
   EXPECT_EQ(fake().scripts().runs(), std::vector<Script>{Script::BeforeDashboard});
   // With no saved place the dashboard is built only once the keyboard is gone.
   EXPECT_EQ(openDashboard(), nullptr);
-  ASSERT_TRUE(::DashKey::of(k).AttesaDashboard().isCounting());
-  EXPECT_EQ(::DashKey::of(k).AttesaDashboard().Period(), 500);
+  ASSERT_TRUE(::DashKey::of(k).DashboardPause().isCounting());
+  EXPECT_EQ(::DashKey::of(k).DashboardPause().Period(), 500);
 
   // A second click during the pause does nothing.
   k.TastoDashboard_Action();
   EXPECT_EQ(played(), QStringList{"Whip.mp3"});
 
-  ::DashKey::of(k).AttesaDashboard().fire();
+  ::DashKey::of(k).DashboardPause().fire();
   ASSERT_NE(openDashboard(), nullptr);
   FinestraDashboard& d = *openDashboard();
   EXPECT_TRUE(d.Visible());
@@ -61,7 +61,7 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
     k.settings.DashTop = c.top;
     k.settings.DashLeft = c.left;
     k.TastoDashboard_Action();
-    ::DashKey::of(k).AttesaDashboard().fire();
+    ::DashKey::of(k).DashboardPause().fire();
     FinestraDashboard& d = dashboard();
     EXPECT_EQ(d.Top(), c.topApplied ? c.top : design.y());
     EXPECT_EQ(d.Left(), c.leftApplied ? c.left : design.x());
@@ -73,7 +73,7 @@ TEST_F(DashKey, ASavedCoordinateAppliesWhenAboveZero) {
 TEST_F(DashKey, ClosingStoresThePlaceAndTheNextRunOpensThere) {
   Finestra1& k = keyboard();
   k.TastoDashboard_Action();
-  ::DashKey::of(k).AttesaDashboard().fire();
+  ::DashKey::of(k).DashboardPause().fire();
   dashboard().setLeft(77);
   dashboard().setTop(288);
   // Quitting with the dashboard open closes it before the settings are written.
@@ -88,7 +88,7 @@ TEST_F(DashKey, ClosingStoresThePlaceAndTheNextRunOpensThere) {
   EXPECT_EQ(next.settings.DashLeft, 77);
   next.Show();
   next.TastoDashboard_Action();
-  ::DashKey::of(next).AttesaDashboard().fire();
+  ::DashKey::of(next).DashboardPause().fire();
   EXPECT_EQ(dashboard().Top(), 288);
   EXPECT_EQ(dashboard().Left(), 77);
 }
@@ -97,9 +97,9 @@ TEST_F(DashKey, AQuitDuringThePauseBringsTheKeyboardBackOnce) {
   Finestra1& k = keyboard();
   k.TastoDashboard_Action();
   ASSERT_FALSE(k.Visible());
-  k.ChiudiDashboardPerUscita();
+  k.CloseDashboardForQuit();
   EXPECT_TRUE(k.Visible());
-  EXPECT_FALSE(::DashKey::of(k).AttesaDashboard().isCounting());
+  EXPECT_FALSE(::DashKey::of(k).DashboardPause().isCounting());
   EXPECT_EQ(openDashboard(), nullptr);
 
   // With a saved place the hidden dashboard exists already: it closes, storing its place.
@@ -107,7 +107,7 @@ TEST_F(DashKey, AQuitDuringThePauseBringsTheKeyboardBackOnce) {
   k.settings.DashLeft = 100;
   k.TastoDashboard_Action();
   ASSERT_NE(openDashboard(), nullptr);
-  k.ChiudiDashboardPerUscita();
+  k.CloseDashboardForQuit();
   EXPECT_TRUE(k.Visible());
   EXPECT_EQ(openDashboard(), nullptr);
   EXPECT_EQ(k.settings.DashTop, 200);

@@ -129,19 +129,19 @@ TEST_F(About, OpensInPlaceOfTheKeyboardAndOkOrACloseBringsItBack) {
 
 TEST_F(About, MinimisingChangesNothingElse) {
   App().CreaStatusitemOA();
-  ApriInfo();
+  OpenInfo();
   about()->showMinimized();
   EXPECT_FALSE(keyboard().Visible());
   EXPECT_FALSE(App().MenuTastiera->isEnabled());
   // The next About command brings the window up again, not minimised.
   about()->PushButton2_Action();
-  ApriInfo();
+  OpenInfo();
   EXPECT_FALSE(about()->isMinimized());
   EXPECT_TRUE(aboutShown());
 }
 
 TEST_F(About, ReturnAndEscapeDoNotDismissIt) {
-  ApriInfo();
+  OpenInfo();
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     QTest::keyClick(about()->PushButton2, key);
     EXPECT_TRUE(aboutShown());
@@ -150,21 +150,21 @@ TEST_F(About, ReturnAndEscapeDoNotDismissIt) {
 }
 
 TEST_F(About, QuittingClosesItWithoutAsking) {
-  ApriInfo();
+  OpenInfo();
   Info* window = about();
   EXPECT_TRUE(window->closeForQuit());
   EXPECT_FALSE(window->Visible());
 }
 
 TEST_F(About, EndingTheProgramWithoutAskingPutsItAway) {
-  ApriInfo();
+  OpenInfo();
   dismissOpenDialogs();
   EXPECT_FALSE(aboutShown());
   resetDialogDismissal();
 }
 
 TEST_F(About, VersionLineThanksTheUserForTheRestOfTheRun) {
-  ApriInfo();
+  OpenInfo();
   Info* window = about();
   EXPECT_EQ(window->StaticText2->text(), "version: 3.9.5");
   click(window->StaticText2);
@@ -177,14 +177,14 @@ TEST_F(About, VersionLineThanksTheUserForTheRestOfTheRun) {
   click(window->StaticText2);
   EXPECT_EQ(window->StaticText2->text(), thanks);
   click(window->PushButton2);
-  ApriInfo();
+  OpenInfo();
   EXPECT_EQ(about(), window) << "the same window serves every About command";
   EXPECT_EQ(window->StaticText2->text(), thanks);
 }
 
 TEST_F(About, LinksOpenTheHomePageAndAMessageToTheMaker) {
   UrlCatcher desktop;
-  ApriInfo();
+  OpenInfo();
   Info* window = about();
   EXPECT_EQ(window->StaticText7->text(), homePageUrl().host());
   EXPECT_EQ(window->StaticText8->text(), contactAddress());

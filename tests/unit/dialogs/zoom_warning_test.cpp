@@ -20,7 +20,7 @@ using Script = platform::ScriptRunner::Script;
 class ZoomWarning : public ProgramFixture {
  protected:
   void opened() override {
-    keyboard().quitFlow().MostraModale = [this](QDialog& dialog) {
+    keyboard().quitFlow().ShowModal = [this](QDialog& dialog) {
       dialog.show();
       ++shown;
       if (answer) answer(static_cast<AvvisoZoom&>(dialog));
@@ -30,7 +30,7 @@ class ZoomWarning : public ProgramFixture {
   }
   // What the Preferences window's OK does with the warning.
   void preferencesOk(bool zoomButtonEnabled) {
-    if (AvvisoZoomDaMostrare(keyboard(), zoomButtonEnabled)) MostraAvvisoZoom(keyboard());
+    if (ShouldShowZoomWarning(keyboard(), zoomButtonEnabled)) ShowZoomWarning(keyboard());
   }
 
   int shown = 0;
@@ -85,7 +85,7 @@ TEST_F(ZoomWarning, OnlyItsButtonsAnswer) {
 }
 
 TEST_F(ZoomWarning, EndingTheProgramMeanwhileLeavesItUnanswered) {
-  keyboard().quitFlow().MostraModale = nullptr;  // the program's own modal wait
+  keyboard().quitFlow().ShowModal = nullptr;  // the program's own modal wait
   keyboard().settings.AvvisoZoomDisattivato = false;
   QTimer::singleShot(0, [] { dismissOpenDialogs(); });
   preferencesOk(true);  // returns: nobody waits on the way out

@@ -21,7 +21,7 @@ class KioskFixture : public ProgramFixture {
  protected:
   void opened() override {
     openProgram();
-    KioskLock::of(keyboard()).KioskSenzaPassword = [this](QWidget*, const QString& text) {
+    KioskLock::of(keyboard()).KioskWithoutPassword = [this](QWidget*, const QString& text) {
       told << text;
     };
     ASSERT_TRUE(keyboard().Visible());
@@ -38,7 +38,7 @@ class KioskFixture : public ProgramFixture {
     Password& window = SingleInstance<Password>::get();
     if (!window.Beep) {
       window.Beep = [this] { ++beeps; };
-      window.MessaggioErrore = [this](QWidget*, const QString& text) { messages << text; };
+      window.ErrorMessage = [this](QWidget*, const QString& text) { messages << text; };
     }
     return window;
   }

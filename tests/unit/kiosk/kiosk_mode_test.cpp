@@ -178,7 +178,7 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (int i = 0; i < kiosk::kOpzioni; ++i) kiosk::opzione(i)->setChecked(false);
+    for (int i = 0; i < kiosk::kOptionCount; ++i) kiosk::optionItem(i)->setChecked(false);
     prepare();
     tick(row.options);
     const int heightBefore = keyboard().Height();
@@ -249,7 +249,7 @@ TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
     bool locks;
   };
   const Row rows[] = {
-      {"hash form", kiosk::improntaPassword("Secret").toLatin1() + '\n', true},
+      {"hash form", kiosk::passwordHash("Secret").toLatin1() + '\n', true},
       {"clear line", QByteArray("Secret\n"), true},
       {"damaged hash", QByteArray("$argon2id$v=19$m=65536,t=2,p=1$broken\n"), false},
       {"odd bytes", QByteArray("\xff\xfe\0\x01\n", 5), false},
@@ -358,10 +358,10 @@ TEST_F(KioskMode, OptionTogglesAndTheBulkCommandOnlyChangeMarks) {
 
   tick({"SafeModeDisableNotes", "SafeModeLockKeyboard"});
   choose("SafeModeDisableAll");
-  for (int i = 0; i < kiosk::kOpzioni; ++i) EXPECT_TRUE(kiosk::opzione(i)->Checked()) << i;
+  for (int i = 0; i < kiosk::kOptionCount; ++i) EXPECT_TRUE(kiosk::optionItem(i)->Checked()) << i;
   EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Enable All");
   choose("SafeModeDisableAll");
-  for (int i = 0; i < kiosk::kOpzioni; ++i) EXPECT_FALSE(kiosk::opzione(i)->Checked()) << i;
+  for (int i = 0; i < kiosk::kOptionCount; ++i) EXPECT_FALSE(kiosk::optionItem(i)->Checked()) << i;
   EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Disable All");
   EXPECT_FALSE(kioskOn());
   EXPECT_FALSE(passwordOpen());

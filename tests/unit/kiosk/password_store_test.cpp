@@ -17,11 +17,11 @@
 
 namespace {
 
-using kiosk::formaImpronta;
-using kiosk::improntaPassword;
-using kiosk::leggiPasswordFile;
-using kiosk::scriviPasswordFile;
-using kiosk::verificaPassword;
+using kiosk::checkPassword;
+using kiosk::isHashForm;
+using kiosk::passwordHash;
+using kiosk::readPasswordFile;
+using kiosk::writePasswordFile;
 
 void put(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -35,18 +35,18 @@ QByteArray bytesOf(const QString& path) {
 }
 
 TEST(PasswordStore, TheHashFormChecksLetterCaseAsideWithAFreshSaltEachTime) {
-  const QString first = improntaPassword("Über Secret");
-  const QString second = improntaPassword("über secret");
-  ASSERT_TRUE(formaImpronta(first));
+  const QString first = passwordHash("Über Secret");
+  const QString second = passwordHash("über secret");
+  ASSERT_TRUE(isHashForm(first));
   EXPECT_TRUE(first.startsWith("$argon2id$"));
   EXPECT_NE(first, second);
   for (const QString& stored : {first, second}) {
-    EXPECT_TRUE(verificaPassword(stored, "ÜBER SECRET"));
-    EXPECT_TRUE(verificaPassword(stored, "über secret"));
-    EXPECT_FALSE(verificaPassword(stored, "uber secret"));
-    EXPECT_FALSE(verificaPassword(stored, ""));
+    EXPECT_TRUE(checkPassword(stored, "ÜBER SECRET"));
+    EXPECT_TRUE(checkPassword(stored, "über secret"));
+    EXPECT_FALSE(checkPassword(stored, "uber secret"));
+    EXPECT_FALSE(checkPassword(stored, ""));
   }
-  EXPECT_TRUE(improntaPassword("").isEmpty());
+  EXPECT_TRUE(passwordHash("").isEmpty());
 }
 
 // Without the library, nothing is hashed (so nothing gets stored) and no password, of
@@ -55,25 +55,25 @@ TEST(PasswordStore, WithoutTheLibraryNoPasswordIsHashedOrAccepted) {
   EXPECT_EQ(kiosk::Sodium::load("libsodium-not-installed.so.0"), nullptr);
   const std::unique_ptr<const kiosk::Sodium> loaded = kiosk::Sodium::load("libsodium.so.23");
   ASSERT_NE(loaded, nullptr);
-  const QString hash = improntaPassword("Secret", loaded.get());
-  ASSERT_TRUE(formaImpronta(hash));
-  EXPECT_TRUE(verificaPassword(hash, "secret", loaded.get()));
-  EXPECT_TRUE(verificaPassword("Secret", "secret", loaded.get()));
+  const QString hash = passwordHash("Secret", loaded.get());
+  ASSERT_TRUE(isHashForm(hash));
+  EXPECT_TRUE(checkPassword(hash, "secret", loaded.get()));
+  EXPECT_TRUE(checkPassword("Secret", "secret", loaded.get()));
 
-  EXPECT_TRUE(improntaPassword("Secret", nullptr).isEmpty());
-  EXPECT_FALSE(verificaPassword(hash, "secret", nullptr));
-  EXPECT_FALSE(verificaPassword("Secret", "secret", nullptr));
-  EXPECT_FALSE(verificaPassword("Secret", "Secret", nullptr));
+  EXPECT_TRUE(passwordHash("Secret", nullptr).isEmpty());
+  EXPECT_FALSE(checkPassword(hash, "secret", nullptr));
+  EXPECT_FALSE(checkPassword("Secret", "secret", nullptr));
+  EXPECT_FALSE(checkPassword("Secret", "Secret", nullptr));
 }
 
 TEST(PasswordStore, TheClearFormOfOlderVersionsStillMatches) {
-  EXPECT_FALSE(formaImpronta("Secret"));
-  EXPECT_FALSE(formaImpronta("$argon2id$ with blanks"));
-  EXPECT_TRUE(verificaPassword("Secret", "sEcReT"));
-  EXPECT_FALSE(verificaPassword("Secret", "Secret!"));
-  EXPECT_FALSE(verificaPassword("Secret", "Secre"));
-  EXPECT_FALSE(verificaPassword("", ""));
-  EXPECT_FALSE(verificaPassword("", "x"));
+  EXPECT_FALSE(isHashForm("Secret"));
+  EXPECT_FALSE(isHashForm("$argon2id$ with blanks"));
+  EXPECT_TRUE(checkPassword("Secret", "sEcReT"));
+  EXPECT_FALSE(checkPassword("Secret", "Secret!"));
+  EXPECT_FALSE(checkPassword("Secret", "Secre"));
+  EXPECT_FALSE(checkPassword("", ""));
+  EXPECT_FALSE(checkPassword("", "x"));
 }
 
 class PasswordFile : public ::testing::Test {
@@ -83,7 +83,7 @@ class PasswordFile : public ::testing::Test {
 };
 
 TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
-  const QString hash = improntaPassword("pw");
+  const QString hash = passwordHash("pw");
   struct Row {
     const char* name;
     QByteArray bytes;
@@ -111,7 +111,7 @@ TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     put(path(), row.bytes);
-    const std::optional<QString> read = leggiPasswordFile(path());
+    const std::optional<QString> read = readPasswordFile(path());
     if (!row.expected.isEmpty()) {
       ASSERT_TRUE(read.has_value());
       EXPECT_EQ(*read, row.expected);
@@ -120,12 +120,12 @@ TEST_F(PasswordFile, OnlyAUsableFirstLineCounts) {
     }
   }
   QFile::remove(path());
-  EXPECT_FALSE(leggiPasswordFile(path()).has_value());
+  EXPECT_FALSE(readPasswordFile(path()).has_value());
   ASSERT_TRUE(QDir(dir.path()).mkdir("Password"));
-  EXPECT_FALSE(leggiPasswordFile(path()).has_value());
+  EXPECT_FALSE(readPasswordFile(path()).has_value());
   ASSERT_TRUE(QDir(dir.path()).rmdir("Password"));
   ASSERT_EQ(::mkfifo(path().toLocal8Bit().constData(), 0600), 0);
-  EXPECT_FALSE(leggiPasswordFile(path()).has_value());  // and it did not block
+  EXPECT_FALSE(readPasswordFile(path()).has_value());  // and it did not block
 }
 
 TEST_F(PasswordFile, IsWrittenWholeOwnerOnlyAndReplacedAtomically) {
@@ -135,17 +135,17 @@ TEST_F(PasswordFile, IsWrittenWholeOwnerOnlyAndReplacedAtomically) {
   const QString kept = dir.filePath("kept");
   ASSERT_EQ(::link(path().toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
 
-  const QString stored = improntaPassword("pw");
-  ASSERT_TRUE(scriviPasswordFile(path(), stored));
+  const QString stored = passwordHash("pw");
+  ASSERT_TRUE(writePasswordFile(path(), stored));
   EXPECT_EQ(bytesOf(path()), stored.toUtf8() + '\n');
   EXPECT_EQ(bytesOf(kept), "old\n");
   struct stat st {};
   ASSERT_EQ(::stat(path().toLocal8Bit().constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
-  EXPECT_EQ(leggiPasswordFile(path()), stored);
+  EXPECT_EQ(readPasswordFile(path()), stored);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
 
-  EXPECT_FALSE(scriviPasswordFile(path(), ""));
+  EXPECT_FALSE(writePasswordFile(path(), ""));
   EXPECT_EQ(bytesOf(path()), stored.toUtf8() + '\n');
 }
 
@@ -153,7 +153,7 @@ TEST_F(PasswordFile, IsNeverWrittenThroughALink) {
   const QString target = dir.filePath("elsewhere");
   put(target, "untouched\n");
   ASSERT_TRUE(QFile::link(target, path()));
-  EXPECT_FALSE(scriviPasswordFile(path(), improntaPassword("pw")));
+  EXPECT_FALSE(writePasswordFile(path(), passwordHash("pw")));
   EXPECT_EQ(bytesOf(target), "untouched\n");
   EXPECT_TRUE(QFileInfo(path()).isSymLink());
 }

@@ -77,7 +77,7 @@ TEST_F(PasswordWindow, ANewPasswordIsTypedTwiceLetterCaseAside) {
     EXPECT_TRUE(bytes.endsWith('\n'));
     EXPECT_EQ(fileMode(), mode_t(0600));
     EXPECT_EQ(App().PasswordSafeMode.toUtf8() + '\n', bytes);
-    EXPECT_TRUE(kiosk::verificaPassword(App().PasswordSafeMode, "ABC"));
+    EXPECT_TRUE(kiosk::checkPassword(App().PasswordSafeMode, "ABC"));
     EXPECT_FALSE(bytes.contains("abc") || bytes.contains("Abc"));
   }
 }
@@ -102,7 +102,7 @@ TEST_F(PasswordWindow, ReturnInAFieldPressesOKOnce) {
     if (enabling)
       openEnableForm();
     else
-      lockWith(kiosk::improntaPassword("Secret"));
+      lockWith(kiosk::passwordHash("Secret"));
     messages.clear();
     Password& window = password();
     window.EditField1->setText("Secret");
@@ -146,11 +146,11 @@ TEST_F(PasswordWindow, AskedForByThePreferencesItStoresWithoutLocking) {
   EXPECT_FALSE(passwordOpen());
   EXPECT_FALSE(kioskOn());
   EXPECT_FALSE(App().PassPref);
-  EXPECT_TRUE(kiosk::verificaPassword(QString::fromUtf8(fileBytes().trimmed()), "pin"));
+  EXPECT_TRUE(kiosk::checkPassword(QString::fromUtf8(fileBytes().trimmed()), "pin"));
 }
 
 TEST_F(PasswordWindow, TheStoredPasswordUnlocksInEitherFormLetterCaseAside) {
-  const QString hash = kiosk::improntaPassword("Secret");
+  const QString hash = kiosk::passwordHash("Secret");
   struct Row {
     const char* typed;
     bool accepted;
@@ -158,7 +158,7 @@ TEST_F(PasswordWindow, TheStoredPasswordUnlocksInEitherFormLetterCaseAside) {
   const Row rows[] = {{"Secret", true}, {"sECRET", true}, {"wrong", false}, {"", false}};
   for (const QString& stored : {hash, QStringLiteral("Secret")}) {
     for (const Row& row : rows) {
-      SCOPED_TRACE((kiosk::formaImpronta(stored) ? "hash, " : "clear, ") + std::string(row.typed));
+      SCOPED_TRACE((kiosk::isHashForm(stored) ? "hash, " : "clear, ") + std::string(row.typed));
       lockWith(stored);
       EXPECT_EQ(password().Title(), "Disable Kiosk Mode");
       EXPECT_EQ(password().Height(), 97);
@@ -201,7 +201,7 @@ TEST_F(PasswordWindow, AClearTextFileIsRewrittenHashedAtTheFirstMatch) {
   EXPECT_TRUE(bytes.startsWith("$argon2id$")) << bytes.toStdString();
   EXPECT_EQ(bytes.count('\n'), 1);
   EXPECT_EQ(fileMode(), mode_t(0600));
-  EXPECT_TRUE(kiosk::verificaPassword(QString::fromUtf8(bytes.trimmed()), "secret"));
+  EXPECT_TRUE(kiosk::checkPassword(QString::fromUtf8(bytes.trimmed()), "secret"));
   EXPECT_EQ(App().PasswordSafeMode.toUtf8() + '\n', bytes);
 }
 

@@ -395,7 +395,7 @@ TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBac
   layOut();
   keyboard().settings.EffettoScomparsa = true;
   keyboard().settings.GruppoSel = "none";
-  FinestraLabel::ApriDaStatusItem();
+  FinestraLabel::OpenFromStatusItem();
   FinestraLabel* w = FinestraLabel::existing();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(keyboard().TimerChiusuraKeyboard->Enabled());
@@ -409,7 +409,7 @@ TEST_F(LabelsWindowTest, OkStoresTheSelectedGroupAndGivesTheKeyboardItsTimersBac
   EXPECT_TRUE(keyboard().TimerAperturaKeyboard->Enabled());
 
   // With no group selected, OK stores the empty text.
-  FinestraLabel::ApriDaMenu();
+  FinestraLabel::OpenFromMenu();
   FinestraLabel::existing()->ListBox2->clearSelection();
   FinestraLabel::existing()->PushButton1->click();
   EXPECT_EQ(keyboard().settings.GruppoSel, "");

@@ -175,7 +175,7 @@ TEST_F(Applying, TheFirstOkWithTheZoomKeyOnShowsTheZoomWarningOnce) {
   Finestra1& k = keyboard();
   k.settings.AvvisoZoomDisattivato = false;
   int shown = 0;
-  k.quitFlow().MostraModale = [&](QDialog& dialog) {
+  k.quitFlow().ShowModal = [&](QDialog& dialog) {
     ++shown;
     // Answered "Later"; the keyboard is still hidden while the warning waits.
     EXPECT_FALSE(k.isVisible());

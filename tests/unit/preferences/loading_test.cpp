@@ -308,7 +308,7 @@ TEST_F(Loading, AHiddenInstanceBuiltEarlierIsReloadedBeforeItShows) {
   EXPECT_TRUE(shown.isVisible());
   EXPECT_FALSE(shown.CheckBox20->isChecked());
   // Once shown, it is the same window until it closes.
-  EXPECT_EQ(&Preferenze::PerMostrare(), &shown);
+  EXPECT_EQ(&Preferenze::InstanceToShow(), &shown);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Openers, RestingOnAPrefKeyLockedByKioskModeOpensNothing) {
   k.settings.AutoClick = true;
   k.Show();
   item("SafeModeDisablePref")->setChecked(true);
-  App().PasswordSafeMode = kiosk::improntaPassword(QStringLiteral("sad"));
+  App().PasswordSafeMode = kiosk::passwordHash(QStringLiteral("sad"));
   k.AttivaKioskMode();
   ASSERT_FALSE(k.TastoPREF->isEnabled());
 

@@ -364,7 +364,7 @@ TEST_P(EachWindow, LiesInsideTheAreaAndClearOfTheKeyboardWhereItTakesTyping) {
       dispatch("AppleInfo");
       break;
     case Opened::ZoomWarning:
-      MostraAvvisoZoom(k);
+      ShowZoomWarning(k);
       break;
   }
   EXPECT_TRUE(look.looked(20000)) << "the window did not show";

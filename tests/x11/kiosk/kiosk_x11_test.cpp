@@ -64,8 +64,8 @@ class KioskX11 : public ::testing::Test {
     keyboard().setTop(420);
     ASSERT_TRUE(keyboard().RegistraPref());
     stop();
-    ASSERT_TRUE(kiosk::scriviPasswordFile(kiosk::passwordFilePath(),
-                                          kiosk::improntaPassword(QStringLiteral("sad"))));
+    ASSERT_TRUE(kiosk::writePasswordFile(kiosk::passwordFilePath(),
+                                         kiosk::passwordHash(QStringLiteral("sad"))));
   }
   void TearDown() override {
     QProcess::execute("xdotool", {"mousemove", "1270", "1010"});
@@ -161,7 +161,7 @@ TEST_F(KioskX11, TheKeyboardsReturnKeyConfirmsThePasswordOnce) {
   Password* window = SingleInstance<Password>::existing();
   ASSERT_NE(window, nullptr);
   QStringList refusals;
-  window->MessaggioErrore = [&refusals](QWidget*, const QString& text) { refusals << text; };
+  window->ErrorMessage = [&refusals](QWidget*, const QString& text) { refusals << text; };
   ASSERT_TRUE(testsupport::waitPlaced(*window));
   ORVANTA_ASSERT_UNTIL(window->isActiveWindow() && window->EditField1->hasFocus(), 5000);
 

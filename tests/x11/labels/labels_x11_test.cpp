@@ -159,7 +159,7 @@ TEST_F(LabelsX11Test, ChoosingALabelFromTheLabelsKeyTypesBothLinesIntoTheFocused
   w.settings.GruppoSel = "Work";
   ASSERT_TRUE(w.RegistraPref());
   w.settings.GruppoSel = "none";
-  ASSERT_TRUE(w.LeggiPref(prefs::filePath()));
+  ASSERT_TRUE(w.ReadPrefs(prefs::filePath()));
   ASSERT_EQ(w.settings.GruppoSel, "Work");
   w.settings.ToolbarAttiva = true;
   w.setLeft(40);

@@ -24,12 +24,12 @@ class BehaviourFixture : public ProgramFixture {
     answer = nullptr;
     quitRequests = 0;
     Finestra1& k = keyboard();
-    k.quitFlow().MostraModale = [this](QDialog& dialog) {
+    k.quitFlow().ShowModal = [this](QDialog& dialog) {
       shown.push_back(dialog.objectName());
       if (answer) answer(dialog);
       return dialog.result();
     };
-    k.quitFlow().RichiestaUscita = [this] { ++quitRequests; };
+    k.quitFlow().QuitRequest = [this] { ++quitRequests; };
   }
 
   void TearDown() override {

@@ -210,7 +210,7 @@ TEST_F(CloseAndQuit, FailedSettingsWriteIsToldWithRetryOrQuitAnyway) {
     // A folder where the file should be: the write is refused.
     ASSERT_TRUE(QDir().mkpath(prefs::filePath()));
     QStringList asked;
-    k.quitFlow().ChiediRiprova = [&](const QString& message) {
+    k.quitFlow().AskRetry = [&](const QString& message) {
       asked << message;
       if (!retry) return false;
       QDir(prefs::filePath()).removeRecursively();  // the user makes room, then retries

@@ -189,10 +189,10 @@ TEST_F(MiniWindow, DragMovesTheMiniWindowAndATiedKeyboard) {
     k.settings.Fin2Top = 100;
     k.settings.Fin2Left = 100;
     k.TastoMINI->click();
-    k.miniLink().setSeguendoFinestra(true);
+    k.miniLink().setFollowingWindow(true);
     mini().setLeft(100);
     mini().setTop(100);
-    k.miniLink().setSeguendoFinestra(false);
+    k.miniLink().setFollowingWindow(false);
     const int top = area().top() + c.dragToTop;
     fake().system().setPointerPosition({110, 110});
     mini().Event_MouseDown(10, 10);
@@ -213,10 +213,10 @@ TEST_F(MiniWindow, MovingTheKeyboardMovesATiedMiniWindow) {
     Finestra1& k = keyboard();
     k.settings.Fin2Libera = free;
     k.Show();
-    k.miniLink().setSeguendoFinestra(true);
+    k.miniLink().setFollowingWindow(true);
     mini().setLeft(10);
     mini().setTop(10);
-    k.miniLink().setSeguendoFinestra(false);
+    k.miniLink().setFollowingWindow(false);
     k.setLeft(321);
     k.setTop(234);
     EXPECT_EQ(at(mini()), free ? QPoint(10, 10) : QPoint(321, 234));
@@ -299,10 +299,10 @@ TEST_F(MiniWindow, ReopeningAtTheTopLeavesRoomForTheTitleStrip) {
     k.settings.EffettoComparsa = true;
     k.TastoMINI->click();
     // Placed without the keyboard following, as a stored position would be.
-    k.miniLink().setSeguendoFinestra(true);
+    k.miniLink().setFollowingWindow(true);
     mini().setTop(area().top() + c.miniTop);
     mini().setLeft(200);
-    k.miniLink().setSeguendoFinestra(false);
+    k.miniLink().setFollowingWindow(false);
     k.TimerAperturaKeyboard->setMode(1);
     k.TimerAperturaKeyboard->fire();
     EXPECT_EQ(at(k), QPoint(200, area().top() + c.keyboardTop));

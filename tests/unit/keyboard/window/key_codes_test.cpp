@@ -14,7 +14,7 @@ namespace {
 
 class KeyCodes : public ::testing::Test {
  protected:
-  void SetUp() override { window->AssegnaKeycode(); }
+  void SetUp() override { window->AssignKeycodes(); }
   std::unique_ptr<Finestra1> window = std::make_unique<Finestra1>();
 };
 
