@@ -37,8 +37,8 @@ class LatchSet {
   static constexpr Weights kLookupBits{platform::Shift,   platform::CapsLock,
                                        platform::Option,  platform::RightOption,
                                        platform::Control, platform::Command};
-  // The modifier offsets of the Mac's event record (the right Option 0x4000), without
-  // Command: the dashboard's sum.
+  // The dashboard's own modifier offsets (the right Option 16384), without Command: the
+  // dashboard's sum.
   static constexpr Weights kEventRecordOffsets{512, 1024, 2048, 16384, 4096, 0};
 
   // The order of the presses before a key. The releases after it always go Shift, Option,
