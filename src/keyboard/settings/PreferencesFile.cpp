@@ -17,10 +17,12 @@
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/settings/Settings.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 
 namespace prefs {
@@ -53,15 +55,10 @@ int number(const QString& text, Range range, int fallback) {
   return std::clamp(isNumber(text) ? toNumber(text) : fallback, range.lo, range.hi);
 }
 
-MenuItem* menuItem(const char* name) { return App().menuBar().item(QString::fromLatin1(name)); }
+bool checked(const MenuItem* item) { return item && item->Checked(); }
 
-bool checked(const char* name) {
-  const MenuItem* item = menuItem(name);
-  return item && item->Checked();
-}
-
-void setChecked(const char* name, bool value) {
-  if (MenuItem* item = menuItem(name)) item->setChecked(value);
+void setChecked(MenuItem* item, bool value) {
+  if (item) item->setChecked(value);
 }
 
 int period(const Timer* timer) { return timer ? timer->Period() : 0; }
@@ -72,23 +69,51 @@ void setPeriod(Timer* timer, int ms) {
 
 Finestra2& miniWindow() { return SingleInstance<Finestra2>::get(); }
 
-// The five keyboard styles: menu item and file word, in the order the writer tests them.
+// The five keyboard styles: menu item, file word and the style procedure that hides the
+// keys it lacks, in the order the writer tests them.
 struct Style {
-  const char* item;
+  MenuItem* (*item)();
   const char* word;
+  void (KeyLayout::*hideKeys)();  // nullptr: the style lacks no key
 };
 constexpr Style kStyles[] = {
-    {"AspettoTastieraestesa", "estesa"},   {"AspettoTastierastandard", "standard"},
-    {"AspettoTastieraridotta", "ridotta"}, {"AspettoTastieraMinima", "minima"},
-    {"KeyboardNumericKeypad", "numerico"},
+    {AspettoTastieraestesa, "estesa", nullptr},
+    {AspettoTastierastandard, "standard", &KeyLayout::CancTastierino},
+    {AspettoTastieraridotta, "ridotta", &KeyLayout::FaiTastieraRidotta},
+    {AspettoTastieraMinima, "minima", &KeyLayout::FaiTastieraMinima},
+    {KeyboardNumericKeypad, "numerico", &KeyLayout::FaiTastierinoNumerico},
 };
 
 // The kiosk options of lines 57 to 64, in line order.
-constexpr const char* kKioskItems[] = {
-    "SafeModeDisableFkey",         "SafeModeDisableLabel", "SafeModeDisableMinimize",
-    "SafeModeDisableModifierkeys", "SafeModeDisableNotes", "SafeModeDisablePref",
-    "SafeModeDisableToolbar",      "SafeModeLockKeyboard",
+constexpr MenuItem* (*kKioskItems[])() = {
+    SafeModeDisableFkey,         SafeModeDisableLabel, SafeModeDisableMinimize,
+    SafeModeDisableModifierkeys, SafeModeDisableNotes, SafeModeDisablePref,
+    SafeModeDisableToolbar,      SafeModeLockKeyboard,
 };
+
+// One line of the file: how its text is read, the setting it holds (for all but Window and
+// Mark lines), what a first start gives that setting (a flag's 0 or 1, a number, an enum's
+// index), the value unreadable number text takes, the range a number is kept in, and the
+// line's own reader and writer where it holds the window's state rather than a setting.
+// `then` is the side effect that runs right after the line's value is stored.
+using Field = std::variant<std::monostate, bool Settings::*, int Settings::*, QString Settings::*,
+                           CloseBoxAction Settings::*, KeyGap Settings::*>;
+
+struct Line {
+  LineKind kind;
+  const char* name;
+  Field field;
+  int first = 0;
+  int fallback = 0;
+  Range range = kAny;
+  QString (*write)(const Finestra1&) = nullptr;
+  void (*read)(Finestra1&, const Line&, const QString&) = nullptr;
+  void (*then)(Finestra1&) = nullptr;
+};
+
+int number(const QString& text, const Line& line) {
+  return number(text, line.range, line.fallback);
+}
 
 // Positions outside the main screen's available area come back onto it.
 int boundedTop(const Finestra1& w, int top) {
@@ -101,132 +126,127 @@ int boundedLeft(const Finestra1& w, int left) {
   return (left < area.x() || w.BordoDestro() < left) ? area.x() : left;
 }
 
-// The mini window stands at the keyboard's place unless it keeps its own position.
-bool atKeyboard(const Finestra1& w) { return !w.settings.EffettoScomparsa; }
+// While the keyboard hides itself into the mini window, lines 4 and 5 hold the mini
+// window's position rather than the keyboard's.
+bool keyboardPositionLines(const Finestra1& w) { return !w.settings.EffettoScomparsa; }
 
 // ---- The lines bound to the window's own state, and the side effects of reading ----
-//
-// Each reader gets the line's text; each writer gives it. Side effects run right after
-// their line's value is stored, in file order.
 
 QString writeHeight(const Finestra1& w) {
-  return QString::number(checked("AppuntiAttiva") ? w.Height() : w.settings.AltezzaFinAppunti);
+  return QString::number(checked(AppuntiAttiva()) ? w.Height() : w.settings.AltezzaFinAppunti);
 }
-void readHeight(Finestra1& w, const QString& text) {
+void readHeight(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
-  int height = number(text, kHeight, 0);
+  int height = number(text, line);
   // With the notes open the window is this tall: no taller than the available area.
   if (!area.isEmpty()) height = std::min(height, std::max(area.height() - 16, 0));
   w.settings.AltezzaFinAppunti = height;
 }
 
 QString writeNotes(const Finestra1&) {
-  return checked("AppuntiAttiva") ? QStringLiteral("appunti") : QStringLiteral("diretta");
+  return checked(AppuntiAttiva()) ? QStringLiteral("appunti") : QStringLiteral("diretta");
 }
-void readNotes(Finestra1& w, const QString& text) {
+void readNotes(Finestra1& w, const Line&, const QString& text) {
   if (text == QLatin1String("appunti")) {
-    setChecked("AppuntiAttiva", true);
+    setChecked(AppuntiAttiva(), true);
     if (w.FrecciaAppunti) w.FrecciaAppunti->setValue(true);
     w.setHeight(w.settings.AltezzaFinAppunti);
   } else {
-    setChecked("AppuntiAttiva", false);
+    setChecked(AppuntiAttiva(), false);
     w.keyLayout().CancAppunti();
   }
 }
 
 QString writeStyle(const Finestra1&) {
   for (const Style& s : kStyles) {
-    if (checked(s.item)) return QString::fromLatin1(s.word);
+    if (checked(s.item())) return QString::fromLatin1(s.word);
   }
   return QString::fromLatin1(kStyles[0].word);
 }
-void readStyle(Finestra1& w, const QString& text) {
+void readStyle(Finestra1& w, const Line&, const QString& text) {
   const Style* chosen = &kStyles[0];
   for (const Style& s : kStyles) {
     if (text == QLatin1String(s.word)) chosen = &s;
   }
-  for (const Style& s : kStyles) setChecked(s.item, &s == chosen);
-  if (chosen == &kStyles[1]) w.keyLayout().CancTastierino();
-  if (chosen == &kStyles[2]) w.keyLayout().FaiTastieraRidotta();
-  if (chosen == &kStyles[3]) w.keyLayout().FaiTastieraMinima();
-  if (chosen == &kStyles[4]) w.keyLayout().FaiTastierinoNumerico();
+  for (const Style& s : kStyles) setChecked(s.item(), &s == chosen);
+  if (chosen->hideKeys) (w.keyLayout().*chosen->hideKeys)();
 }
 
 QString writeTop(const Finestra1& w) {
-  return QString::number(atKeyboard(w) ? w.Top() : w.settings.Fin2Top);
+  return QString::number(keyboardPositionLines(w) ? w.Top() : w.settings.Fin2Top);
 }
-void readTop(Finestra1& w, const QString& text) {
-  w.setTop(boundedTop(w, number(text, kPosition, 100)));
+void readTop(Finestra1& w, const Line& line, const QString& text) {
+  w.setTop(boundedTop(w, number(text, line)));
 }
 
 QString writeLeft(const Finestra1& w) {
-  return QString::number(atKeyboard(w) ? w.Left() : w.settings.Fin2Left);
+  return QString::number(keyboardPositionLines(w) ? w.Left() : w.settings.Fin2Left);
 }
-void readLeft(Finestra1& w, const QString& text) {
-  w.setLeft(boundedLeft(w, number(text, kPosition, 100)));
+void readLeft(Finestra1& w, const Line& line, const QString& text) {
+  w.setLeft(boundedLeft(w, number(text, line)));
 }
 
 QString writeWidth(const Finestra1& w) { return QString::number(w.Width()); }
-void readWidth(Finestra1& w, const QString& text) {
+void readWidth(Finestra1& w, const Line& line, const QString& text) {
   w.setLarghezzaTastiera(text);
   // Within the style's minimum and the available area's width.
   const QRect area = behaviour::availableArea();
-  const int narrowest = std::max(w.MinWidth(), kWidth.lo);
-  const int widest = area.isEmpty() ? kWidth.hi : std::max(area.width(), narrowest);
-  w.setWidth(std::clamp(number(text, kWidth, 616), narrowest, widest));
+  const int narrowest = std::max(w.MinWidth(), line.range.lo);
+  const int widest = area.isEmpty() ? line.range.hi : std::max(area.width(), narrowest);
+  w.setWidth(std::clamp(number(text, line), narrowest, widest));
 }
 
 void startLongPress(Finestra1& w) {
   if (w.settings.MenuContestualiAttivi && w.TimerMenu1) w.TimerMenu1->setMode(2);
 }
 
-void readGroup(Finestra1& w, const QString& text) {
-  // The group name becomes a folder name: anything but one plain name means no group.
-  w.settings.GruppoSel = isPlainName(text) ? text : QStringLiteral("none");
-}
 QString writeGroup(const Finestra1& w) {
   return w.settings.GruppoSel.isEmpty() ? QStringLiteral("none") : w.settings.GruppoSel;
 }
+void readGroup(Finestra1& w, const Line&, const QString& text) {
+  // The group name becomes a folder name: anything but one plain name means no group.
+  w.settings.GruppoSel = isPlainName(text) ? text : QStringLiteral("none");
+}
 
 // A period line: the timer's period, written from and read into the timer.
-template <Timer* Finestra1::*timer, int fallback>
+template <Timer* Finestra1::*timer>
 QString writePeriod(const Finestra1& w) {
   return QString::number(period(w.*timer));
 }
-template <Timer* Finestra1::*timer, int fallback>
-void readPeriod(Finestra1& w, const QString& text) {
-  setPeriod(w.*timer, number(text, kPeriod, fallback));
+template <Timer* Finestra1::*timer>
+void readPeriod(Finestra1& w, const Line& line, const QString& text) {
+  setPeriod(w.*timer, number(text, line));
 }
 
 // Lines 20 and 21 (the mini window's last size) are written but not applied: line 41
 // sizes it.
-void ignore(Finestra1&, const QString&) {}
+void ignore(Finestra1&, const Line&, const QString&) {}
 
 QString writeFreeTop(const Finestra1& w) { return QString::number(w.Top()); }
-void readFreeTop(Finestra1& w, const QString& text) {
-  w.setPrefTopFree(boundedTop(w, number(text, kPosition, 100)));
+void readFreeTop(Finestra1& w, const Line& line, const QString& text) {
+  w.setPrefTopFree(boundedTop(w, number(text, line)));
 }
 QString writeFreeLeft(const Finestra1& w) { return QString::number(w.Left()); }
-void readFreeLeft(Finestra1& w, const QString& text) {
-  w.setPrefLeftFree(boundedLeft(w, number(text, kPosition, 100)));
+void readFreeLeft(Finestra1& w, const Line& line, const QString& text) {
+  w.setPrefLeftFree(boundedLeft(w, number(text, line)));
 }
 
-void readMiniTop(Finestra1& w, const QString& text) {
+void readMiniTop(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
-  int top = number(text, kPosition, 0);
+  int top = number(text, line);
   if (top < area.y() || w.BordoGiù() < top - 16) top = area.y();
   w.settings.Fin2Top = top;
 }
-void readMiniLeft(Finestra1& w, const QString& text) {
+void readMiniLeft(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
-  int left = number(text, kPosition, 0);
+  int left = number(text, line);
   if (left < area.x() || w.BordoDestro() < left) left = area.x();
   w.settings.Fin2Left = left;
 }
 
 QString writeDwell(const Finestra1& w) { return QString::number(period(w.TimerAutoClick)); }
-void readDwell(Finestra1& w, const QString& text) {
-  const int dwell = number(text, kPeriod, 2000);
+void readDwell(Finestra1& w, const Line& line, const QString& text) {
+  const int dwell = number(text, line);
   for (Timer* timer :
        {w.TimerAutoClick, w.TimerAutoClickTastiSpeciali, w.TimerAutoClickTastiModificatori,
         w.TimerAutoClickPreferenze, w.TimerAutoClickCopyPaste})
@@ -234,13 +254,12 @@ void readDwell(Finestra1& w, const QString& text) {
 }
 
 QString writeStatusItem(const Finestra1&) { return settings::flagWord(App().StatusItemOA); }
-void readStatusItem(Finestra1&, const QString& text) {
+void readStatusItem(Finestra1&, const Line&, const QString& text) {
   App().StatusItemOA = settings::readFlag(text);
 }
 
-void readMiniSize(Finestra1& w, const QString& text) {
-  w.settings.Finestra2size =
-      behaviour::applyMiniSize(miniWindow(), isNumber(text) ? toNumber(text) : 4);
+void readMiniSize(Finestra1& w, const Line& line, const QString& text) {
+  w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), number(text, line));
 }
 
 void showCollapseBox(Finestra1& w) {
@@ -271,14 +290,15 @@ void showFullZoomButton(Finestra1& w) {
 
 template <int option>
 QString writeKioskMark(const Finestra1&) {
-  return checked(kKioskItems[option]) ? QStringLiteral("spuntato") : QStringLiteral("non spuntato");
+  return checked(kKioskItems[option]()) ? QStringLiteral("spuntato")
+                                        : QStringLiteral("non spuntato");
 }
 template <int option>
-void readKioskMark(Finestra1&, const QString& text) {
+void readKioskMark(Finestra1&, const Line&, const QString& text) {
   // A mark only ever ticks its option: "non spuntato" leaves it as it is.
   if (text != QLatin1String("spuntato")) return;
-  setChecked(kKioskItems[option], true);
-  if (MenuItem* all = menuItem("SafeModeDisableAll")) all->setText(QStringLiteral("Enable All"));
+  setChecked(kKioskItems[option](), true);
+  if (MenuItem* all = SafeModeDisableAll()) all->setText(QStringLiteral("Enable All"));
 }
 
 void openKioskPassword(Finestra1& w) {
@@ -299,216 +319,87 @@ void applyFullScreen(Finestra1& w) {
 
 // ---- The table ----
 
-using Field = std::variant<std::monostate, bool Settings::*, int Settings::*, QString Settings::*,
-                           CloseBoxAction Settings::*, KeyGap Settings::*>;
-
-struct Line {
-  LineKind kind;
-  const char* name;
-  Field field;         // the setting the line holds, for all but Window lines
-  int first = 0;       // its first-start value (a flag's 0 or 1, an enum's index)
-  int fallback = 0;    // a Number line's value for unreadable text
-  Range range = kAny;  // a Number line's range
-  QString (*write)(const Finestra1&) = nullptr;        // a Window line's writer
-  void (*read)(Finestra1&, const QString&) = nullptr;  // a Window line's reader
-  void (*then)(Finestra1&) = nullptr;                  // a side effect after reading
-};
-
 using K = LineKind;
 using S = Settings;
+using F = Finestra1;
 
-// The 70 lines in file order. "first" is what a first start gives the setting; a
-// Window line's first-start state is set by applyFirstStart's window steps.
+// The 70 lines in file order. A Window line's first-start state is set by the window steps
+// of applyFirstStart.
+// clang-format off
 const Line kLines[kLineCount] = {
-    /*  1 */ {
-        K::Window, "window height with the notes open", {}, 0, 0, kHeight, writeHeight, readHeight},
-    /*  2 */
-    {K::Window,
-     "notes open (\"appunti\") or closed (\"diretta\")",
-     {},
-     0,
-     0,
-     kAny,
-     writeNotes,
-     readNotes},
-    /*  3 */ {K::Window, "keyboard style", {}, 0, 0, kAny, writeStyle, readStyle},
-    /*  4 */
-    {K::Window,
-     "keyboard top (the mini window's when it stands apart)",
-     {},
-     0,
-     0,
-     kPosition,
-     writeTop,
-     readTop},
-    /*  5 */ {K::Window, "keyboard left (likewise)", {}, 0, 0, kPosition, writeLeft, readLeft},
-    /*  6 */ {K::Window, "keyboard width", {}, 0, 0, kWidth, writeWidth, readWidth},
-    /*  7 */ {K::Flag, "click sound", &S::SuonoTasto},
-    /*  8 */ {K::Number, "click volume", &S::volumeclick, 0, 0, kVolume},
-    /*  9 */ {K::Flag, "hover highlight", &S::EvidenziaTasto},
-    /* 10 */ {K::Flag, "speak typed keys", &S::Parla},
-    /* 11 */
-    {K::Flag, "long-press secondary click", &S::MenuContestualiAttivi, 0, 0, kAny, nullptr, nullptr,
-     startLongPress},
-    /* 12 */
-    {K::Number, "long-press time in ticks of 200 ms", &S::TempoMenuContestuali, 5, 5, kHoldTicks},
-    /* 13 */ {K::Number, "long-press tolerance in pixels", &S::TolleranzaMenu, 0, 0, kTolerance},
-    /* 14 */ {K::Flag, "keyboard transparency", &S::TrasparenzaAttiva},
-    /* 15 */
-    {K::Number, "keyboard transparency level", &S::LivelloTrasparenza, 0, 0, kTransparency},
-    /* 16 */ {K::Flag, "gradual transparency", &S::TrasparenzaGraduale},
-    /* 17 */ {K::Window, "label group (\"none\" for none)", {}, 0, 0, kAny, writeGroup, readGroup},
-    /* 18 */ {K::Flag, "self-minimising keyboard", &S::EffettoScomparsa},
-    /* 19 */
-    {K::Window,
-     "self-minimising delay in ms",
-     {},
-     0,
-     4000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerChiusuraKeyboard, 4000>,
-     readPeriod<&Finestra1::TimerChiusuraKeyboard, 4000>},
-    /* 20 */
-    {K::Number, "mini window width (not applied)", &S::Fin2Width, 0, 0, kMiniSize, nullptr, ignore},
-    /* 21 */
-    {K::Number, "mini window height (not applied)", &S::Fin2Height, 0, 0, kMiniSize, nullptr,
-     ignore},
-    /* 22 */ {K::Flag, "mini window keeps its own position", &S::Fin2Libera},
-    /* 23 */
-    {K::Window,
-     "keyboard top beside a free mini window",
-     {},
-     0,
-     100,
-     kPosition,
-     writeFreeTop,
-     readFreeTop},
-    /* 24 */
-    {K::Window,
-     "keyboard left beside a free mini window",
-     {},
-     0,
-     100,
-     kPosition,
-     writeFreeLeft,
-     readFreeLeft},
-    /* 25 */ {K::Number, "mini window top", &S::Fin2Top, 0, 0, kPosition, nullptr, readMiniTop},
-    /* 26 */ {K::Number, "mini window left", &S::Fin2Left, 0, 0, kPosition, nullptr, readMiniLeft},
-    /* 27 */ {K::Flag, "toolbar row", &S::ToolbarAttiva, 1},
-    /* 28 */ {K::Flag, "dwell clicking", &S::AutoClick},
-    /* 29 */ {K::Window, "dwell time in ms", {}, 0, 2000, kPeriod, writeDwell, readDwell},
-    /* 30 */ {K::Flag, "mini window transparency", &S::TrasparenzaFinRidotte},
-    /* 31 */
-    {K::Number, "mini window transparency in percent", &S::LivelloTrasparenzaFinRidotte, 0, 0,
-     kMiniTransparency},
-    /* 32 */ {K::Flag, "key repeat", &S::MultiClick},
-    /* 33 */
-    {K::Window,
-     "key repeat delay in ms",
-     {},
-     0,
-     2000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerRitardoInizioMultiClick, 2000>,
-     readPeriod<&Finestra1::TimerRitardoInizioMultiClick, 2000>},
-    /* 34 */
-    {K::Window,
-     "key repeat interval in ms",
-     {},
-     0,
-     400,
-     kPeriod,
-     writePeriod<&Finestra1::TimerMultiClick, 400>,
-     readPeriod<&Finestra1::TimerMultiClick, 400>},
-    /* 35 */
-    {K::Window,
-     "gradual transparency delay on entering, in ms",
-     {},
-     0,
-     1000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerRitardoTraspON, 1000>,
-     readPeriod<&Finestra1::TimerRitardoTraspON, 1000>},
-    /* 36 */
-    {K::Window,
-     "gradual transparency delay on leaving, in ms",
-     {},
-     0,
-     1000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerRitardoTraspOFF, 1000>,
-     readPeriod<&Finestra1::TimerRitardoTraspOFF, 1000>},
-    /* 37 */ {K::Window, "system tray item", {}, 0, 0, kAny, writeStatusItem, readStatusItem},
-    /* 38 */ {K::Flag, "long-press only over the file manager", &S::MenuContestualiSoloFinder},
-    /* 39 */ {K::Word, "close box (\"Close\" or \"Hide\")", &S::FunzioneCloseButton},
-    /* 40 */ {K::Flag, "zoom key", &S::TastoZoomEnabled},
-    /* 41 */
-    {K::Number, "mini window size code (3-6; other numbers give 5)", &S::Finestra2size, 0, 4, kAny,
-     nullptr, readMiniSize},
-    /* 42 */ {K::Flag, "keep the keyboard on screen", &S::TastieraDentroSchermo},
-    /* 43 */ {K::Flag, "zoom warning off", &S::AvvisoZoomDisattivato},
-    /* 44 */ {K::Flag, "quit confirmation off", &S::AvvisoQuitDisattivato},
-    /* 45 */ {K::Flag, "close confirmation off", &S::AvvisoCancelCloseDisattivato},
-    /* 46 */
-    {K::FlagEmptyOn, "collapse box", &S::MostraCollapsebox, 0, 0, kAny, nullptr, nullptr,
-     showCollapseBox},
-    /* 47 */
-    {K::Flag, "on every workspace", &S::MostraInTuttiSpaces, 0, 0, kAny, nullptr, nullptr,
-     showOnAllWorkspaces},
-    /* 48 */ {K::Number, "dashboard top", &S::DashTop, 0, 0, kPosition},
-    /* 49 */ {K::Number, "dashboard left", &S::DashLeft, 0, 0, kPosition},
-    /* 50 */ {K::Flag, "raised keys", &S::TastiTreD, 0, 0, kAny, nullptr, nullptr, applyBevel},
-    /* 51 */ {K::Word, "key gap", &S::TipoSpazioTasti, 0, 0, kAny, nullptr, nullptr, applyKeyGap},
-    /* 52 */
-    {K::Window,
-     "self-maximising delay in ms",
-     {},
-     0,
-     2000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerAperturaKeyboard, 2000>,
-     readPeriod<&Finestra1::TimerAperturaKeyboard, 2000>},
-    /* 53 */ {K::Text, "sound of showing and hiding", &S::SuonoONOFF},
-    /* 54 */ {K::Text, "sound of copy and paste", &S::SuonoCOPYPASTE},
-    /* 55 */ {K::Text, "sound of Preferences and zoom", &S::SuonoPREFZOOM},
-    /* 56 */
-    {K::FlagEmptyOn, "full-zoom button", &S::MostraMaximize, 0, 0, kAny, nullptr, nullptr,
-     showFullZoomButton},
-    /* 57 */
-    {K::Mark, "kiosk: disable function keys", {}, 0, 0, kAny, writeKioskMark<0>, readKioskMark<0>},
-    /* 58 */
-    {K::Mark, "kiosk: disable labels", {}, 0, 0, kAny, writeKioskMark<1>, readKioskMark<1>},
-    /* 59 */
-    {K::Mark, "kiosk: disable minimize", {}, 0, 0, kAny, writeKioskMark<2>, readKioskMark<2>},
-    /* 60 */
-    {K::Mark, "kiosk: disable modifier keys", {}, 0, 0, kAny, writeKioskMark<3>, readKioskMark<3>},
-    /* 61 */ {K::Mark, "kiosk: disable notes", {}, 0, 0, kAny, writeKioskMark<4>, readKioskMark<4>},
-    /* 62 */
-    {K::Mark, "kiosk: disable Preferences", {}, 0, 0, kAny, writeKioskMark<5>, readKioskMark<5>},
-    /* 63 */
-    {K::Mark, "kiosk: disable toolbar", {}, 0, 0, kAny, writeKioskMark<6>, readKioskMark<6>},
-    /* 64 */ {K::Mark, "kiosk: disable move", {}, 0, 0, kAny, writeKioskMark<7>, readKioskMark<7>},
-    /* 65 */
-    {K::Flag, "kiosk mode", &S::KioskMode, 0, 0, kAny, nullptr, nullptr, openKioskPassword},
-    /* 66 */
-    {K::Flag, "symbols on the modifier keys", &S::UsaSimboli, 0, 0, kAny, nullptr, nullptr,
-     applySymbols},
-    /* 67 */ {K::Flag, "self-maximising keyboard", &S::EffettoComparsa},
-    // The same timer as line 52, read again: this line's value is the one kept.
-    /* 68 */
-    {K::Window,
-     "self-maximising delay in ms, again",
-     {},
-     0,
-     2000,
-     kPeriod,
-     writePeriod<&Finestra1::TimerAperturaKeyboard, 2000>,
-     readPeriod<&Finestra1::TimerAperturaKeyboard, 2000>},
-    /* 69 */
-    {K::FlagUnlessOff, "over full-screen windows", &S::MostraInFullScreenMode, 1, 0, kAny, nullptr,
-     nullptr, applyFullScreen},
-    /* 70 */ {K::Flag, "collapsible keyboard", &S::FinestraCollassabile},
+  /*  1 */ {K::Window, "window height with the notes open", {}, 0, 0, kHeight, writeHeight, readHeight},
+  /*  2 */ {K::Window, "notes open (\"appunti\") or closed (\"diretta\")", {}, 0, 0, kAny, writeNotes, readNotes},
+  /*  3 */ {K::Window, "keyboard style", {}, 0, 0, kAny, writeStyle, readStyle},
+  /*  4 */ {K::Window, "keyboard top (the mini window's while the keyboard hides itself)", {}, 0, 100, kPosition, writeTop, readTop},
+  /*  5 */ {K::Window, "keyboard left (likewise)", {}, 0, 100, kPosition, writeLeft, readLeft},
+  /*  6 */ {K::Window, "keyboard width", {}, 0, 616, kWidth, writeWidth, readWidth},
+  /*  7 */ {K::Flag, "click sound", &S::SuonoTasto},
+  /*  8 */ {K::Number, "click volume", &S::volumeclick, 0, 0, kVolume},
+  /*  9 */ {K::Flag, "hover highlight", &S::EvidenziaTasto},
+  /* 10 */ {K::Flag, "speak typed keys", &S::Parla},
+  /* 11 */ {K::Flag, "long-press secondary click", &S::MenuContestualiAttivi, 0, 0, kAny, nullptr, nullptr, startLongPress},
+  /* 12 */ {K::Number, "long-press time in ticks of 200 ms", &S::TempoMenuContestuali, 5, 5, kHoldTicks},
+  /* 13 */ {K::Number, "long-press tolerance in pixels", &S::TolleranzaMenu, 0, 0, kTolerance},
+  /* 14 */ {K::Flag, "keyboard transparency", &S::TrasparenzaAttiva},
+  /* 15 */ {K::Number, "keyboard transparency level", &S::LivelloTrasparenza, 0, 0, kTransparency},
+  /* 16 */ {K::Flag, "gradual transparency", &S::TrasparenzaGraduale},
+  /* 17 */ {K::Window, "label group (\"none\" for none)", {}, 0, 0, kAny, writeGroup, readGroup},
+  /* 18 */ {K::Flag, "self-minimising keyboard", &S::EffettoScomparsa},
+  /* 19 */ {K::Window, "self-minimising delay in ms", {}, 0, 4000, kPeriod, writePeriod<&F::TimerChiusuraKeyboard>, readPeriod<&F::TimerChiusuraKeyboard>},
+  /* 20 */ {K::Number, "mini window width (not applied)", &S::Fin2Width, 0, 0, kMiniSize, nullptr, ignore},
+  /* 21 */ {K::Number, "mini window height (not applied)", &S::Fin2Height, 0, 0, kMiniSize, nullptr, ignore},
+  /* 22 */ {K::Flag, "mini window keeps its own position", &S::Fin2Libera},
+  /* 23 */ {K::Window, "keyboard top beside a free mini window", {}, 0, 100, kPosition, writeFreeTop, readFreeTop},
+  /* 24 */ {K::Window, "keyboard left beside a free mini window", {}, 0, 100, kPosition, writeFreeLeft, readFreeLeft},
+  /* 25 */ {K::Number, "mini window top", &S::Fin2Top, 0, 0, kPosition, nullptr, readMiniTop},
+  /* 26 */ {K::Number, "mini window left", &S::Fin2Left, 0, 0, kPosition, nullptr, readMiniLeft},
+  /* 27 */ {K::Flag, "toolbar row", &S::ToolbarAttiva, 1},
+  /* 28 */ {K::Flag, "dwell clicking", &S::AutoClick},
+  /* 29 */ {K::Window, "dwell time in ms", {}, 0, 2000, kPeriod, writeDwell, readDwell},
+  /* 30 */ {K::Flag, "mini window transparency", &S::TrasparenzaFinRidotte},
+  /* 31 */ {K::Number, "mini window transparency in percent", &S::LivelloTrasparenzaFinRidotte, 0, 0, kMiniTransparency},
+  /* 32 */ {K::Flag, "key repeat", &S::MultiClick},
+  /* 33 */ {K::Window, "key repeat delay in ms", {}, 0, 2000, kPeriod, writePeriod<&F::TimerRitardoInizioMultiClick>, readPeriod<&F::TimerRitardoInizioMultiClick>},
+  /* 34 */ {K::Window, "key repeat interval in ms", {}, 0, 400, kPeriod, writePeriod<&F::TimerMultiClick>, readPeriod<&F::TimerMultiClick>},
+  /* 35 */ {K::Window, "gradual transparency delay on entering, in ms", {}, 0, 1000, kPeriod, writePeriod<&F::TimerRitardoTraspON>, readPeriod<&F::TimerRitardoTraspON>},
+  /* 36 */ {K::Window, "gradual transparency delay on leaving, in ms", {}, 0, 1000, kPeriod, writePeriod<&F::TimerRitardoTraspOFF>, readPeriod<&F::TimerRitardoTraspOFF>},
+  /* 37 */ {K::Window, "system tray item", {}, 0, 0, kAny, writeStatusItem, readStatusItem},
+  /* 38 */ {K::Flag, "long-press only over the file manager", &S::MenuContestualiSoloFinder},
+  /* 39 */ {K::Word, "close box (\"Close\" or \"Hide\")", &S::FunzioneCloseButton},
+  /* 40 */ {K::Flag, "zoom key", &S::TastoZoomEnabled},
+  /* 41 */ {K::Number, "mini window size code (3-6; other numbers give 5)", &S::Finestra2size, 0, 4, kAny, nullptr, readMiniSize},
+  /* 42 */ {K::Flag, "keep the keyboard on screen", &S::TastieraDentroSchermo},
+  /* 43 */ {K::Flag, "zoom warning off", &S::AvvisoZoomDisattivato},
+  /* 44 */ {K::Flag, "quit confirmation off", &S::AvvisoQuitDisattivato},
+  /* 45 */ {K::Flag, "close confirmation off", &S::AvvisoCancelCloseDisattivato},
+  /* 46 */ {K::FlagEmptyOn, "collapse box", &S::MostraCollapsebox, 0, 0, kAny, nullptr, nullptr, showCollapseBox},
+  /* 47 */ {K::Flag, "on every workspace", &S::MostraInTuttiSpaces, 0, 0, kAny, nullptr, nullptr, showOnAllWorkspaces},
+  /* 48 */ {K::Number, "dashboard top", &S::DashTop, 0, 0, kPosition},
+  /* 49 */ {K::Number, "dashboard left", &S::DashLeft, 0, 0, kPosition},
+  /* 50 */ {K::Flag, "raised keys", &S::TastiTreD, 0, 0, kAny, nullptr, nullptr, applyBevel},
+  /* 51 */ {K::Word, "key gap", &S::TipoSpazioTasti, 0, 0, kAny, nullptr, nullptr, applyKeyGap},
+  /* 52 */ {K::Window, "self-maximising delay in ms", {}, 0, 2000, kPeriod, writePeriod<&F::TimerAperturaKeyboard>, readPeriod<&F::TimerAperturaKeyboard>},
+  /* 53 */ {K::Text, "sound of showing and hiding", &S::SuonoONOFF},
+  /* 54 */ {K::Text, "sound of copy and paste", &S::SuonoCOPYPASTE},
+  /* 55 */ {K::Text, "sound of Preferences and zoom", &S::SuonoPREFZOOM},
+  /* 56 */ {K::FlagEmptyOn, "full-zoom button", &S::MostraMaximize, 0, 0, kAny, nullptr, nullptr, showFullZoomButton},
+  /* 57 */ {K::Mark, "kiosk: disable function keys", {}, 0, 0, kAny, writeKioskMark<0>, readKioskMark<0>},
+  /* 58 */ {K::Mark, "kiosk: disable labels", {}, 0, 0, kAny, writeKioskMark<1>, readKioskMark<1>},
+  /* 59 */ {K::Mark, "kiosk: disable minimize", {}, 0, 0, kAny, writeKioskMark<2>, readKioskMark<2>},
+  /* 60 */ {K::Mark, "kiosk: disable modifier keys", {}, 0, 0, kAny, writeKioskMark<3>, readKioskMark<3>},
+  /* 61 */ {K::Mark, "kiosk: disable notes", {}, 0, 0, kAny, writeKioskMark<4>, readKioskMark<4>},
+  /* 62 */ {K::Mark, "kiosk: disable Preferences", {}, 0, 0, kAny, writeKioskMark<5>, readKioskMark<5>},
+  /* 63 */ {K::Mark, "kiosk: disable toolbar", {}, 0, 0, kAny, writeKioskMark<6>, readKioskMark<6>},
+  /* 64 */ {K::Mark, "kiosk: disable move", {}, 0, 0, kAny, writeKioskMark<7>, readKioskMark<7>},
+  /* 65 */ {K::Flag, "kiosk mode", &S::KioskMode, 0, 0, kAny, nullptr, nullptr, openKioskPassword},
+  /* 66 */ {K::Flag, "symbols on the modifier keys", &S::UsaSimboli, 0, 0, kAny, nullptr, nullptr, applySymbols},
+  /* 67 */ {K::Flag, "self-maximising keyboard", &S::EffettoComparsa},
+  // The same timer as line 52, read again: this line's value is the one kept.
+  /* 68 */ {K::Window, "self-maximising delay in ms, again", {}, 0, 2000, kPeriod, writePeriod<&F::TimerAperturaKeyboard>, readPeriod<&F::TimerAperturaKeyboard>},
+  /* 69 */ {K::FlagUnlessOff, "over full-screen windows", &S::MostraInFullScreenMode, 1, 0, kAny, nullptr, nullptr, applyFullScreen},
+  /* 70 */ {K::Flag, "collapsible keyboard", &S::FinestraCollassabile},
 };
+// clang-format on
 
 // The words of the Word lines, in enum order.
 QString word(CloseBoxAction value) { return settings::closeBoxWord(value); }
@@ -548,7 +439,7 @@ bool readFlagOfKind(LineKind kind, const QString& text) {
 
 void readLine(const Line& line, Finestra1& w, const QString& text) {
   if (line.read) {
-    line.read(w, text);
+    line.read(w, line, text);
   } else {
     Settings& s = w.settings;
     std::visit(
@@ -607,13 +498,13 @@ void applyFirstStart(Finestra1& w) {
   // The window's own first-start state: notes closed, the extended style at 100,100 in
   // the middle size, the mini window in its middle size, no collapse box, over
   // full-screen windows.
-  setChecked("AppuntiAttiva", false);
+  setChecked(AppuntiAttiva(), false);
   w.keyLayout().CancAppunti();
-  setChecked("AspettoTastieraestesa", true);
+  setChecked(AspettoTastieraestesa(), true);
   w.setTop(100);
   w.setLeft(100);
   w.setWidth(650);
-  setChecked("KeyboardMidSize", true);
+  setChecked(KeyboardMidSize(), true);
   w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), 4);
   w.keyLayout().RidimensionaTastiera();
   App().StatusItemOA = false;
@@ -645,12 +536,6 @@ bool read(Finestra1& window, const QString& path, QString* error) {
   }
   apply(window, readLines(file));
   return true;
-}
-
-QList<LineInfo> lineInfos() {
-  QList<LineInfo> infos;
-  for (int i = 0; i < kLineCount; ++i) infos.append({i + 1, kLines[i].name, kLines[i].kind});
-  return infos;
 }
 
 }  // namespace prefs

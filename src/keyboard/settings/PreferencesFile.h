@@ -3,7 +3,6 @@
 // a table (PreferencesFile.cpp) that the writer, the reader and the first-start values
 // all go through.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,13 +40,5 @@ enum class LineKind {
   Mark,           // "spuntato" ticks a kiosk option; anything else leaves it as it is
   Window,         // the window's own state (size, position, style, timers, menus)
 };
-
-// One line of the table as tests and readers of the code see it.
-struct LineInfo {
-  int number;
-  const char* name;
-  LineKind kind;
-};
-QList<LineInfo> lineInfos();
 
 }  // namespace prefs
