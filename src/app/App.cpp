@@ -234,9 +234,7 @@ void app::connectKeyboard(Finestra1& keyboard) {
   // Each subsystem's part of the window is a child of the window and goes with it.
   auto* kioskLock = new KioskLock(keyboard, &connectMenuButton);
   connect(&keyboard, &Finestra1::kioskModeEntryRequested, kioskLock, &KioskLock::AttivaKioskMode);
-  connect(&keyboard, &Finestra1::kioskModeExitRequested, kioskLock, &KioskLock::DisattivaKioskMode);
-  connect(&keyboard, &Finestra1::kioskPasswordFileRequested, this,
-          [] { kiosk::ApriPasswordKioskMode(); });
+  connect(&keyboard, &Finestra1::kioskPasswordFileRequested, this, &kiosk::ApriPasswordKioskMode);
 
   auto* dashKey = new DashKey(keyboard);
   connect(&keyboard, &Finestra1::dashboardRequested, dashKey, &DashKey::TastoDashboard_Action);

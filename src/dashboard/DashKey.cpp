@@ -3,6 +3,7 @@
 #include <QPropertyAnimation>
 
 #include "dashboard/FinestraDashboard.h"
+#include "framework/ChildPart.h"
 #include "framework/Resources.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
@@ -19,11 +20,7 @@ FinestraDashboard& dashboard() { return SingleInstance<FinestraDashboard>::get()
 
 DashKey::DashKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
 
-DashKey& DashKey::of(Finestra1& keyboard) {
-  auto* key = keyboard.findChild<DashKey*>(QString(), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(key);
-  return *key;
-}
+DashKey& DashKey::of(Finestra1& keyboard) { return childPart<DashKey>(keyboard); }
 
 Timer& DashKey::DashboardPause() {
   if (!dashboardPause_) {

@@ -26,9 +26,10 @@ class FinestraDashboard : public Window {
   bool FinestraMAXI = false;
   // Key pitch in pixels (two grid units).
   double Ltasto = 0;
-  // The latches of Caps Lock and the four modifiers. Their bit sum, which the captions
-  // are looked up with, counts the Mac's event-record offsets (Shift 512, Caps Lock 1024,
-  // Option 2048, the right Option 16384, Control 4096; Command none).
+  // The latches of Caps Lock and the four modifiers. The captions are looked up with their
+  // lookupState(), in which Command takes no part; their bit sum counts the dashboard's
+  // own offsets (Shift 512, Caps Lock 1024, Option 2048, the right Option 16384, Control
+  // 4096; Command none).
   const LatchSet& latches() const { return latches_; }
 
   // Construction: the window's design, then its 60 keys.

@@ -45,5 +45,5 @@ bool ShouldShowZoomWarning(const Finestra1& keyboard, bool zoomButtonEnabled);
 // Shows the zoom warning and waits for its answer, window-modal over `parent` (or
 // modeless with a local event loop without one), so the keyboard stays usable. Returns
 // once the warning has closed, after "Open" has started the desktop's settings. Goes
-// through keyboard.ShowModal when a test has put its own modal wait there.
+// through keyboard.quitFlow().ShowModal when a test has put its own modal wait there.
 void ShowZoomWarning(Finestra1& keyboard, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "framework/ChildPart.h"
 #include "framework/Controls.h"
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
@@ -65,11 +66,7 @@ void setCloseBox(Finestra1& k, bool on) {
 KioskLock::KioskLock(Finestra1& keyboard, MenuButtonConnector connectMenuButton)
     : QObject(&keyboard), k_(keyboard), connectMenuButton_(std::move(connectMenuButton)) {}
 
-KioskLock& KioskLock::of(Finestra1& keyboard) {
-  auto* mode = keyboard.findChild<KioskLock*>(QString(), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(mode);
-  return *mode;
-}
+KioskLock& KioskLock::of(Finestra1& keyboard) { return childPart<KioskLock>(keyboard); }
 
 void KioskLock::AttivaKioskMode() {
   Finestra1& k = k_;
@@ -121,7 +118,7 @@ void KioskLock::AttivaKioskMode() {
   }
 
   if (kiosk::anyOption()) {
-    App().KioskPosition = QPoint(k.Left(), k.Top());
+    k.setKioskPosition(QPoint(k.Left(), k.Top()));
     if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Disable Kiosk Mode"));
     setCloseBox(k, false);
     k.setResizable(false);

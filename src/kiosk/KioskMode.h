@@ -1,7 +1,8 @@
 #pragma once
 // Entering and leaving kiosk mode on the keyboard window, and the kiosk password file.
-// The keyboard window asks for them (Finestra1::AttivaKioskMode, DisattivaKioskMode,
-// ApriPasswordKioskMode); the application connects those requests to the code here.
+// The keyboard window asks for entering and for the password file
+// (Finestra1::AttivaKioskMode, ApriPasswordKioskMode); the application connects those
+// requests to the code here. The Password window leaves kiosk mode here directly.
 
 #include <QObject>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "framework/ChildPart.h"
 #include "framework/Modal.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Program.h"
@@ -29,11 +30,7 @@ void tellNotTyped(QWidget* keyboard, const QString& message) {
 
 LabelsKey::LabelsKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
 
-LabelsKey& LabelsKey::of(Finestra1& keyboard) {
-  auto* key = keyboard.findChild<LabelsKey*>(QString(), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(key);
-  return *key;
-}
+LabelsKey& LabelsKey::of(Finestra1& keyboard) { return childPart<LabelsKey>(keyboard); }
 
 void LabelsKey::TastoLabel_MouseDown() {
   bottone* const key = k_.TastoLabel;

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QTextEdit>
 
+#include "framework/ChildPart.h"
 #include "framework/Controls.h"
 #include "framework/Files.h"
 #include "framework/Geometry.h"
@@ -24,11 +25,7 @@
 
 NotesOpening::NotesOpening(Finestra1& keyboard) : QObject(&keyboard) {}
 
-NotesOpening& NotesOpening::of(Finestra1& keyboard) {
-  auto* opening = keyboard.findChild<NotesOpening*>(QString(), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(opening);
-  return *opening;
-}
+NotesOpening& NotesOpening::of(Finestra1& keyboard) { return childPart<NotesOpening>(keyboard); }
 
 namespace appmenu {
 namespace {

@@ -125,7 +125,7 @@ void Preferenze::Event_Open() {
 
   if (k.settings.TastiTreD) CheckBox18->setChecked(true);
   if (k.settings.MostraMaximize) CheckBox19->setChecked(true);
-  CheckBox22->setChecked(!!k.settings.MostraInFullScreenMode);
+  CheckBox22->setChecked(k.settings.MostraInFullScreenMode);
   if (k.settings.FinestraCollassabile) CheckBox23->setChecked(true);
 
   PopupMenuSuono1->setCurrentIndex(soundRow(k.settings.SuonoONOFF));

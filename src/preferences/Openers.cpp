@@ -1,7 +1,6 @@
 #include "preferences/Openers.h"
 
-#include <utility>
-
+#include "framework/ChildPart.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
@@ -37,13 +36,11 @@ void leaveKeyboard(Finestra1& k) {
 PreferencesKey::PreferencesKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
 
 PreferencesKey& PreferencesKey::of(Finestra1& keyboard) {
-  return const_cast<PreferencesKey&>(of(std::as_const(keyboard)));
+  return childPart<PreferencesKey>(keyboard);
 }
 
 const PreferencesKey& PreferencesKey::of(const Finestra1& keyboard) {
-  const auto* key = keyboard.findChild<PreferencesKey*>(QString(), Qt::FindDirectChildrenOnly);
-  Q_ASSERT(key);
-  return *key;
+  return childPart<PreferencesKey>(keyboard);
 }
 
 void PreferencesKey::TastoPREF_Action() {

@@ -17,7 +17,6 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra1.h"

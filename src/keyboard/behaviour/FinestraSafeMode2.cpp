@@ -7,7 +7,6 @@
 #include "framework/BevelButton.h"
 #include "framework/Resources.h"
 #include "framework/SingleInstance.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 

@@ -15,7 +15,6 @@ class FocusRule {
   void UpdateFocus();
   // Starts running the rule by itself (once).
   void followFocus();
-  bool TakesFocus() const { return takesFocus_; }
 
  private:
   class Watcher;

@@ -6,7 +6,6 @@
 #include "keyboard/behaviour/LongPress.h"
 
 #include "framework/Timer.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 

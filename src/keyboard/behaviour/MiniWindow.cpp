@@ -29,7 +29,7 @@ void MiniWindowLink::HideIntoMini() {
   if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
   Finestra2& mini = SingleInstance<Finestra2>::get();
   // A tied mini window already stands where the keyboard is: each follows the other.
-  if (!!w_.settings.Fin2Libera) placeFreeMini(w_, mini);
+  if (w_.settings.Fin2Libera) placeFreeMini(w_, mini);
   EffettoZoomChiusura();
   w_.Hide();
   mini.Show();

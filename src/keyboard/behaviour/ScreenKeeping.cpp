@@ -28,15 +28,15 @@ void ScreenKeeper::KeepOnScreen() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::movingLocked() && QPoint(w_.Left(), w_.Top()) != kiosk::posizione()) {
-    w_.setLeft(kiosk::posizione().x());
-    w_.setTop(kiosk::posizione().y());
+  if (kiosk::movingLocked() && QPoint(w_.Left(), w_.Top()) != w_.kioskPosition()) {
+    w_.setLeft(w_.kioskPosition().x());
+    w_.setTop(w_.kioskPosition().y());
     return;
   }
   KeepOnScreen();
   // A tied mini window stands where the keyboard is, unless it is the one that moved
   // the keyboard.
-  if (!!w_.settings.Fin2Libera || w_.miniLink().FollowingWindow()) return;
+  if (w_.settings.Fin2Libera || w_.miniLink().FollowingWindow()) return;
   Finestra2* mini = SingleInstance<Finestra2>::existing();
   if (!mini) return;
   w_.miniLink().setFollowingWindow(true);

@@ -7,7 +7,6 @@
 
 #include "framework/Menu.h"
 #include "framework/Timer.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"

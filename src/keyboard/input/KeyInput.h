@@ -27,8 +27,9 @@ class KeyInput {
 
   explicit KeyInput(Finestra1& window);
 
-  // The modifier latches; their bit sum is the caption lookup's modifier state
-  // (Command 1, Shift 2, Caps Lock 4, Option 8, the right Option 64, Control 16).
+  // The modifier latches; the captions are looked up with their lookupState(), and their
+  // bit sum uses the lookup's own bits (Command 1, Shift 2, Caps Lock 4, Option 8, the
+  // right Option 64, Control 16).
   const LatchSet& latches() const { return latches_; }
   // The name of the layout the captions show.
   const QString& LinguaTastiera() const { return linguaTastiera_; }
@@ -57,7 +58,7 @@ class KeyInput {
   void LayoutTick();
 
   // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
-  // SuonoPREFZOOM; all silent unless SuonoTasto is "acceso".
+  // SuonoPREFZOOM; all silent unless SuonoTasto is on.
   void Suona();
   void suonaONOFFfinestra();
   void suonaCOPYPASTE();

@@ -1,7 +1,6 @@
 // Posting keystrokes for the keys of the array and the special keys, with the modifier
 // latches they share (keyboard/input/LatchSet.h): a latched modifier is pressed just
-// before each key it modifies and released right after it. The latch set's bit sum
-// carries the latched bits for the caption lookup.
+// before each key it modifies and released right after it.
 
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"

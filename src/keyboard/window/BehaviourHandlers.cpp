@@ -4,7 +4,6 @@
 
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"

@@ -57,8 +57,6 @@ void Finestra1::Event_Open() {
       !QFileInfo(App().CartellaGruppi).isSymLink())
     QDir().mkdir(App().CartellaGruppi);
 
-  settings.TempoMenuContestuali = 5;
-
   // What interrupted writes of ours left behind goes first.
   removeStaleTemporaries(folder,
                          {prefs::fileName(), QStringLiteral("Recovered notes.list"),
@@ -113,8 +111,8 @@ void Finestra1::Event_Open() {
     mini.Hide();
 
   if (settings.Fin2Libera) {
-    setTop(prefTopFree_);
-    setLeft(prefLeftFree_);
+    setTop(PrefTopFree());
+    setLeft(PrefLeftFree());
     mini.setTop(fin2Top);
     mini.setLeft(fin2Left);
   }

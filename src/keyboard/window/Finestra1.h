@@ -6,6 +6,7 @@
 // dashboard, kiosk mode) the window asks for through its signals, which the application
 // connects when the window is built.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -385,17 +386,21 @@ class Finestra1 : public Window {
   // ==== END menus and status-bar item (menus) ====
 
   // ==== BEGIN kiosk mode (kiosk) ====
-  // Entering and leaving kiosk mode, and reading the kiosk password file at a kiosk
-  // start: each asks the kiosk code (kiosk/KioskMode.h), which the application connects
-  // to these requests when the window is built.
+  // Entering kiosk mode and reading the kiosk password file at a kiosk start: each asks
+  // the kiosk code (kiosk/KioskMode.h), which the application connects to these requests
+  // when the window is built.
   void AttivaKioskMode();
-  void DisattivaKioskMode();
   void ApriPasswordKioskMode();
+  // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
+  QPoint kioskPosition() const { return kioskPosition_; }
+  void setKioskPosition(QPoint position) { kioskPosition_ = position; }
 
  signals:
   void kioskModeEntryRequested();
-  void kioskModeExitRequested();
   void kioskPasswordFileRequested();
+
+ private:
+  QPoint kioskPosition_;
 
  public:
   // ==== END kiosk mode (kiosk) ====

@@ -89,7 +89,7 @@ void Finestra2::Event_Moved() {
   k->settings.Fin2Top = Top();
   k->settings.Fin2Left = Left();
   // A tied keyboard follows, unless it is the keyboard that moved this window.
-  if (!!k->settings.Fin2Libera || k->miniLink().FollowingWindow()) return;
+  if (k->settings.Fin2Libera || k->miniLink().FollowingWindow()) return;
   k->miniLink().setFollowingWindow(true);
   k->setLeft(Left());
   k->setTop(Top());

@@ -49,6 +49,4 @@ bool movingLocked() {
   return modeOn() && lock && lock->Checked();
 }
 
-QPoint posizione() { return App().KioskPosition; }
-
 }  // namespace kiosk

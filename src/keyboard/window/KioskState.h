@@ -3,8 +3,6 @@
 // what it locks. Entering and leaving it, and its switch command, are kiosk/Kiosk.h and
 // kiosk/KioskMode.h.
 
-#include <QPoint>
-
 class MenuItem;
 
 namespace kiosk {
@@ -14,9 +12,6 @@ namespace kiosk {
 bool modeOn();
 // On, with "Disable Move" ticked: the keyboard may not be moved or resized by the user.
 bool movingLocked();
-// Where the keyboard stands while kiosk mode holds it in place: where it stood when
-// kiosk mode was last entered (Program::KioskPosition).
-QPoint posizione();
 // The eight kiosk options in menu order (none missing once the menu bar exists).
 MenuItem* optionItem(int i);
 constexpr int kOptionCount = 8;

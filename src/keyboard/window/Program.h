@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -42,8 +41,6 @@ class Program : public QObject {
   QString PasswordSafeMode;
   // True while the password window was opened by the Preferences window's OK.
   bool PassPref = false;
-  // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
-  QPoint KioskPosition;
 
   MenuBar& menuBar() const { return *menuBar_; }
 

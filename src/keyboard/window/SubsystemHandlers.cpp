@@ -9,13 +9,9 @@
 
 void Finestra1::AttivaKioskMode() { emit kioskModeEntryRequested(); }
 
-void Finestra1::DisattivaKioskMode() { emit kioskModeExitRequested(); }
-
 void Finestra1::ApriPasswordKioskMode() { emit kioskPasswordFileRequested(); }
 
 void Finestra1::CloseDashboardForQuit() { emit dashboardCloseForQuitRequested(); }
-
-namespace {}  // namespace
 
 // The Dash key.
 

@@ -194,7 +194,7 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
     if (!row.locked.on) continue;
 
     const bool rowHidden = !row.locked.toolbarRow;
-    keyboard().DisattivaKioskMode();
+    KioskLock::of(keyboard()).DisattivaKioskMode();
     Seen back;
     back.toolbarRow = !rowHidden;           // a row hidden by kiosk mode stays hidden
     back.notesOpen = row.locked.notesOpen;  // and closed notes stay closed
@@ -220,7 +220,7 @@ TEST_F(KioskMode, LeavingGivesTheBoxesBackAsTheSettingsSay) {
     keyboard().settings.MostraMaximize = on;
     keyboard().settings.MostraCollapsebox = on;
     keyboard().AttivaKioskMode();
-    keyboard().DisattivaKioskMode();
+    KioskLock::of(keyboard()).DisattivaKioskMode();
     EXPECT_EQ(windowkit::hasFullZoomButton(keyboard()), on);
     EXPECT_EQ(windowkit::hasCollapseBox(keyboard()), on);
     EXPECT_EQ(keyboard().titleStrip()->hasZoomBox(), on);
@@ -260,7 +260,7 @@ TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
   keyboard().settings.KioskMode = true;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (kioskOn()) keyboard().DisattivaKioskMode();  // left so by a failed row
+    if (kioskOn()) KioskLock::of(keyboard()).DisattivaKioskMode();  // left so by a failed row
     App().PasswordSafeMode.clear();
     told.clear();
     QFile::remove(kiosk::passwordFilePath());

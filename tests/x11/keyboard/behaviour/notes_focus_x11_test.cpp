@@ -25,6 +25,7 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
+#include "kiosk/KioskMode.h"
 #include "menus/AltraDimensione.h"
 #include "support/KeyCaptions.h"
 #include "support/Placement.h"
@@ -149,7 +150,7 @@ class NotesPaths : public NotesFocusX11, public ::testing::WithParamInterface<No
   // Puts back what the closing changed, so that the notes can open again.
   void undo(Close how) {
     if (how == Close::NumericKeypad) dispatch("AspettoTastierastandard");
-    if (how == Close::Kiosk) keyboard().DisattivaKioskMode();
+    if (how == Close::Kiosk) KioskLock::of(keyboard()).DisattivaKioskMode();
   }
 };
 
