@@ -219,6 +219,8 @@ void app::finishOpen() {
   // item per font follows it, in the order of the font list.
   fillFontMenu(*menuBar_, QFontDatabase::families());
   if (StatusItemOA) CreaStatusitemOA();
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    keyboard->input().PrepareSpeech();
   openFinished_ = true;
 }
 

@@ -179,7 +179,15 @@ class SpeechService {
   // character by character. Returns false when no speech engine could be used.
   virtual bool speak(const QString& text, bool interrupt, bool literal) = 0;
   virtual void stop() = 0;
-  // As SoundService::awaitsServer(), for the speech that plays through the sound server.
+  // Gets the speech engine ready in the background, so that the first utterance is not
+  // held up while the speech service starts. speak() does the same when needed.
+  virtual void prepare() {}
+  // Ends speech for the quit: what is being spoken stops and the engine is let go, without
+  // waiting more than a moment for a speech service that does not answer.
+  virtual void shutdown() {}
+  // True while the speech engine, or the sound server it plays through, has not answered:
+  // the libraries' clean-up at the process's exit would wait for it, so the program then
+  // ends without it.
   virtual bool awaitsServer() const { return false; }
 };
 
