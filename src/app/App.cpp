@@ -220,7 +220,7 @@ void app::finishOpen() {
   fillFontMenu(*menuBar_, QFontDatabase::families());
   if (StatusItemOA) CreaStatusitemOA();
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
-    keyboard->input().PrepareSpeech();
+    keyboard->input().PrepareFeedback();
   openFinished_ = true;
 }
 

@@ -66,9 +66,10 @@ class KeyInput {
 
   // Spells a key's text with the default voice; tells the user when speech fails.
   void PronunciaUSA(const QString& text);
-  // When speaking is on, gets the speech engine ready in the background, so that the
-  // first spoken key is heard as soon as the ones after it.
-  void PrepareSpeech();
+  // Gets what the settings turn on ready in the background: the key click (so that the
+  // sound server is asked) and the speech engine, so that the first click and the first
+  // spoken key are heard as soon as the ones after them.
+  void PrepareFeedback();
   // Tells the user that speech failed (window-modal over the keyboard). Tests put
   // their own in its place.
   std::function<void(QWidget* parent, const QString& message)> SpeechFailedMessage;

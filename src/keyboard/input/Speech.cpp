@@ -41,10 +41,6 @@ void KeyInput::PronunciaUSA(const QString& text) {
     showSpeechFailure(&w_, message);
 }
 
-void KeyInput::PrepareSpeech() {
-  if (w_.settings.Parla) platform::Platform::instance().speech().prepare();
-}
-
 void KeyInput::SpeakNotes() {
   const QTextEdit& notes = w_.notesArea();
   const QTextCursor cursor = notes.textCursor();

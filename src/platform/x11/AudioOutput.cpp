@@ -8,7 +8,6 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -16,10 +15,6 @@
 namespace platform {
 
 namespace {
-
-// How long the first ask on the GUI thread waits for the sound server; a server that
-// answers at all answers well within this.
-constexpr std::chrono::milliseconds kFirstWait(250);
 
 // Connects to the sound server as Qt's audio backend does (the same server address, the
 // same start on demand) and tells whether it answered. Waits for as long as the server
@@ -96,11 +91,7 @@ bool AudioOutput::known() const {
 
 QAudioDevice AudioOutput::device() {
   {
-    std::unique_lock lock(state_->mutex);
-    if (!state_->known && !waited_) {
-      waited_ = true;
-      state_->changed.wait_for(lock, kFirstWait, [this] { return state_->known; });
-    }
+    const std::lock_guard lock(state_->mutex);
     if (!state_->answered) return {};
   }
   // Asked every time, so that a change of output is followed.

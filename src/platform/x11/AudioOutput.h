@@ -7,8 +7,8 @@
 // (libpulse, the protocol Qt's audio backend speaks); only once the server has answered
 // does the GUI thread ask Qt, which then answers at once. Qt's audio engine is thus always
 // made on the GUI thread, which lives as long as the program, and never on a thread that
-// ends before it. The first ask waits a moment for the server; until it has answered there
-// is no output, and what would play or speak stays silent.
+// ends before it. Until the server has answered there is no output, and what would play
+// or speak stays silent.
 #include <QAudioDevice>
 
 #include <memory>
@@ -27,7 +27,7 @@ class AudioOutput {
   bool known() const;
 
   // On the GUI thread: the output to play on now; null when there is none, or while the
-  // server has not answered (the first call waits a moment for it).
+  // server has not answered.
   QAudioDevice device();
 
   // On any thread but the GUI thread: waits, for as long as it takes, until the server has
@@ -39,7 +39,6 @@ class AudioOutput {
   struct State;
   // Shared with the asking thread, which may outlive this object.
   std::shared_ptr<State> state_;
-  bool waited_ = false;
 };
 
 }  // namespace platform

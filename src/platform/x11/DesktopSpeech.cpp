@@ -163,6 +163,11 @@ class DesktopSpeechService final : public SpeechService {
   bool prepared() {
     if (thread_) return true;
     if (leftBehind_ || shutDown_) return false;
+    // Without a speech plug-in there is nothing to start (a look at the plug-ins' folder).
+    if (QTextToSpeech::availableEngines().isEmpty()) {
+      state_->availability = Availability::Unavailable;
+      return false;
+    }
     thread_ = std::make_unique<QThread>();
     thread_->setObjectName(QStringLiteral("Orvanta speech"));
     worker_ = new SpeechWorker(state_, audio_);

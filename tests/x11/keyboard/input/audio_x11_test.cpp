@@ -28,6 +28,9 @@ class Audio : public ::testing::Test {
     ASSERT_TRUE(recorder.running()) << "parec records nothing from the test's sound server";
     keyboard.settings.SuonoTasto = true;
     keyboard.settings.volumeclick = 70;
+    // As the start does with the sound on: the sound server is asked in the background.
+    keyboard.input().PrepareFeedback();
+    recorder.record(300);
   }
   // Lets a sound that is still playing end, so the next one is heard on its own.
   void untilSilent() {
@@ -148,8 +151,8 @@ TEST_F(Audio, TypedKeyIsSpoken) {
   keyboard.input().SpeechFailedMessage = nullptr;
 
   // Who spoke: a speech-dispatcher serving this test's runtime folder, or none.
-  const QString service = QStringLiteral("speech-dispatcher.*") +
-                          qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString service =
+      QStringLiteral("speech-dispatcher.*") + qEnvironmentVariable("XDG_RUNTIME_DIR");
   const bool dispatcherRuns =
       QProcess::execute(QStringLiteral("pgrep"), {QStringLiteral("-f"), service}) == 0;
   EXPECT_EQ(dispatcherRuns, expected == QLatin1String("speechd"));
