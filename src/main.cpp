@@ -59,10 +59,12 @@ int main(int argc, char* argv[]) {
     app program;
     program.start();
     session.showRequested = [&program] { return program.showKeyboard(); };
+    session.takenOver = [&program] { program.giveWay(); };
     // The application's open event is the first thing the event loop delivers.
     QTimer::singleShot(0, &program, &app::Event_Open);
     status = QApplication::exec();
     session.showRequested = nullptr;
+    session.takenOver = nullptr;
     program.Event_Close();
     program.teardown();
     releaseResources();

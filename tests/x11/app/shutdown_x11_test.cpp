@@ -257,6 +257,54 @@ TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
   }
 }
 
+// A keyboard that was stopped while a later start ran its own gives way once it runs
+// again: it ends by itself without writing its settings, and the keyboard that started
+// meanwhile is the session's only one: a further start shows it and ends.
+TEST(Shutdown, AStoppedKeyboardThatWakesGivesWayAndOneKeyboardRemains) {
+  QTemporaryDir config;
+  QTemporaryDir runtime;
+  ASSERT_TRUE(config.isValid() && runtime.isValid());
+  const QByteArray prefs = prefsWith(config.path(), {});
+  const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
+  const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()};
+  const auto start = [&](QProcess& program) {
+    return testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path(),
+                                     environment);
+  };
+
+  QProcess first;
+  ASSERT_TRUE(start(first));
+  ORVANTA_ASSERT_UNTIL(keyboardOf(first.processId()), 10000);
+  ::kill(pid_t(first.processId()), SIGSTOP);
+  QProcess second;
+  ASSERT_TRUE(start(second));
+  testsupport::waitUntil(
+      [&] { return second.state() != QProcess::Running || keyboardOf(second.processId()); }, 10000);
+  ASSERT_EQ(second.state(), QProcess::Running) << "the second start ended";
+  ASSERT_TRUE(keyboardOf(second.processId()));
+
+  ::kill(pid_t(first.processId()), SIGCONT);
+  EXPECT_TRUE(first.waitForFinished(10000)) << "the woken keyboard keeps running";
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(bytesOf(prefsFile), prefs) << "the woken keyboard wrote its settings";
+  EXPECT_EQ(second.state(), QProcess::Running);
+  EXPECT_TRUE(keyboardOf(second.processId()));
+
+  QProcess third;
+  ASSERT_TRUE(start(third));
+  EXPECT_TRUE(third.waitForFinished(5000)) << "a third keyboard runs";
+  EXPECT_EQ(third.exitCode(), 0);
+  EXPECT_EQ(second.state(), QProcess::Running);
+
+  // The keyboard that remains writes the settings at its quit, as any keyboard does.
+  ASSERT_GE(terminate(second), 0);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(bytesOf(prefsFile).count('\n'), 70);
+  if (first.state() == QProcess::Running) first.kill();
+  if (third.state() == QProcess::Running) third.kill();
+}
+
 // A press as a hand gives it: the pointer rests, the button goes down and comes up.
 void pressAt(QPoint p) {
   testsupport::run(QStringLiteral("xdotool"),
