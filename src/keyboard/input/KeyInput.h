@@ -35,13 +35,13 @@ class KeyInput {
   const QString& LinguaTastiera() const { return linguaTastiera_; }
 
   // Typing a key of the array: posts it with the latched modifiers held, plays the
-  // click, speaks it when speaking is on, then releases Shift, Option (kept while the
-  // layout is "Unicode Hex Input"), Control and Command.
+  // click, speaks it when speaking is on, then releases Shift, the left and the right
+  // Option (kept while the layout is "Unicode Hex Input"), Control and Command.
   void Scrivi(int index);
   // Posts a special key by its virtual key code (decimal text) with no character.
   void ScriviTastiSpeciali(const QString& keycode);
   // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
-  // "57" or "55"; other texts do nothing.
+  // "57" or "55"; other texts do nothing. The two Option keys are two latches.
   void ScriviTastiModificatori(const QString& keycode);
   // Captions the character keys from the current layout and the latched modifiers.
   void LayoutTastiera();
@@ -126,8 +126,6 @@ class KeyInput {
  private:
   bottone* ModifierKey(LatchKind m, int which) const;  // which 0 or 1; nullptr
   void ShowLatch(LatchKind m, bool pressed);
-  // Option latched by the left (false) or the right (true) Option key.
-  void OptionClicked(bool rightKey, bool refresh);
   // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
   void SyncCapsLock(bool refresh);
   void PostShortcut(int keyChar, int virtualKey);

@@ -10,8 +10,11 @@ bottone* KeyInput::ModifierKey(LatchKind m, int which) const {
   switch (m) {
     case LatchKind::Shift:
       return which == 0 ? w_.TastoShift1 : w_.TastoShift2;
+    // The two Option keys are two latches of one key each.
     case LatchKind::Option:
-      return which == 0 ? w_.TastoOpt1 : w_.TastoOpt2;
+      return which == 0 ? w_.TastoOpt1 : nullptr;
+    case LatchKind::RightOption:
+      return which == 0 ? w_.TastoOpt2 : nullptr;
     case LatchKind::Control:
       return which == 0 ? w_.TastoContr1 : w_.TastoContr2;
     case LatchKind::Command:
@@ -59,19 +62,12 @@ void KeyInput::ScriviTastiModificatori(const QString& keycode) {
     LatchKind modifier;
   };
   static constexpr Code codes[] = {
-      {"56", LatchKind::Shift}, {"58", LatchKind::Option},  {"59", LatchKind::Control},
-      {"57", LatchKind::Lock},  {"55", LatchKind::Command},
+      {"56", LatchKind::Shift},   {"58", LatchKind::Option}, {"61", LatchKind::RightOption},
+      {"59", LatchKind::Control}, {"57", LatchKind::Lock},   {"55", LatchKind::Command},
   };
-  if (keycode == QLatin1String("61")) {
-    OptionClicked(/*rightKey=*/true, /*refresh=*/true);
-    return;
-  }
   for (const Code& code : codes) {
     if (keycode != QLatin1String(code.text)) continue;
-    if (code.modifier == LatchKind::Option)
-      OptionClicked(/*rightKey=*/false, /*refresh=*/true);
-    else
-      ModifierClicked(code.modifier, code.modifier != LatchKind::Command);
+    ModifierClicked(code.modifier, code.modifier != LatchKind::Command);
     return;
   }
 }
