@@ -38,7 +38,8 @@ class KeyInput {
   // click, speaks it when speaking is on, then releases Shift, the left and the right
   // Option (kept while the layout is "Unicode Hex Input"), Control and Command.
   void Scrivi(int index);
-  // Posts a special key by its virtual key code (decimal text) with no character.
+  // Posts a special key by its virtual key code (decimal text) with no character. Clear
+  // ("71"), while it serves a character key of the layout, is typed as Scrivi types.
   void ScriviTastiSpeciali(const QString& keycode);
   // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
   // "57" or "55"; other texts do nothing. The two Option keys are two latches.
@@ -129,8 +130,12 @@ class KeyInput {
   // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
   void SyncCapsLock(bool refresh);
   void PostShortcut(int keyChar, int virtualKey);
-  // The text a key of the array types: its caption without the display mark.
-  QString KeyText(int index) const;
+  // The text a key types: its caption without the display mark.
+  static QString KeyText(const bottone* key);
+  // Scrivi of a key that posts `virtualKey`: the key, the click, the speech, the release.
+  void TypeCharacterKey(const bottone* key, int virtualKey);
+  // Types Clear as the character key it serves; false when it serves none.
+  bool TypeClearAsCharacterKey();
   void PlayNamed(const QString& name);
 
   Finestra1& w_;
@@ -140,6 +145,8 @@ class KeyInput {
   QString keycodeTastoModificatore_;  // the modifier key last rested on
   QString tastoPremuto_;              // the edit key last rested on: "cut", "copy", ...
   QString linguaTastiera_;
+  // The layout gives Clear a character key to serve (see Captions.cpp).
+  bool clearTypesCharacter_ = false;
   // Speech: the service, the voice and the text of the last utterance.
   platform::SpeechService* sp_ = nullptr;
   QString vo_;
