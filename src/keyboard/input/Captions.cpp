@@ -55,9 +55,8 @@ void KeyInput::LayoutTastiera() {
     // Whether Clear serves a character key is the layout's, not the latches'.
     clearTypesCharacter_ =
         !layout.textForKeyCode(kVirtualKeyClear, kDisplayAction, /*modifierState=*/0).isEmpty();
-    w_.TastoEspandiNumerico->setCaption(clearTypesCharacter_
-                                            ? shown(textOfCode(kVirtualKeyClear))
-                                            : QStringLiteral("Clear"));
+    w_.TastoEspandiNumerico->setCaption(clearTypesCharacter_ ? shown(textOfCode(kVirtualKeyClear))
+                                                             : QStringLiteral("Clear"));
     w_.keyLayout().SizeClearCaption();
   }
   if (w_.TastoOpt1) w_.TastoOpt1->setCaption(QStringLiteral("Alt"));

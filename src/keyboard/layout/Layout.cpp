@@ -188,7 +188,8 @@ void KeyLayout::DisegnaTasti() {
       // Word captions ("Home", "P. up") need a smaller size than one-symbol captions.
       if (!w_.settings.UsaSimboli) {
         for (int index : kNavigationKeys) {
-          if (BevelButton* key = w_.Tasto(index)) key->setTextSize(longCaptionSize(key->TextSize()));
+          if (BevelButton* key = w_.Tasto(index))
+            key->setTextSize(longCaptionSize(key->TextSize()));
         }
       }
     }

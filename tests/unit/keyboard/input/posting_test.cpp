@@ -406,6 +406,81 @@ TEST_F(InputTest, LatchedShiftAppliesToSpecialKeysAndStaysLatched) {
   EXPECT_TRUE(w().TastoShift1->Value());
 }
 
+// The keypad's Clear key serving a character key of the layout types like that key: its
+// character posted with the latches, which it releases as every character key does
+// (Caps Lock stays), also when it is typed by resting on it. Where it serves none it is a
+// special key, around which the latches stay.
+TEST_F(InputTest, TheClearKeyServingACharacterKeyReleasesTheLatchesAsCharacterKeysDo) {
+  using F = Finestra1;
+  struct Case {
+    const char* name;
+    bool serves;
+    QList<bottone * F::*> latched;
+    bool byDwell;
+    QStringList expected;
+    QStringList stillPressed;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"Shift", true, {&F::TastoShift1}, false, {"shift+", "key 176/71", "shift-"}, {}, "\u00b0"},
+      {"Shift, resting on the key",
+       true,
+       {&F::TastoShift2},
+       true,
+       {"shift+", "key 176/71", "shift-"},
+       {},
+       "\u00b0"},
+      {"Caps Lock and Control",
+       true,
+       {&F::TastoLock, &F::TastoContr1},
+       false,
+       {"down 0/57", "control+", "key 94/71", "control-"},
+       {"TastoLock"},
+       "^"},
+      {"Shift over Clear on a layout it serves nothing in",
+       false,
+       {&F::TastoShift1},
+       false,
+       {"shift+", "key 0/71", "shift-"},
+       {"TastoShift1", "TastoShift2"},
+       ""},
+  };
+  const int caps = platform::CapsLock, control = platform::Control;
+  const std::map<std::pair<int, int>, QString> german = {
+      {{71, 0}, QStringLiteral("^")},
+      {{71, platform::Shift}, QStringLiteral("\u00b0")},
+      {{71, caps}, QStringLiteral("^")},
+      {{71, caps | control}, QStringLiteral("^")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    w().settings.Parla = true;
+    if (c.serves) fake().layout().setLayout(QStringLiteral("German"), german);
+    fake().clear();
+    latch(w(), c.latched);
+    if (c.byDwell) {
+      w().settings.AutoClick = true;
+      w().TastoEspandiNumerico_MouseEnter();
+      w().TimerAutoClickTastiSpeciali->fire();
+    } else {
+      w().TastoEspandiNumerico->click();
+    }
+    EXPECT_EQ(posted(), c.expected);
+    QStringList pressed;
+    for (bottone* key :
+         {w().TastoLock, w().TastoShift1, w().TastoShift2, w().TastoContr1, w().TastoContr2})
+      if (key->Value()) pressed << key->objectName();
+    EXPECT_EQ(pressed, c.stillPressed);
+    // Spoken as the character it typed; the special key is not spoken.
+    QStringList spoken;
+    for (const auto& utterance : fake().speech().utterances()) spoken << utterance.text;
+    EXPECT_EQ(spoken, *c.spoken ? QStringList{QString::fromUtf8(c.spoken)} : QStringList{});
+    if (c.serves) EXPECT_EQ(w().TastoEspandiNumerico->Caption(), "^");
+    fake().keys().setSystemCapsLock(false);
+  }
+}
+
 TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {
   struct Case {
     BevelButton* Finestra1::*key;
