@@ -89,8 +89,8 @@ class LatchSet {
   void postKey(int keyChar, int virtualKey);
 
   // The release after a typed key: each latched modifier but Caps Lock is released in
-  // turn (the Option latches stay under the hex-input layout when the options say so), its keys
-  // drawn released and the captions looked up again after each but Command.
+  // turn (the Option latches stay under the hex-input layout when the options say so),
+  // its keys drawn released and the captions looked up again after each but Command.
   void releaseAfterTypedKey();
   // The same release without the hex-input exception (Escape, the space bar).
   void releaseModifiers();

@@ -1,9 +1,9 @@
 // The modifier keys: a click latches the modifier or releases it; both keys of a pair
-// show the latch, except the two Option keys, which are two latches (Alt and AltGr). A latch posts
+// show the latch, but the two Option keys are two latches (Alt and AltGr). A latch posts
 // nothing of its own: its modifier is pressed around the next key it modifies
-// (keyboard/input/LatchSet.h). Caps Lock is the exception, a real lock of the system from one click
-// to the next, and follows the system's lock whoever changes it. Resting on a modifier key with
-// hover-to-click on toggles it through the modifier dwell timer.
+// (keyboard/input/LatchSet.h). Caps Lock is the exception, a real lock of the system from
+// one click to the next, and follows the system's lock whoever changes it. Resting on a
+// modifier key with hover-to-click on toggles it through the modifier dwell timer.
 
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/x11/KeyNames.h"
 
@@ -255,14 +254,14 @@ X11Keymap::ServingKeys X11Keymap::computeServingKeys(uint32_t group) const {
       if (!typingArea.count(sym)) return true;
     return false;
   };
-  const uint32_t tilde = keyByName(keymap, "TLDE").value_or(0);
+  const uint32_t leftOf1 = keyByName(keymap, "TLDE").value_or(0);
   const std::optional<uint32_t> iso = keyByName(keymap, "LSGT");
-  if (!iso) return {tilde, 0};
+  if (!iso) return {leftOf1, 0};
   // The levels a user reaches: Shift, and the third level where the right Option
   // chooses it.
   const xkb_level_index_t reachable = modifiers(group).rightOptionIsThirdLevel ? 4 : 2;
-  if (givesNew(*iso, 2)) return {*iso, tilde};
-  return {tilde, givesNew(*iso, reachable) ? *iso : 0};
+  if (givesNew(*iso, 2)) return {*iso, leftOf1};
+  return {leftOf1, givesNew(*iso, reachable) ? *iso : 0};
 }
 
 const X11Keymap::ServingKeys& X11Keymap::servingKeys(uint32_t group) const {
