@@ -42,8 +42,9 @@ enum ModifierKey : int {
   VkRightOption = 61,
 };
 
-// The modifiers a keyboard window latches.
-enum class LatchModifier { Shift, Option, Control, Command, Lock };
+// The modifiers a keyboard window latches. Option is the left Option key (Alt), RightOption
+// the right one (AltGr where the layout has a third level, else Alt): two latches.
+enum class LatchModifier { Shift, Option, Control, Command, Lock, RightOption };
 
 // Posts keyboard and mouse events into the system's event stream; they reach the
 // application that has the keyboard focus. Every call returns false (and posts nothing)
@@ -80,8 +81,7 @@ class KeyPoster {
   // and only when it cannot, to the key at `virtualKey`.
   virtual bool pressShortcutKey(bool down) = 0;
 
-  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock);
-  // Option is the left Option key.
+  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock).
   bool pressModifier(LatchModifier modifier, bool down);
 
   // One mouse event at global screen position `pos`: the pointer moves there when
