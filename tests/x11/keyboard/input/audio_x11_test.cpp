@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "Recorder.h"
 #include "framework/BevelButton.h"
@@ -147,6 +148,8 @@ TEST_F(Audio, TypedKeyIsSpoken) {
       qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/speech-dispatcher/speechd.sock");
   QProcess dispatcher;
   if (expected == QLatin1String("speechd")) {
+    if (QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
+      GTEST_SKIP() << "speech-dispatcher is not installed (scripts/install-deps installs it)";
     // Started ahead, as a desktop's session does: its start on demand is the program
     // test's (it can take seconds on a loaded machine, and then flite speaks).
     QDir().mkpath(QFileInfo(socket).path());
