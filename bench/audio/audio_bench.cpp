@@ -10,23 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "Percentile.h"
 #include "Recorder.h"
 #include "app/App.h"
 #include "framework/BevelButton.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
-
-namespace {
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t rank = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

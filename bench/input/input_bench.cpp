@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Percentile.h"
 #include "app/App.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
@@ -26,13 +27,6 @@ qint64 nowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
-}
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t rank = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Percentile.h"
 #include "Recorder.h"
 #include "app/App.h"
 #include "framework/BevelButton.h"
@@ -22,13 +23,6 @@
 #include "platform/Platform.h"
 
 namespace {
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t rank = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
-}
 
 // The click's time to its first spoken sample in ms; -1 when nothing was heard within 5 s.
 double spokenAfterClick(Recorder& recorder, Finestra1& keyboard, int key) {

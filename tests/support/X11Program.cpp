@@ -1,7 +1,11 @@
 #include "support/X11Program.h"
 
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <sys/types.h>
+#include <csignal>
 
 namespace testsupport {
 
@@ -17,6 +21,14 @@ bool startProgram(QProcess& process, const QString& program, const QString& conf
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.start(program, {});
   return process.waitForStarted(10000);
+}
+
+qint64 endWith(QProcess& program, int signal) {
+  QElapsedTimer clock;
+  clock.start();
+  ::kill(pid_t(program.processId()), signal);
+  if (!program.waitForFinished(5000)) return -1;
+  return clock.elapsed();
 }
 
 QString run(const QString& tool, const QStringList& arguments) {

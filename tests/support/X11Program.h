@@ -38,6 +38,10 @@ QRect mappedWindow(const QString& namePattern);
 // has settled it: the same rectangle on two reads 50 ms apart.
 QRect waitForWindow(const QString& namePattern);
 
+// Sends `signal` to the program and returns how long it took to end; -1 when it still runs
+// 5 s after.
+qint64 endWith(QProcess& program, int signal);
+
 // A real pointer click: moves the pointer there and clicks the button (1 to 3).
 void clickAt(QPoint p, int button = 1);
 

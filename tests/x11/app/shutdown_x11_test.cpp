@@ -29,6 +29,7 @@
 namespace {
 
 using testsupport::clickAt;
+using testsupport::endWith;
 using testsupport::mappedWindow;
 using testsupport::prefsWith;
 using testsupport::SilentSocket;
@@ -39,15 +40,6 @@ const QString kKeyboard = QStringLiteral("^Orvanta$");
 QByteArray bytesOf(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Sends SIGTERM and returns how long the program took to end (-1: still running after 5 s).
-qint64 terminate(QProcess& program) {
-  QElapsedTimer clock;
-  clock.start();
-  ::kill(pid_t(program.processId()), SIGTERM);
-  if (!program.waitForFinished(5000)) return -1;
-  return clock.elapsed();
 }
 
 TEST(Shutdown, SigtermWithTheQuitConfirmationOpenEndsWithinASecondAndWritesTheSettings) {
@@ -62,7 +54,7 @@ TEST(Shutdown, SigtermWithTheQuitConfirmationOpenEndsWithinASecondAndWritesTheSe
   ASSERT_FALSE(waitForWindow(QStringLiteral("^Warning!$")).isEmpty()) << "no confirmation";
   ASSERT_FALSE(QFile::exists(prefsFile));
 
-  const qint64 took = terminate(program);
+  const qint64 took = endWith(program, SIGTERM);
   ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
   EXPECT_LE(took, 1000);
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -93,7 +85,7 @@ TEST(Shutdown, SigtermWithChangedNotesAndNoDocumentLeavesARecoveryFile) {
                                                QStringLiteral("30"), QStringLiteral("kept notes")});
   QThread::msleep(300);
 
-  const qint64 took = terminate(program);
+  const qint64 took = endWith(program, SIGTERM);
   ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
   EXPECT_LE(took, 1000);
   EXPECT_EQ(program.exitCode(), 0);
@@ -132,7 +124,7 @@ TEST(Shutdown, ASecondStartShowsTheRunningKeyboardAndEndsWithoutTouchingTheSetti
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_EQ(bytesOf(prefsFile), prefs);
 
-  ASSERT_GE(terminate(first), 0);
+  ASSERT_GE(endWith(first, SIGTERM), 0);
 }
 
 TEST(Shutdown, AStartAfterTheKeyboardWasKilledRunsAKeyboardOfItsOwn) {
@@ -152,7 +144,7 @@ TEST(Shutdown, AStartAfterTheKeyboardWasKilledRunsAKeyboardOfItsOwn) {
   // of the killed one is not taken for a live one.
   ORVANTA_WAIT_UNTIL(keyboardShown(), 2500);
   EXPECT_EQ(second.state(), QProcess::Running);
-  ASSERT_GE(terminate(second), 0);
+  ASSERT_GE(endWith(second, SIGTERM), 0);
   EXPECT_EQ(second.exitCode(), 0);
 }
 
@@ -248,11 +240,11 @@ TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
     }
 
     if (second.state() == QProcess::Running) {
-      EXPECT_GE(terminate(second), 0);
+      EXPECT_GE(endWith(second, SIGTERM), 0);
     }
     if (first.state() == QProcess::Running) {
       ::kill(pid_t(first.processId()), SIGCONT);
-      EXPECT_GE(terminate(first), 0);
+      EXPECT_GE(endWith(first, SIGTERM), 0);
     }
   }
 }
@@ -298,7 +290,7 @@ TEST(Shutdown, AStoppedKeyboardThatWakesGivesWayAndOneKeyboardRemains) {
   EXPECT_EQ(second.state(), QProcess::Running);
 
   // The keyboard that remains writes the settings at its quit, as any keyboard does.
-  ASSERT_GE(terminate(second), 0);
+  ASSERT_GE(endWith(second, SIGTERM), 0);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(bytesOf(prefsFile).count('\n'), 70);
   if (first.state() == QProcess::Running) first.kill();
@@ -313,15 +305,6 @@ void pressAt(QPoint p) {
   testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
   QThread::msleep(150);
   testsupport::run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
-}
-
-// Sends `signal` and returns how long the program took to end (-1: still running after 5 s).
-qint64 endWith(QProcess& program, int signal) {
-  QElapsedTimer clock;
-  clock.start();
-  ::kill(pid_t(program.processId()), signal);
-  if (!program.waitForFinished(5000)) return -1;
-  return clock.elapsed();
 }
 
 // A termination signal ends the program by its own quit path, well inside the last-resort

@@ -149,15 +149,6 @@ class SpokenKeysProgram {
   QRect keyboard_;
 };
 
-// Sends SIGTERM and returns how long the program took to end (-1: still running after 5 s).
-qint64 terminate(QProcess& program) {
-  QElapsedTimer clock;
-  clock.start();
-  ::kill(pid_t(program.processId()), SIGTERM);
-  if (!program.waitForFinished(5000)) return -1;
-  return clock.elapsed();
-}
-
 TEST(SpokenKeys, TypeAtOnceAndQuitAtOnceWhateverSpeechAndTheSoundServerDo) {
   const bool dispatcherInstalled =
       !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
@@ -177,7 +168,7 @@ TEST(SpokenKeys, TypeAtOnceAndQuitAtOnceWhateverSpeechAndTheSoundServerDo) {
       QThread::msleep(150);
       QFile::remove(program.prefsFile());
 
-      const qint64 took = terminate(program.process());
+      const qint64 took = testsupport::endWith(program.process(), SIGTERM);
       ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
       EXPECT_LE(took, 300);
       EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
@@ -206,7 +197,7 @@ TEST(SpokenKeys, QuitsAtAnyMomentNeverAbort) {
       QThread::msleep(random.bounded(0, 300));
     }
     QThread::msleep(random.bounded(0, 1500));
-    const qint64 took = terminate(program.process());
+    const qint64 took = testsupport::endWith(program.process(), SIGTERM);
     ASSERT_GE(took, 0) << "still running 5 s after SIGTERM";
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << "the quit crashed";
     EXPECT_EQ(program.process().exitCode(), 0);
