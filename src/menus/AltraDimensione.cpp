@@ -59,8 +59,8 @@ void AltraDimensione::Layout() {
   setMaxHeight(32000);
   setSize(194, 114);
   setResizable(false);
-  // Centred on the main screen, and clear of the keyboard, whose keys type into it.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred on the keyboard's screen, and clear of the keyboard, whose keys type into it.
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.left() + (area.width() - 194) / 2);
     setTop(area.top() + (area.height() - 114) / 2);

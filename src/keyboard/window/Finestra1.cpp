@@ -122,6 +122,14 @@ void Finestra1::Event_Open() {
   if (settings.KioskMode) AttivaKioskMode();
 }
 
+QRect Finestra1::mainKeysRect() const {
+  QRect keys;
+  for (const bottone* key : {TastoTab, TastoLock, TastoShift1, TastoRet}) {
+    if (key && key->isVisibleTo(this)) keys |= QRect(key->mapToGlobal(QPoint(0, 0)), key->size());
+  }
+  return keys;
+}
+
 void Finestra1::BringOnScreen() {
   const QRect area = behaviour::availableArea();
   if (area.isEmpty()) return;
