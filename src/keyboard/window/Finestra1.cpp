@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/Files.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
@@ -131,10 +132,11 @@ QRect Finestra1::mainKeysRect() const {
 }
 
 void Finestra1::BringOnScreen() {
-  const QRect area = behaviour::availableArea();
-  if (area.isEmpty()) return;
   const int strip = hasTitleStrip() ? 16 : 0;
   const QRect frame(Left(), Top() - strip, Width(), Height() + strip);
+  // On the connected screen it stands on, or the one nearest to it.
+  const QRect area = availableAreaAround(frame);
+  if (area.isEmpty()) return;
   const QRect shown = frame.intersected(area);
   const bool usable = frame.top() >= area.top() && shown.width() >= Width() / 2 &&
                       shown.height() >= strip + Height() / 2;
