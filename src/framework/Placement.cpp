@@ -19,6 +19,7 @@
 #include "framework/Geometry.h"
 #include "framework/ScrollFit.h"
 #include "framework/Window.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ QScreen* screenAround(const QRect& rect) {
 // The shown keyboard windows, `window` left out: their frames, and their main keys (the
 // whole frame where a keyboard names none).
 struct Keyboards {
+  QList<QWidget*> windows;
   QList<QRect> frames;
   QList<QRect> mainKeys;
 };
@@ -77,10 +79,11 @@ struct Keyboards {
 Keyboards keyboardsBeside(const QWidget& window) {
   Keyboards keyboards;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    const auto* keyboard = qobject_cast<const Window*>(top);
+    auto* keyboard = qobject_cast<Window*>(top);
     if (keyboard && keyboard != &window && keyboard->isVisible() && keyboard->isNoFocusWindow()) {
       const QRect frame = keyboard->frameGeometry();
       const QRect main = keyboard->mainKeysRect().intersected(frame);
+      keyboards.windows.append(keyboard);
       keyboards.frames.append(frame);
       keyboards.mainKeys.append(main.isEmpty() ? frame : main);
     }
@@ -134,10 +137,12 @@ class Placer : public QObject {
     const QPoint at = placeClear(frame, title, area, keyboards.frames, button_, keyboards.mainKeys);
     // Where it must cover some of a keyboard, it lies above it.
     const QRect placed(at, frame.size());
-    above_ = std::any_of(keyboards.frames.begin(), keyboards.frames.end(),
-                         [&](const QRect& k) { return placed.intersects(k); });
+    above_ = nullptr;
+    for (qsizetype i = 0; i < keyboards.frames.size(); ++i) {
+      if (placed.intersects(keyboards.frames[i])) above_ = keyboards.windows[i];
+    }
     moveTo(at, frame);
-    if (above_) stackAbove();
+    stackAbove();
   }
 
   void rememberButton() { button_ = buttonUnderPointer(); }
@@ -149,13 +154,13 @@ class Placer : public QObject {
     if (watched == &window_ && event->type() == QEvent::Show) {
       shownAt_.start();
       last_ = {};
+      stacked_ = false;
       settle_.start();
       // Its native window exists from the show on; it tells when the window is exposed.
       if (QWindow* handle = window_.windowHandle(); handle && handle != watchedHandle_) {
         handle->installEventFilter(this);
         watchedHandle_ = handle;
       }
-      if (above_) stackAbove();
     } else if (keeping && watched == watchedHandle_ && event->type() == QEvent::Expose) {
       // Mapped, and framed where a window manager frames it: put right once the
       // exposure has landed.
@@ -164,6 +169,11 @@ class Placer : public QObject {
                (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
       // The window manager moved it.
       placeSoon();
+    } else if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+      QTimer::singleShot(0, this, [this] {
+        stacked_ = false;
+        stackAbove();
+      });
     } else if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible()) {
       // It grew, or shrank, long after it was placed: it stays inside.
       QTimer::singleShot(0, this, [this] {
@@ -222,13 +232,13 @@ class Placer : public QObject {
     }
   }
 
-  // Above the keyboard windows, which float above other windows.
+  // Above the keyboard window it covers, once it is on screen: once each show (a window
+  // of ours opened over it later stays above it), and again when it is activated (the
+  // window manager then raises the keyboard along with it).
   void stackAbove() {
-    QWindow* handle = window_.windowHandle();
-    if (!handle) return;
-    if (!handle->flags().testFlag(Qt::WindowStaysOnTopHint))
-      handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-    if (window_.isVisible()) window_.raise();
+    if (stacked_ || !above_ || !window_.isVisible() || !exposed()) return;
+    stacked_ = true;
+    platform::Platform::instance().effects().stackAbove(&window_, above_);
   }
 
   void placeSoon() {
@@ -256,8 +266,9 @@ class Placer : public QObject {
   QTimer settle_;
   std::pair<QRect, QRect> last_;
   QPointer<QWindow> watchedHandle_;
-  // It covers some of a keyboard, and so lies above it.
-  bool above_ = false;
+  // The keyboard it covers some of, and so lies above.
+  QPointer<QWidget> above_;
+  bool stacked_ = false;
 };
 
 }  // namespace
