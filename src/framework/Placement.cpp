@@ -94,7 +94,7 @@ Keyboards keyboardsBeside(const QWidget& window) {
 // The available area of the keyboard's screen.
 QRect keyboardArea() {
   const QScreen* screen = keyboardScreen();
-  return screen ? screen->availableGeometry() : QRect();
+  return screen ? availableAreaOf(*screen) : QRect();
 }
 
 // The button under the pointer, in global coordinates; empty when there is none.
@@ -288,9 +288,14 @@ QScreen* keyboardScreen() {
   return screenAround(best->isVisible() ? best->frameGeometry() : best->outerRect());
 }
 
+QRect availableAreaOf(const QScreen& screen) {
+  const QRect available = screen.availableGeometry().intersected(screen.geometry());
+  return available.isEmpty() ? screen.geometry() : available;
+}
+
 QRect availableAreaAround(const QRect& rect) {
   const QScreen* screen = screenAround(rect);
-  return screen ? screen->availableGeometry() : QRect();
+  return screen ? availableAreaOf(*screen) : QRect();
 }
 
 QMargins frameMarginsOf(const QWidget& window) {

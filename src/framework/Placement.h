@@ -26,6 +26,10 @@ class QWidget;
 // screen. Our windows open there.
 QScreen* keyboardScreen();
 
+// The available area of `screen`: its whole geometry where the window manager's work
+// area leaves none of it (a work area that covers only the first of two monitors).
+QRect availableAreaOf(const QScreen& screen);
+
 // The available area of the screen that holds most of `rect`, else of the screen nearest
 // to it; empty without a screen.
 QRect availableAreaAround(const QRect& rect);

@@ -34,7 +34,7 @@ QRect availableArea() {
 QList<QRect> otherScreenAreas() {
   QList<QRect> areas;
   const QList<QScreen*> screens = QGuiApplication::screens();
-  for (qsizetype i = 1; i < screens.size(); ++i) areas.append(screens[i]->availableGeometry());
+  for (qsizetype i = 1; i < screens.size(); ++i) areas.append(availableAreaOf(*screens[i]));
   return areas;
 }
 

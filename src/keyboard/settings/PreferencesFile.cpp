@@ -134,13 +134,34 @@ bool onAScreen(const Finestra1& w, int edge, bool vertical) {
   return onMain || onOtherScreen(edge, vertical);
 }
 
-// Positions outside every screen's available area come back onto the main screen's.
+// The top (`vertical`) or left edge of the available area nearest to `edge` along that
+// axis: the main screen's, or another connected screen's.
+int nearestScreenEdge(int edge, bool vertical) {
+  const QRect main = behaviour::availableArea();
+  int nearest = vertical ? main.top() : main.left();
+  int distance = INT_MAX;
+  QList<QRect> areas = behaviour::otherScreenAreas();
+  areas.prepend(main);
+  for (const QRect& a : areas) {
+    const int low = vertical ? a.top() : a.left();
+    const int high = vertical ? a.bottom() : a.right();
+    const int away = edge < low ? low - edge : std::max(edge - high, 0);
+    if (away < distance) {
+      distance = away;
+      nearest = low;
+    }
+  }
+  return nearest;
+}
+
+// Positions outside every screen's available area come back onto the nearest one's edge
+// (with one screen, the main screen's).
 int boundedTop(const Finestra1& w, int top) {
-  return onAScreen(w, top - 16, true) ? top : behaviour::availableArea().y() + 16;
+  return onAScreen(w, top - 16, true) ? top : nearestScreenEdge(top - 16, true) + 16;
 }
 
 int boundedLeft(const Finestra1& w, int left) {
-  return onAScreen(w, left, false) ? left : behaviour::availableArea().x();
+  return onAScreen(w, left, false) ? left : nearestScreenEdge(left, false);
 }
 
 // While the keyboard hides itself into the mini window, lines 4 and 5 hold the mini

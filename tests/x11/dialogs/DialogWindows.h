@@ -201,7 +201,9 @@ inline Access accessTo(Opened window) {
 // commands, a chosen group to add a label to, kiosk mode's notes switch for the password.
 inline void prepareFor(Opened window) {
   Finestra1& k = keyboard();
-  if (window == Opened::SaveAs || window == Opened::Open) dispatch("AppuntiAttiva");
+  if ((window == Opened::SaveAs || window == Opened::Open) &&
+      !App().menuBar().item("AppuntiAttiva")->Checked())
+    dispatch("AppuntiAttiva");
   if (window == Opened::AddLabel) {
     QDir().mkpath(App().CartellaGruppi + "/Work");
     k.settings.GruppoSel = "Work";
