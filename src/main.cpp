@@ -59,21 +59,26 @@ int main(int argc, char* argv[]) {
     app program;
     program.start();
     session.showRequested = [&program] { return program.showKeyboard(); };
+    session.takenOver = [&program] { program.giveWay(); };
     // The application's open event is the first thing the event loop delivers.
     QTimer::singleShot(0, &program, &app::Event_Open);
     status = QApplication::exec();
     session.showRequested = nullptr;
+    session.takenOver = nullptr;
     program.Event_Close();
     program.teardown();
     releaseResources();
   }
 
   platform::Platform::install(nullptr);
+  services->speech().shutdown();
   if (services->sounds().awaitsServer() || services->speech().awaitsServer()) {
-    // A sound server that never answered holds a lock that the audio library's clean-up
-    // waits for at exit, for as long as half a minute. Everything of ours is written and
-    // closed: the process ends here.
-    std::fflush(nullptr);
+    // A speech or sound service that never answered is still waited for by a thread of
+    // the speech engine or of the audio library, whose clean-up at exit would wait for it
+    // too. Everything of ours is written and closed: the process ends here.
+    // Only our own output: a stream of a library may be locked by its stuck thread.
+    std::fflush(stdout);
+    std::fflush(stderr);
     ::_exit(status);
   }
   return status;

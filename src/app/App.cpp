@@ -138,7 +138,7 @@ void app::start() {
       beginSystemQuit();
       if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
         keyboard->notes().SaveNotesOnQuit();
-        keyboard->RegistraPref();
+        if (!gaveWay_) keyboard->RegistraPref();
       }
     });
   }
@@ -178,9 +178,34 @@ void app::continueSystemQuit() {
 void app::forceQuit() {
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
     keyboard->notes().SaveNotesOnQuit();
-    keyboard->RegistraPref();
+    if (!gaveWay_) keyboard->RegistraPref();
   }
   Chiudi = true;  // the close handlers let everything close now
+  QCoreApplication::exit(0);
+}
+
+void app::giveWay() {
+  if (gaveWay_) return;
+  gaveWay_ = true;
+  shutdown_ = true;  // nobody is asked anything from now on
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    keyboard->notes().SaveNotesOnQuit();
+  // A label being written is kept for the next start, as on a signal.
+  dismissOpenDialogs();
+  QTimer::singleShot(0, this, &app::endGivenWay);
+}
+
+void app::endGivenWay() {
+  // The waits that were just ended unwind first.
+  if (ModalGuard::active()) {
+    dismissOpenDialogs();
+    QTimer::singleShot(10, this, &app::endGivenWay);
+    return;
+  }
+  Chiudi = true;  // the close handlers let everything close now
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (window->isVisible()) window->hide();
   QCoreApplication::exit(0);
 }
 
@@ -219,6 +244,8 @@ void app::finishOpen() {
   // item per font follows it, in the order of the font list.
   fillFontMenu(*menuBar_, QFontDatabase::families());
   if (StatusItemOA) CreaStatusitemOA();
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    keyboard->input().PrepareFeedback();
   openFinished_ = true;
 }
 
@@ -258,7 +285,8 @@ void app::connectKeyboard(Finestra1& keyboard) {
 }
 
 bool app::requestQuit(bool bySystem) {
-  if (quitting_) return true;
+  // A keyboard giving way ends by its own path, which writes no settings.
+  if (quitting_ || gaveWay_) return true;
   quitting_ = true;
   systemQuit_ = bySystem;
   if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {

@@ -49,6 +49,11 @@ class app : public Program {
   // way out).
   bool showKeyboard();
 
+  // Another keyboard serves the session now (a later start found this one stopped or
+  // hung): this one ends at once, asking nothing and writing no settings, which are the
+  // serving keyboard's to write; changed notes are kept as on a termination signal.
+  void giveWay();
+
   // After the event loop: closes and destroys the keyboard window, so that nothing of it
   // outlives the QApplication.
   void teardown();
@@ -62,6 +67,7 @@ class app : public Program {
   void onSignal();
   void continueSystemQuit();
   void forceQuit();
+  void endGivenWay();
   // The rest of the open event, which the keyboard window does not need to come up: the
   // font list and the status item.
   void finishOpen();
@@ -71,4 +77,5 @@ class app : public Program {
   bool systemQuit_ = false;
   bool shutdown_ = false;
   bool openFinished_ = false;
+  bool gaveWay_ = false;
 };

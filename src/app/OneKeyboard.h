@@ -5,7 +5,10 @@
 // start finds the lock taken, asks the running keyboard over the socket to show itself,
 // and ends without touching the preferences file once the keyboard answers that it is
 // shown. A keyboard that gives no answer within two seconds (stopped, hung) cannot help
-// the user: the start then runs a keyboard of its own. The lock is an flock() on the lock file,
+// the user: the start then runs a keyboard of its own, which serves the session from its
+// own socket under the same name, and tells the silent one so. Once that one runs again
+// it finds the message (or its socket's name taken) and gives way: it ends without
+// writing its settings, and one keyboard remains. The lock is an flock() on the lock file,
 // which the system drops when its process ends however it ends, so a crash never blocks
 // the next start (and taking it writes nothing to disk).
 //
@@ -22,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -39,15 +43,23 @@ class OneKeyboard : public QObject {
   // Called when a later start asks this keyboard to show itself; true when it is shown,
   // which is what the later start is told.
   std::function<bool()> showRequested;
+  // Called once when another keyboard has taken over the session while this one did not
+  // answer: this one should end at once, asking nothing and writing no settings.
+  std::function<void()> takenOver;
 
  private:
   struct Caller;
   bool listen(const QString& name);
   void onConnection();
   void onCallerReadable(Caller* caller);
+  // Whether the socket under the session's name is still this keyboard's.
+  bool servesSession() const;
+  void giveWay();
 
   QString base_;  // runtime folder and session name, without suffix
   QString socketPath_;
+  std::pair<quint64, quint64> socketIdentity_;  // device and inode of our socket's name
+  bool gaveWay_ = false;
   Descriptor lock_;
   Descriptor server_;
   std::unique_ptr<QSocketNotifier> serverNotifier_;

@@ -101,7 +101,6 @@ class FinestraDashboard : public Window {
   using LatchKind = platform::LatchModifier;
   void ShowLatch(LatchKind m, bool pressed);
   void LatchClicked(LatchKind m);
-  void OptionClicked(bool rightKey);
   // The latch of Caps Lock set as the system's lock stands; `refresh` relabels.
   void SyncCapsLock(bool refresh);
   // Closing: every latch released, Caps Lock unlocked if this window locked it.

@@ -1,11 +1,11 @@
 // What a click on a dashboard key posts to the focused application, and the latches of
-// Caps Lock and the four modifiers (keyboard/input/LatchSet.h). A latched modifier is this
+// Caps Lock and the modifiers (keyboard/input/LatchSet.h). A latched modifier is this
 // window's state only: its key goes down just before the next key that it modifies and up
 // right after it, so a click never reaches another window modified and nothing stays held
 // between clicks. Caps Lock locks the system's lock from the click that latches it to the
 // click that releases it, and follows the system's lock whoever changes it. The two Option
-// keys share the Option latch but post different keys: the left one Alt, the right one
-// AltGr where the layout has a third level; the latch remembers which key set it.
+// keys are two latches that post different keys: the left one Alt, the right one AltGr
+// where the layout has a third level; each lights its own key, and both can be latched.
 
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
@@ -18,6 +18,8 @@ void FinestraDashboard::ShowLatch(LatchKind m, bool pressed) {
       break;
     case LatchKind::Option:
       TastoOpt1->setValue(pressed);
+      break;
+    case LatchKind::RightOption:
       TastoOpt2->setValue(pressed);
       break;
     case LatchKind::Control:
@@ -63,18 +65,13 @@ void FinestraDashboard::LatchClicked(LatchKind m) {
   latches_.click(m, /*recaption=*/m != LatchKind::Command);
 }
 
-void FinestraDashboard::OptionClicked(bool rightKey) {
-  Suona();
-  latches_.click(LatchKind::Option, /*recaption=*/true, rightKey);
-}
-
 void FinestraDashboard::SyncCapsLock(bool refresh) { latches_.syncCapsLock(refresh); }
 
 void FinestraDashboard::TastoLock_Action() { LatchClicked(LatchKind::Lock); }
 void FinestraDashboard::TastoShift1_Action() { LatchClicked(LatchKind::Shift); }
 void FinestraDashboard::TastoShift2_Action() { LatchClicked(LatchKind::Shift); }
-void FinestraDashboard::TastoOpt1_Action() { OptionClicked(/*rightKey=*/false); }
-void FinestraDashboard::TastoOpt2_Action() { OptionClicked(/*rightKey=*/true); }
+void FinestraDashboard::TastoOpt1_Action() { LatchClicked(LatchKind::Option); }
+void FinestraDashboard::TastoOpt2_Action() { LatchClicked(LatchKind::RightOption); }
 void FinestraDashboard::TastoContr1_Action() { LatchClicked(LatchKind::Control); }
 void FinestraDashboard::TastoContr2_Action() { LatchClicked(LatchKind::Control); }
 void FinestraDashboard::TastoCom1_Action() { LatchClicked(LatchKind::Command); }

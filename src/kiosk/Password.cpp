@@ -229,10 +229,16 @@ void Password::refuseWith(const QString& message) {
   soundAlert();
   if (ErrorMessage) {
     ErrorMessage(this, message);
-    return;
+  } else {
+    QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
+    runWindowModal(box);
   }
-  QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
-  runWindowModal(box);
+  // The password is typed again where it was refused: the first field, its text selected
+  // so that the next keys replace it, whatever was clicked (OK) or answered meanwhile.
+  if (!isVisible()) return;
+  EditField1->setFocus(Qt::OtherFocusReason);
+  EditField1->selectAll();
+  bringToFront();
 }
 
 void Password::bringToFront() {

@@ -128,6 +128,12 @@ void LabelsDialog::closeEvent(QCloseEvent* event) {
 
 void LabelsDialog::warn(const QString& message) { labels::warn(this, message); }
 
+void LabelsDialog::refuseField(QLineEdit* field, const QString& message) {
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
+  warn(message);
+}
+
 void labels::warn(QWidget* over, const QString& message) {
   beep();
   AvvisoLabel& warning = AvvisoLabel::get(over);
@@ -198,7 +204,7 @@ void FinestraNuovaLabel::PushButton1_Action() {
   }
   const QString problem = labels::nameProblem(title);
   if (!problem.isEmpty()) {
-    warn(problem);
+    refuseField(EditField1, problem);
     return;
   }
   FinestraLabel* window = labelsWindow();
@@ -214,7 +220,11 @@ void FinestraNuovaLabel::PushButton1_Action() {
           : store.writeLabel(folder, title, body);
   if (!outcome.ok()) {
     // Nothing is lost: the dialog stays open with what was typed.
-    warn(outcome.message);
+    if (outcome.code == labels::Outcome::InvalidName ||
+        outcome.code == labels::Outcome::AlreadyExists)
+      refuseField(EditField1, outcome.message);
+    else
+      warn(outcome.message);
     return;
   }
   if (labels::LabelsStore::holdsItems(folder)) window->fillLabels(store.listLabels(folder));
@@ -302,7 +312,7 @@ void FinestraNuovoGruppo::PushButton1_Action() {
   }
   const QString problem = labels::nameProblem(name);
   if (!problem.isEmpty()) {
-    warn(problem);
+    refuseField(EditField1, problem);
     return;
   }
   FinestraLabel* window = labelsWindow();
@@ -319,7 +329,7 @@ void FinestraNuovoGruppo::PushButton1_Action() {
   // dialog stays open with the name.
   const bool existing = !renaming && outcome.code == labels::Outcome::AlreadyExists;
   if (!outcome.ok() && !existing) {
-    warn(outcome.message);
+    refuseField(EditField1, outcome.message);
     return;
   }
   if (labels::LabelsStore::holdsItems(store.groupsFolder())) window->fillGroups(store.listGroups());

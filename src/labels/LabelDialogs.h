@@ -38,6 +38,9 @@ class LabelsDialog : public QDialog {
   void closeEvent(class QCloseEvent* event) override;
   // Tells the user why the store refused, over this dialog (beep and labels warning).
   void warn(const QString& message);
+  // The same for what `field` holds: once the warning is answered the field has the
+  // caret again, its text selected, so that what the user types next replaces it.
+  void refuseField(QLineEdit* field, const QString& message);
 
  private:
   bool closing_ = false;

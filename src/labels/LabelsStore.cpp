@@ -87,6 +87,16 @@ QString nameProblem(const QString& name) {
   return {};
 }
 
+QString newNameProblem(const QString& name) {
+  if (const QString problem = nameProblem(name); !problem.isEmpty()) return problem;
+  if (name.startsWith(QLatin1Char('.')))
+    return QStringLiteral(
+        "A name cannot begin with \".\": the item would be hidden and "
+        "never listed.");
+  if (name.trimmed().isEmpty()) return QStringLiteral("A name cannot be made of spaces only.");
+  return {};
+}
+
 QByteArray fileBytes(const QString& text) {
   QString t = withNewLines(text);
   t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
@@ -209,6 +219,8 @@ Outcome LabelsStore::writeLabel(const QString& groupFolder, const QString& title
   const Kind kind = kindOf(path);
   switch (kind) {
     case Kind::Missing:
+      if (const QString invalid = newNameProblem(title); !invalid.isEmpty())
+        return failed(Outcome::InvalidName, invalid);
       break;
     case Kind::File:
       // Unchanged text keeps the file as it is, whatever its line ends.
@@ -232,6 +244,8 @@ Outcome LabelsStore::retitleLabel(const QString& groupFolder, const QString& old
   if (from.isEmpty()) return problem;
   const QString to = labelPath(groupFolder, newTitle, &problem);
   if (to.isEmpty()) return problem;
+  if (const QString invalid = newNameProblem(newTitle); !invalid.isEmpty())
+    return failed(Outcome::InvalidName, invalid);
   if (kindOf(from) != Kind::File)
     return failed(Outcome::Failed,
                   QStringLiteral("The label %1 is no longer in its group.").arg(quoted(oldTitle)));
@@ -273,7 +287,7 @@ Outcome LabelsStore::deleteLabel(const QString& groupFolder, const QString& titl
 Outcome LabelsStore::createGroup(const QString& name) const {
   Outcome problem;
   if (!rootUsable(&problem)) return problem;
-  const QString invalid = nameProblem(name);
+  const QString invalid = newNameProblem(name);
   if (!invalid.isEmpty()) return failed(Outcome::InvalidName, invalid);
   const QString path = groupFolder(name);
   if (kindOf(path) != Kind::Missing)
@@ -293,6 +307,8 @@ Outcome LabelsStore::renameGroup(const QString& oldName, const QString& newName)
     if (!invalid.isEmpty()) return failed(Outcome::InvalidName, invalid);
   }
   if (oldName == newName) return {};
+  if (const QString invalid = newNameProblem(newName); !invalid.isEmpty())
+    return failed(Outcome::InvalidName, invalid);
   const QString from = groupFolder(oldName);
   const Kind kind = kindOf(from);
   if (kind == Kind::Missing || kind == Kind::Link)

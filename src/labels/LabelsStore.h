@@ -18,6 +18,10 @@ namespace labels {
 // "/" or NUL in it, or too long for the file system. An empty string when it can.
 QString nameProblem(const QString& name);
 inline bool isValidName(const QString& name) { return nameProblem(name).isEmpty(); }
+// Why a name cannot be given to a new group or label: what nameProblem() refuses, and
+// names that would vanish from the lists, a leading "." (a hidden item) or blanks only.
+// Items stored under such names stay readable, writable, renamable and deletable.
+QString newNameProblem(const QString& name);
 
 // The outcome of a change to the store; `message` tells the user what went wrong.
 struct Outcome {
@@ -66,18 +70,22 @@ class LabelsStore {
   // the empty text.
   Outcome readLabel(const QString& groupFolder, const QString& title, QString* content) const;
   // Creates the label or replaces the one of that title. A label whose file already
-  // holds this text is left untouched, byte for byte.
+  // holds this text is left untouched, byte for byte. A new label needs a title that
+  // passes newNameProblem().
   Outcome writeLabel(const QString& groupFolder, const QString& title, const QString& text) const;
   // Renames the label in place, then writes its text as writeLabel does. A new title
-  // that another item of the group already has changes nothing.
+  // that another item of the group already has changes nothing; a new title must pass
+  // newNameProblem().
   Outcome retitleLabel(const QString& groupFolder, const QString& oldTitle, const QString& newTitle,
                        const QString& text) const;
   // Deletes the label file for good (not to the Trash).
   Outcome deleteLabel(const QString& groupFolder, const QString& title) const;
 
-  // Creates the group's folder; a name already in use changes nothing.
+  // Creates the group's folder; a name already in use changes nothing. The name must
+  // pass newNameProblem().
   Outcome createGroup(const QString& name) const;
   // Renames the group's folder, its labels with it; onto a name in use changes nothing.
+  // A new name must pass newNameProblem().
   Outcome renameGroup(const QString& oldName, const QString& newName) const;
   // Deletes an empty group folder; moves any other to the desktop's Trash, whole.
   Outcome deleteGroup(const QString& name) const;

@@ -130,6 +130,10 @@ void AltraDimensione::refuse() {
   } else {
     beep();
   }
+  // The value is typed again in its field, whatever was clicked (OK): the refused text
+  // selected, so that the next keys replace it.
+  EditFieldDimFont->setFocus(Qt::OtherFocusReason);
+  EditFieldDimFont->selectAll();
 }
 
 void AltraDimensione::PushButtonOK_Action() {

@@ -38,6 +38,8 @@ bool KeyPoster::pressModifier(LatchModifier modifier, bool down) {
       return pressShiftKey(down);
     case LatchModifier::Option:
       return pressOptionKey(down);
+    case LatchModifier::RightOption:
+      return pressRightOptionKey(down);
     case LatchModifier::Control:
       return pressControlKey(down);
     case LatchModifier::Command:

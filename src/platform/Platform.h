@@ -42,8 +42,9 @@ enum ModifierKey : int {
   VkRightOption = 61,
 };
 
-// The modifiers a keyboard window latches.
-enum class LatchModifier { Shift, Option, Control, Command, Lock };
+// The modifiers a keyboard window latches. Option is the left Option key (Alt), RightOption
+// the right one (AltGr where the layout has a third level, else Alt): two latches.
+enum class LatchModifier { Shift, Option, Control, Command, Lock, RightOption };
 
 // Posts keyboard and mouse events into the system's event stream; they reach the
 // application that has the keyboard focus. Every call returns false (and posts nothing)
@@ -80,8 +81,7 @@ class KeyPoster {
   // and only when it cannot, to the key at `virtualKey`.
   virtual bool pressShortcutKey(bool down) = 0;
 
-  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock);
-  // Option is the left Option key.
+  // One key-down or key-up of a latched modifier's key (Caps Lock: lock or unlock).
   bool pressModifier(LatchModifier modifier, bool down);
 
   // One mouse event at global screen position `pos`: the pointer moves there when
@@ -182,7 +182,15 @@ class SpeechService {
   // character by character. Returns false when no speech engine could be used.
   virtual bool speak(const QString& text, bool interrupt, bool literal) = 0;
   virtual void stop() = 0;
-  // As SoundService::awaitsServer(), for the speech that plays through the sound server.
+  // Gets the speech engine ready in the background, so that the first utterance is not
+  // held up while the speech service starts. speak() does the same when needed.
+  virtual void prepare() {}
+  // Ends speech for the quit: what is being spoken stops and the engine is let go, without
+  // waiting more than a moment for a speech service that does not answer.
+  virtual void shutdown() {}
+  // True while the speech engine, or the sound server it plays through, has not answered:
+  // the libraries' clean-up at the process's exit would wait for it, so the program then
+  // ends without it.
   virtual bool awaitsServer() const { return false; }
 };
 

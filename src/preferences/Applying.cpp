@@ -37,6 +37,7 @@ void Preferenze::PushButton1_Action() {
   k.settings.SuonoTasto = CheckBox1->isChecked();
   k.settings.volumeclick = Slider1->value();
   k.settings.Parla = CheckBox3->isChecked();
+  k.input().PrepareFeedback();
 
   if (CheckBox4->isChecked()) {
     k.TimerMenu1->setMode(2);

@@ -37,8 +37,12 @@ int soundRow(const QString& name) {
 void Preferenze::Event_Open() {
   Finestra1& k = tastiera();
 
-  // The stored volume, 0 included (silence is a volume the user can choose).
-  Slider1->setValue(k.settings.volumeclick);
+  // A stored volume of 0 is taken for one never chosen: the clicks get 50 at once and the
+  // slider keeps its design value, so that ticking the click sound and OK is heard.
+  if (k.settings.volumeclick != 0)
+    Slider1->setValue(k.settings.volumeclick);
+  else
+    k.settings.volumeclick = 50;
   if (k.settings.SuonoTasto) {
     CheckBox1->setChecked(true);
     Slider1->setEnabled(true);

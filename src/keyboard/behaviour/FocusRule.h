@@ -8,10 +8,12 @@ class FocusRule {
   explicit FocusRule(Finestra1& window);
 
   // The one rule for the focus: the keyboard window takes the focus exactly while its
-  // notes area shows and no dialog of ours that takes typing is open; such a dialog gets
-  // the focus while it is open; when neither holds, the focus goes back to the other
-  // program's window that had it. Runs by itself whenever the notes area, the keyboard
-  // or such a dialog shows or hides, once followFocus() has run.
+  // notes area shows and no window of ours that takes typing is open; such a window gets
+  // the focus while it is open (of several, the one the user is in: the active or last
+  // shown that no modal window of ours covers; a covered one once it is uncovered again);
+  // when neither holds, the focus goes back to the other program's window that had it.
+  // Runs by itself whenever the notes area, the keyboard or a window of ours shows or
+  // hides, once followFocus() has run.
   void UpdateFocus();
   // Starts running the rule by itself (once).
   void followFocus();

@@ -1,13 +1,15 @@
 // The character keys' captions: the text the system layout gives each key's virtual
 // key code under the latched modifiers. The number row's captions carry a leading "&",
 // the display mark, which the key does not draw; a key whose text is "&" itself gets
-// "&&", which draws as "&". The layout also names the keypad's decimal sign, the key
-// that Clear reaches where the layout needs it (else it stays "Clear"), and what the
-// right Option key posts: AltGr where the layout has a third level, else Alt (the left
-// one is Alt on every layout).
+// "&&", which draws as "&". The layout also names the keypad's decimal sign, the
+// character key that Clear serves where the layout has one more than the keys of the
+// array (the key left of 1 or the key beside the left Shift of ISO keyboards; else it
+// stays "Clear"), and what the right Option key posts: AltGr where the layout has a third
+// level, else Alt (the left one is Alt on every layout).
 
 #include "framework/Timer.h"
 #include "keyboard/input/KeyInput.h"
+#include "keyboard/layout/KeyLayout.h"
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
@@ -50,8 +52,12 @@ void KeyInput::LayoutTastiera() {
       decimal->setCaption(shown(text));
   }
   if (w_.TastoEspandiNumerico) {
-    const QString text = textOfCode(kVirtualKeyClear);
-    w_.TastoEspandiNumerico->setCaption(text.isEmpty() ? QStringLiteral("Clear") : shown(text));
+    // Whether Clear serves a character key is the layout's, not the latches'.
+    clearTypesCharacter_ =
+        !layout.textForKeyCode(kVirtualKeyClear, kDisplayAction, /*modifierState=*/0).isEmpty();
+    w_.TastoEspandiNumerico->setCaption(clearTypesCharacter_ ? shown(textOfCode(kVirtualKeyClear))
+                                                             : QStringLiteral("Clear"));
+    w_.keyLayout().SizeClearCaption();
   }
   if (w_.TastoOpt1) w_.TastoOpt1->setCaption(QStringLiteral("Alt"));
   if (w_.TastoOpt2)

@@ -1,33 +1,15 @@
 // Bringing the program to the front for typing into its own fields.
 
-#include <QApplication>
-#include <QPointer>
 #include <QTimer>
 
+#include "keyboard/behaviour/FocusRule.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
-#include "platform/Platform.h"
-
-namespace {
-
-// The window of ours that should get the keys: the active one, else a shown top-level
-// window that accepts the focus.
-QWidget* focusTarget() {
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->isVisible() && top->isWindow() &&
-        !top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
-        !top->testAttribute(Qt::WA_ShowWithoutActivating))
-      return top;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void KeyInput::PortaInPrimoPiano() {
-  // The caller is often a window still opening; it shows before the loop turns.
-  QTimer::singleShot(0, &w_, [] {
-    if (QWidget* target = focusTarget()) platform::Platform::instance().effects().activate(target);
-  });
+  // The caller is often a window still opening; it shows before the loop turns. The focus
+  // rule then gives the focus to the window of ours the user types into, never to the
+  // keyboard while such a window is open (the keyboard may still hold the focus for its
+  // notes: activating the active window would let it take the focus back).
+  QTimer::singleShot(0, &w_, [this] { w_.focusRule().UpdateFocus(); });
 }

@@ -35,13 +35,14 @@ class KeyInput {
   const QString& LinguaTastiera() const { return linguaTastiera_; }
 
   // Typing a key of the array: posts it with the latched modifiers held, plays the
-  // click, speaks it when speaking is on, then releases Shift, Option (kept while the
-  // layout is "Unicode Hex Input"), Control and Command.
+  // click, speaks it when speaking is on, then releases Shift, the left and the right
+  // Option (kept while the layout is "Unicode Hex Input"), Control and Command.
   void Scrivi(int index);
-  // Posts a special key by its virtual key code (decimal text) with no character.
+  // Posts a special key by its virtual key code (decimal text) with no character. Clear
+  // ("71"), while it serves a character key of the layout, is typed as Scrivi types.
   void ScriviTastiSpeciali(const QString& keycode);
   // Toggles the modifier latch of "56", "58" (left Option), "61" (right Option), "59",
-  // "57" or "55"; other texts do nothing.
+  // "57" or "55"; other texts do nothing. The two Option keys are two latches.
   void ScriviTastiModificatori(const QString& keycode);
   // Captions the character keys from the current layout and the latched modifiers.
   void LayoutTastiera();
@@ -66,6 +67,10 @@ class KeyInput {
 
   // Spells a key's text with the default voice; tells the user when speech fails.
   void PronunciaUSA(const QString& text);
+  // Gets what the settings turn on ready in the background: the key click (so that the
+  // sound server is asked) and the speech engine, so that the first click and the first
+  // spoken key are heard as soon as the ones after them.
+  void PrepareFeedback();
   // Tells the user that speech failed (window-modal over the keyboard). Tests put
   // their own in its place.
   std::function<void(QWidget* parent, const QString& message)> SpeechFailedMessage;
@@ -126,13 +131,15 @@ class KeyInput {
  private:
   bottone* ModifierKey(LatchKind m, int which) const;  // which 0 or 1; nullptr
   void ShowLatch(LatchKind m, bool pressed);
-  // Option latched by the left (false) or the right (true) Option key.
-  void OptionClicked(bool rightKey, bool refresh);
   // The latch of Caps Lock set as the system's lock stands; `refresh` re-captions.
   void SyncCapsLock(bool refresh);
   void PostShortcut(int keyChar, int virtualKey);
-  // The text a key of the array types: its caption without the display mark.
-  QString KeyText(int index) const;
+  // The text a key types: its caption without the display mark.
+  static QString KeyText(const bottone* key);
+  // Scrivi of a key that posts `virtualKey`: the key, the click, the speech, the release.
+  void TypeCharacterKey(const bottone* key, int virtualKey);
+  // Types Clear as the character key it serves; false when it serves none.
+  bool TypeClearAsCharacterKey();
   void PlayNamed(const QString& name);
 
   Finestra1& w_;
@@ -142,6 +149,8 @@ class KeyInput {
   QString keycodeTastoModificatore_;  // the modifier key last rested on
   QString tastoPremuto_;              // the edit key last rested on: "cut", "copy", ...
   QString linguaTastiera_;
+  // The layout gives Clear a character key to serve (see Captions.cpp).
+  bool clearTypesCharacter_ = false;
   // Speech: the service, the voice and the text of the last utterance.
   platform::SpeechService* sp_ = nullptr;
   QString vo_;

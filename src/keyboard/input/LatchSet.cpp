@@ -15,7 +15,9 @@ int LatchSet::weight(Modifier m) const {
     case Modifier::Shift:
       return w.shift;
     case Modifier::Option:
-      return optionFromRightKey_ ? w.rightOption : w.option;
+      return w.option;
+    case Modifier::RightOption:
+      return w.rightOption;
     case Modifier::Control:
       return w.control;
     case Modifier::Command:
@@ -28,9 +30,9 @@ int LatchSet::weight(Modifier m) const {
 
 int LatchSet::bits() const {
   int sum = 0;
-  for (const Modifier m :
-       {Modifier::Shift, Modifier::Option, Modifier::Control, Modifier::Command, Modifier::Lock})
+  for (const Modifier m : kReleaseOrder)
     if (isLatched(m)) sum += weight(m);
+  if (isLatched(Modifier::Lock)) sum += weight(Modifier::Lock);
   return sum;
 }
 
@@ -39,26 +41,21 @@ int LatchSet::lookupState() const {
     return isLatched(m) && weight(m) != 0 ? lookupBit : 0;
   };
   return bit(Modifier::Shift, platform::Shift) | bit(Modifier::Lock, platform::CapsLock) |
-         bit(Modifier::Option, optionFromRightKey_ ? platform::RightOption : platform::Option) |
+         bit(Modifier::Option, platform::Option) |
+         bit(Modifier::RightOption, platform::RightOption) |
          bit(Modifier::Control, platform::Control) | bit(Modifier::Command, platform::Command);
 }
 
-void LatchSet::postModifier(Modifier m, bool down) {
-  if (m == Modifier::Option && optionFromRightKey_)
-    keys().pressRightOptionKey(down);
-  else
-    keys().pressModifier(m, down);
-}
+void LatchSet::postModifier(Modifier m, bool down) { keys().pressModifier(m, down); }
 
-void LatchSet::click(Modifier m, bool recaption, bool rightKey) {
-  if (m == Modifier::Option && !isLatched(m)) optionFromRightKey_ = rightKey;
+void LatchSet::click(Modifier m, bool recaption) {
   bool& latched = latch(m);
   if (m == Modifier::Lock) {
     postModifier(m, !latched);
     if (!latched) lockedHere_ = true;
   }
   latched = !latched;
-  // Both keys drawn, the clicked one too: with the highlight on, its click had just drawn
+  // Its keys drawn, the clicked one too: with the highlight on, its click had just drawn
   // it released.
   view_.showLatch(m, latched);
   if (recaption) view_.recaption();
@@ -86,8 +83,9 @@ void LatchSet::release(Modifier m) {
 void LatchSet::releaseEach(bool keepHexOption) {
   for (const Modifier m : kReleaseOrder) {
     if (!isLatched(m)) continue;
-    // The layout's name is asked for only when Option is latched.
-    if (m == Modifier::Option && keepHexOption && input::hexInputLayout()) continue;
+    // The layout's name is asked for only when an Option latch is set.
+    const bool option = m == Modifier::Option || m == Modifier::RightOption;
+    if (option && keepHexOption && input::hexInputLayout()) continue;
     release(m);
   }
 }

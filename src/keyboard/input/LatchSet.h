@@ -6,10 +6,10 @@
 // that dies leaves no key down). Caps Lock is a real lock of the system, and follows the
 // system's lock whoever changes it.
 //
-// The two Option keys share the one Option latch, as the two keys of every pair do, but
-// they post different keys: the left one Alt on every layout (menu mnemonics, Alt+Tab,
-// Alt+F4), the right one AltGr where the layout has a third level. The latch remembers
-// which key set it, and its bit says which to the caption lookup.
+// The two Option keys are two latches, unlike the two keys of the other pairs: the left
+// one posts Alt on every layout (menu mnemonics, Alt+Tab, Alt+F4), the right one AltGr
+// where the layout has a third level. Each lights its own key only, and both can be
+// latched together (Alt+AltGr).
 //
 // The set draws nothing itself: it tells its window which modifier's keys to draw pressed
 // or released, and when the captions want looking up again.
@@ -28,8 +28,8 @@ class LatchSet {
   struct Weights {
     int shift;
     int lock;
-    int option;       // latched by the left Option key
-    int rightOption;  // latched by the right Option key
+    int option;       // the left Option key's latch
+    int rightOption;  // the right Option key's latch
     int control;
     int command;  // 0: Command takes no part in the captions
   };
@@ -56,8 +56,9 @@ class LatchSet {
     bool hexInputKeepsOption = false;
   };
 
-  // How the window shows the latches: both keys of a modifier drawn pressed or released,
-  // and the captions looked up again from bits() and lookupState().
+  // How the window shows the latches: the keys of a latch (both keys of a pair, the one
+  // key of Caps Lock and of each Option latch) drawn pressed or released, and the captions
+  // looked up again from bits() and lookupState().
   struct View {
     std::function<void(Modifier, bool pressed)> showLatch;
     std::function<void()> recaption;
@@ -65,14 +66,13 @@ class LatchSet {
 
   // The modifiers that a typed key releases, in the order it releases them; Caps Lock is
   // never released by a key.
-  static constexpr Modifier kReleaseOrder[] = {Modifier::Shift, Modifier::Option, Modifier::Control,
+  static constexpr Modifier kReleaseOrder[] = {Modifier::Shift, Modifier::Option,
+                                               Modifier::RightOption, Modifier::Control,
                                                Modifier::Command};
 
   LatchSet(const Options& options, View view);
 
   bool isLatched(Modifier m) const { return latched_[static_cast<std::size_t>(m)]; }
-  // Option was latched by the right Option key (meaningful while Option is latched).
-  bool optionFromRightKey() const { return optionFromRightKey_; }
   // The sum of the weights of the latched modifiers.
   int bits() const;
   // The caption lookup's modifier state (platform::ModifierBit) for the latched modifiers
@@ -80,18 +80,17 @@ class LatchSet {
   int lookupState() const;
 
   // A click on a modifier's key (or its dwell): latches the modifier or releases it, and
-  // draws both its keys; Caps Lock locks or unlocks the system's lock. For Option,
-  // `rightKey` tells which key was clicked: the key that latches Option decides what it
-  // posts until it is released. `recaption` looks the captions up again afterwards.
-  void click(Modifier m, bool recaption, bool rightKey = false);
+  // draws its keys; Caps Lock locks or unlocks the system's lock. The other latches stay
+  // as they are. `recaption` looks the captions up again afterwards.
+  void click(Modifier m, bool recaption);
 
   // Posts one key with the latched modifiers but Caps Lock pressed just before it and
   // released right after it. The latches stay.
   void postKey(int keyChar, int virtualKey);
 
   // The release after a typed key: each latched modifier but Caps Lock is released in
-  // turn (Option stays under the hex-input layout when the options say so), its keys drawn
-  // released and the captions looked up again after each but Command.
+  // turn (the Option latches stay under the hex-input layout when the options say so),
+  // its keys drawn released and the captions looked up again after each but Command.
   void releaseAfterTypedKey();
   // The same release without the hex-input exception (Escape, the space bar).
   void releaseModifiers();
@@ -113,8 +112,7 @@ class LatchSet {
 
   Options options_;
   View view_;
-  std::array<bool, 5> latched_{};  // by Modifier
-  bool optionFromRightKey_ = false;
+  std::array<bool, 6> latched_{};  // by Modifier
   // The Caps Lock latch was set by a click here, not taken over from the system.
   bool lockedHere_ = false;
 };

@@ -1,9 +1,9 @@
 // The modifier keys: a click latches the modifier or releases it; both keys of a pair
-// show the latch. A latch posts nothing of its own: its modifier is pressed around the
-// next key it modifies (keyboard/input/LatchSet.h). Caps Lock is the exception, a real
-// lock of the system from one click to the next, and follows the system's lock whoever
-// changes it. Resting on a modifier key with hover-to-click on toggles it through the
-// modifier dwell timer.
+// show the latch, but the two Option keys are two latches (Alt and AltGr). A latch posts
+// nothing of its own: its modifier is pressed around the next key it modifies
+// (keyboard/input/LatchSet.h). Caps Lock is the exception, a real lock of the system from
+// one click to the next, and follows the system's lock whoever changes it. Resting on a
+// modifier key with hover-to-click on toggles it through the modifier dwell timer.
 
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
@@ -32,20 +32,14 @@ void KeyInput::ModifierClicked(LatchKind m, bool refresh) {
   latches_.click(m, refresh);
 }
 
-void KeyInput::OptionClicked(bool rightKey, bool refresh) {
-  // The key that latches Option decides what it posts until it is released.
-  Suona();
-  latches_.click(LatchKind::Option, refresh, rightKey);
-}
-
 void KeyInput::LeftOptionClicked() {
   // Latching Option for hex digits leaves the captions as they are; the layout's name
   // is asked for only then.
   const bool latching = !latches_.isLatched(LatchKind::Option);
-  OptionClicked(/*rightKey=*/false, !(latching && input::hexInputLayout()));
+  ModifierClicked(LatchKind::Option, !(latching && input::hexInputLayout()));
 }
 
-void KeyInput::RightOptionClicked() { OptionClicked(/*rightKey=*/true, true); }
+void KeyInput::RightOptionClicked() { ModifierClicked(LatchKind::RightOption, true); }
 
 void KeyInput::SyncCapsLock(bool refresh) { latches_.syncCapsLock(refresh); }
 

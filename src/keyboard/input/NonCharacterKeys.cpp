@@ -1,7 +1,8 @@
 // The special keys post fixed keystrokes that do not follow the layout. A click posts
 // the key's own character; the dwell and the repeat post no character. The latched
 // modifiers are pressed around each of them and stay latched; Escape, and the space bar
-// released in key-repeat mode, release the latches but Caps Lock.
+// released in key-repeat mode, release the latches but Caps Lock. Clear is the exception
+// where the layout gives it a character key to serve: then it types as that key would.
 
 #include "framework/Timer.h"
 #include "keyboard/input/InputSupport.h"
@@ -47,6 +48,8 @@ void KeyInput::SpecialLeft(bottone* key) {
 }
 
 void KeyInput::SpecialClicked(Special special) {
+  // Clear serving a character key of the layout types as that key would.
+  if (special == Special::Clear && TypeClearAsCharacterKey()) return;
   latches_.postKey(codesOf(special).keyChar, codesOf(special).virtualKey);
   Suona();
 }

@@ -6,12 +6,19 @@
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 
+namespace {
+constexpr int kVirtualKeyClear = 71;
+}  // namespace
+
 bottone* KeyInput::ModifierKey(LatchKind m, int which) const {
   switch (m) {
     case LatchKind::Shift:
       return which == 0 ? w_.TastoShift1 : w_.TastoShift2;
+    // The two Option keys are two latches of one key each.
     case LatchKind::Option:
-      return which == 0 ? w_.TastoOpt1 : w_.TastoOpt2;
+      return which == 0 ? w_.TastoOpt1 : nullptr;
+    case LatchKind::RightOption:
+      return which == 0 ? w_.TastoOpt2 : nullptr;
     case LatchKind::Control:
       return which == 0 ? w_.TastoContr1 : w_.TastoContr2;
     case LatchKind::Command:
@@ -27,20 +34,16 @@ void KeyInput::ShowLatch(LatchKind m, bool pressed) {
     if (bottone* key = ModifierKey(m, which)) key->setValue(pressed);
 }
 
-QString KeyInput::KeyText(int index) const {
-  const bottone* key = w_.Tasto(index);
-  if (!key) return {};
+QString KeyInput::KeyText(const bottone* key) {
   const QString caption = key->Caption();
   return caption.startsWith(QLatin1Char('&')) ? caption.mid(1) : caption;
 }
 
-void KeyInput::Scrivi(int index) {
-  const bottone* key = w_.Tasto(index);
-  if (!key) return;
-  const QString text = KeyText(index);
+void KeyInput::TypeCharacterKey(const bottone* key, int virtualKey) {
+  const QString text = KeyText(key);
   // A key without text is posted with no character; X clients read the key and state.
   const int keyChar = text.isEmpty() ? 0 : text.at(0).unicode();
-  latches_.postKey(keyChar, key->keycode.toInt());
+  latches_.postKey(keyChar, virtualKey);
   Suona();
   // The key's own text is spoken; its caption keeps the display mark, so a key that
   // shows "&" goes on showing it.
@@ -48,7 +51,18 @@ void KeyInput::Scrivi(int index) {
   latches_.releaseAfterTypedKey();
 }
 
+void KeyInput::Scrivi(int index) {
+  if (const bottone* key = w_.Tasto(index)) TypeCharacterKey(key, key->keycode.toInt());
+}
+
+bool KeyInput::TypeClearAsCharacterKey() {
+  if (!clearTypesCharacter_ || !w_.TastoEspandiNumerico) return false;
+  TypeCharacterKey(w_.TastoEspandiNumerico, kVirtualKeyClear);
+  return true;
+}
+
 void KeyInput::ScriviTastiSpeciali(const QString& keycode) {
+  if (keycode == QString::number(kVirtualKeyClear) && TypeClearAsCharacterKey()) return;
   latches_.postKey(0, keycode.toInt());
   Suona();
 }
@@ -59,19 +73,12 @@ void KeyInput::ScriviTastiModificatori(const QString& keycode) {
     LatchKind modifier;
   };
   static constexpr Code codes[] = {
-      {"56", LatchKind::Shift}, {"58", LatchKind::Option},  {"59", LatchKind::Control},
-      {"57", LatchKind::Lock},  {"55", LatchKind::Command},
+      {"56", LatchKind::Shift},   {"58", LatchKind::Option}, {"61", LatchKind::RightOption},
+      {"59", LatchKind::Control}, {"57", LatchKind::Lock},   {"55", LatchKind::Command},
   };
-  if (keycode == QLatin1String("61")) {
-    OptionClicked(/*rightKey=*/true, /*refresh=*/true);
-    return;
-  }
   for (const Code& code : codes) {
     if (keycode != QLatin1String(code.text)) continue;
-    if (code.modifier == LatchKind::Option)
-      OptionClicked(/*rightKey=*/false, /*refresh=*/true);
-    else
-      ModifierClicked(code.modifier, code.modifier != LatchKind::Command);
+    ModifierClicked(code.modifier, code.modifier != LatchKind::Command);
     return;
   }
 }

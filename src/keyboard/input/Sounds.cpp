@@ -7,6 +7,7 @@
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ void play(const std::shared_ptr<platform::Sound>& sound, int volume) {
 }
 
 }  // namespace
+
+void KeyInput::PrepareFeedback() {
+  if (w_.settings.SuonoTasto) ClickWave();
+  if (w_.settings.Parla) platform::Platform::instance().speech().prepare();
+}
 
 void KeyInput::Suona() {
   if (!w_.settings.SuonoTasto) return;

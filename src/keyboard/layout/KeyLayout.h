@@ -33,6 +33,9 @@ class KeyLayout {
   void CancAppunti();
   void CancToolBar();
   void MostraNascondiToolbar();
+  // The keypad's Clear key draws its word caption smaller than the keys' captions, and a
+  // character it types for the layout (keyboard/input/Captions.cpp) at their size.
+  void SizeClearCaption();
   // Key appearance: bevel from TastiTreD; symbol or word captions of the special keys.
   void CambiaTipoBevel();
   void CambiaModificatoriSimboli();

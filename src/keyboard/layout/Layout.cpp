@@ -26,7 +26,7 @@ constexpr Place kToolbarRow[] = {
 
 // The numeric keypad, four columns and five rows from its top-left corner: the
 // keypad-only style places it at (0, 0), the extended style at (18L, L). The Clear key
-// comes first: its caption is made smaller right after its placement.
+// comes first: its caption is sized right after its placement.
 // clang-format off
 constexpr Place kKeypad[] = {
     {&F1::TastoEspandiNumerico, 2, 2, 0, 0},
@@ -111,6 +111,9 @@ constexpr Place kRightFull[] = {
 
 constexpr int kNavigationKeys[] = {67, 66, 65, 64, 91, 92};
 
+// Caption size of the keys with long captions: F / 1.7, as a whole pixel size.
+int longCaptionSize(double f) { return toPixels(f / 1.7); }
+
 // Places the rows of a table of the window's keys with DTasto, moved by (dx, dy)
 // pitches; a key whose caption is smaller than F loses `smaller` from the size DTasto
 // gives it.
@@ -124,19 +127,22 @@ void placeKeys(KeyLayout& keyLayout, const Finestra1& w, std::span<const Place> 
   }
 }
 
-// Caption size of the keys with long captions: F / 1.7, as a whole pixel size.
-void shrinkCaption(BevelButton* key) {
-  if (key) key->setTextSize(toPixels(key->TextSize() / 1.7));
-}
-
 void placeKeypad(KeyLayout& keyLayout, const Finestra1& w, double dx, double dy) {
   const std::span<const Place> keypad(kKeypad);
   placeKeys(keyLayout, w, keypad.first(1), dx, dy);
-  shrinkCaption(w.TastoEspandiNumerico);
+  keyLayout.SizeClearCaption();
   placeKeys(keyLayout, w, keypad.subspan(1), dx, dy);
 }
 
 }  // namespace
+
+void KeyLayout::SizeClearCaption() {
+  BevelButton* clear = w_.TastoEspandiNumerico;
+  if (!clear) return;
+  const int f = layout::halfPitch(w_.Width());
+  const bool oneCharacter = BevelButton::displayedText(clear->Caption()).toUcs4().size() <= 1;
+  clear->setTextSize(oneCharacter ? f : longCaptionSize(f));
+}
 
 void KeyLayout::DisegnaTasti() {
   ++layoutPasses_;
@@ -181,7 +187,10 @@ void KeyLayout::DisegnaTasti() {
       placeKeys(*this, w_, kRightFull);
       // Word captions ("Home", "P. up") need a smaller size than one-symbol captions.
       if (!w_.settings.UsaSimboli) {
-        for (int index : kNavigationKeys) shrinkCaption(w_.Tasto(index));
+        for (int index : kNavigationKeys) {
+          if (BevelButton* key = w_.Tasto(index))
+            key->setTextSize(longCaptionSize(key->TextSize()));
+        }
       }
     }
     if (layout::checked(layout::kExtended)) placeKeypad(*this, w_, 18, 1);

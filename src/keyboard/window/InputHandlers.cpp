@@ -156,7 +156,7 @@ void Finestra1::TastoOpt1_MouseExit() { input().ModifierLeft(TastoOpt1, LatchKin
 void Finestra1::TastoOpt1_Action() { input().LeftOptionClicked(); }
 
 void Finestra1::TastoOpt2_MouseEnter() { input().ModifierEntered(TastoOpt2, "61"); }
-void Finestra1::TastoOpt2_MouseExit() { input().ModifierLeft(TastoOpt2, LatchKind::Option); }
+void Finestra1::TastoOpt2_MouseExit() { input().ModifierLeft(TastoOpt2, LatchKind::RightOption); }
 void Finestra1::TastoOpt2_Action() { input().RightOptionClicked(); }
 
 void Finestra1::TastoCom1_MouseEnter() { input().ModifierEntered(TastoCom1, "55"); }

@@ -264,6 +264,7 @@ bool FakeSpeechService::speak(const QString& text, bool interrupt, bool literal)
 void FakeSpeechService::clear() {
   utterances_.clear();
   stops_ = 0;
+  prepares_ = 0;
 }
 
 // --- status bar -----------------------------------------------------------------------

@@ -213,15 +213,18 @@ class FakeSpeechService : public SpeechService {
   // returns false, as when no speech engine can be used.
   bool speak(const QString& text, bool interrupt, bool literal) override;
   void stop() override { ++stops_; }
+  void prepare() override { ++prepares_; }
 
   void setFailing(bool failing) { failing_ = failing; }
   const std::vector<Utterance>& utterances() const { return utterances_; }
   int stops() const { return stops_; }
+  int prepares() const { return prepares_; }
   void clear();
 
  private:
   std::vector<Utterance> utterances_;
   int stops_ = 0;
+  int prepares_ = 0;
   bool failing_ = false;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// The desktop's audio output, looked up off the GUI thread.
+// The desktop's audio output, found without the GUI thread waiting for the sound server.
 //
-// Finding the audio output connects to the sound server, and Qt waits for its answer:
-// seconds for a server started on demand, half a minute for one that hangs. The keyboard
-// must not freeze meanwhile, nor a quit wait for it, so the first lookup runs on a thread
-// of its own. The first ask waits a moment for it; until the server has answered there
-// is no output, and what would play or speak stays silent.
+// Qt Multimedia finds the output by connecting to the sound server and waiting for its
+// answer: seconds for a server started on demand, for ever for one that accepts the
+// connection and never answers. So a thread of our own first asks the server itself
+// (libpulse, the protocol Qt's audio backend speaks); only once the server has answered
+// does the GUI thread ask Qt, which then answers at once. Qt's audio engine is thus always
+// made on the GUI thread, which lives as long as the program, and never on a thread that
+// ends before it. Until the server has answered there is no output, and what would play
+// or speak stays silent.
 #include <QAudioDevice>
 
 #include <memory>
@@ -14,21 +17,28 @@ namespace platform {
 
 class AudioOutput {
  public:
-  // Starts the lookup.
+  // The process's one output, shared by sounds and speech; asked of the server once.
+  static std::shared_ptr<AudioOutput> shared();
+
+  // Starts asking the server.
   AudioOutput();
 
-  // Whether the sound server has answered the lookup.
+  // Whether the sound server has answered, or is known to be absent.
   bool known() const;
 
-  // The output to play on now; null when there is none, or while the server has not
-  // answered (the first call waits a moment for it).
+  // On the GUI thread: the output to play on now; null when there is none, or while the
+  // server has not answered.
   QAudioDevice device();
+
+  // On any thread but the GUI thread: waits, for as long as it takes, until the server has
+  // answered, and then until the GUI thread has asked Qt for the output. False when there
+  // is no server, or when the GUI thread no longer answers.
+  bool waitUntilUsable();
 
  private:
   struct State;
-  // Shared with the lookup's thread, which may outlive this object.
+  // Shared with the asking thread, which may outlive this object.
   std::shared_ptr<State> state_;
-  bool waited_ = false;
 };
 
 }  // namespace platform

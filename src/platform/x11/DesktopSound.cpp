@@ -13,7 +13,9 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <memory>
@@ -50,6 +52,15 @@ class DesktopSound : public Sound {
     format_.setSampleFormat(QAudioFormat::Int16);
   }
 
+  // The plays still under way end one at a time. Deleting a sink handles pending events,
+  // and one of them may end another play meanwhile.
+  ~DesktopSound() override {
+    QList<QPointer<QAudioSink>> playing;
+    for (QAudioSink* sink : players_.findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly))
+      playing.append(sink);
+    for (const QPointer<QAudioSink>& sink : playing) delete sink.data();
+  }
+
   void setVolume(int volume) override { volume_ = std::clamp(volume, 0, 100); }
   int volume() const override { return volume_; }
 
@@ -64,11 +75,12 @@ class DesktopSound : public Sound {
     buffer->setData(decoded_.samples);  // implicitly shared, not copied
     buffer->open(QIODevice::ReadOnly);
     sink->setVolume(volume_ / 100.0);
+    // A finished play's sink is deleted, which stops it: never stopped first. A Qt
+    // PulseAudio sink goes on ticking for a moment after it was stopped, with its stream
+    // released, and a tick then aborts in libpulse; a sink's destructor handles pending
+    // events, so such a tick would come whenever another sink is deleted meanwhile.
     QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-      if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-        sink->stop();
-        sink->deleteLater();
-      }
+      if (state == QAudio::IdleState || state == QAudio::StoppedState) sink->deleteLater();
     });
     sink->start(buffer);
     if (sink->error() != QAudio::NoError) sink->deleteLater();
@@ -93,7 +105,7 @@ class DesktopSoundService : public SoundService {
 
  private:
   // Looked up from the service's creation, the first sound's loading.
-  std::shared_ptr<AudioOutput> output_ = std::make_shared<AudioOutput>();
+  std::shared_ptr<AudioOutput> output_ = AudioOutput::shared();
 };
 
 }  // namespace

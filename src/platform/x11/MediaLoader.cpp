@@ -44,19 +44,30 @@ class LazySoundService final : public SoundService {
 class LazySpeechService final : public SpeechService {
  public:
   bool speak(const QString& text, bool interrupt, bool literal) override {
-    if (!real_) {
-      const MediaApi* media = mediaModule();
-      if (!media) return false;
-      real_ = media->makeSpeechService();
-    }
-    return real_->speak(text, interrupt, literal);
+    SpeechService* real = loaded();
+    return real && real->speak(text, interrupt, literal);
   }
   void stop() override {
     if (real_) real_->stop();
   }
+  void prepare() override {
+    if (SpeechService* real = loaded()) real->prepare();
+  }
+  void shutdown() override {
+    if (real_) real_->shutdown();
+  }
   bool awaitsServer() const override { return real_ && real_->awaitsServer(); }
 
  private:
+  SpeechService* loaded() {
+    if (!real_) {
+      const MediaApi* media = mediaModule();
+      if (!media) return nullptr;
+      real_ = media->makeSpeechService();
+    }
+    return real_.get();
+  }
+
   std::unique_ptr<SpeechService> real_;
 };
 

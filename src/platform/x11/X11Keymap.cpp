@@ -10,7 +10,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/x11/KeyNames.h"
 
@@ -92,7 +91,7 @@ void X11Keymap::reload() {
   if (!fresh) return;
   keymap_ = std::move(fresh);
   modifiers_.fill(std::nullopt);
-  needsIsoKey_.fill(std::nullopt);
+  servingKeys_.fill(std::nullopt);
   XkbStateRec state{};
   if (XkbGetState(connection_.display, XkbUseCoreKbd, &state) == Success) group_ = state.group;
 }
@@ -110,14 +109,14 @@ std::optional<uint32_t> X11Keymap::keycodeFor(int virtualKey, uint32_t group) co
     const uint32_t key = modifiers(group).rightOptionKeycode;
     return key ? std::optional<uint32_t>(key) : std::nullopt;
   }
-  // Clear has no key of its own on a PC keyboard; post it only where the keymap
-  // gives some key the Clear symbol.
-  if (virtualKey == kVirtualKeyClear) {
-    if (needsIsoKey(group)) return keyByName(keymap_.get(), "TLDE");
-    return keyWithSymbol(XKB_KEY_Clear, group, nullptr);
+  if (virtualKey == kVirtualKeyLeftOf1 || virtualKey == kVirtualKeyClear) {
+    const ServingKeys& serving = servingKeys(group);
+    const uint32_t key = virtualKey == kVirtualKeyLeftOf1 ? serving.leftOf1 : serving.clear;
+    if (key) return key;
+    // Clear has no key of its own on a PC keyboard: where it serves no character key,
+    // it is posted only where the keymap gives some key the Clear symbol.
+    if (virtualKey == kVirtualKeyClear) return keyWithSymbol(XKB_KEY_Clear, group, nullptr);
   }
-  if (virtualKey == kVirtualKeyLeftOf1 && needsIsoKey(group))
-    return keyByName(keymap_.get(), "LSGT");
   const auto name = keyNameForVirtualKey(virtualKey);
   if (!name) return std::nullopt;
   return keyByName(keymap_.get(), std::string(*name).c_str());
@@ -226,44 +225,48 @@ X11Keymap::Modifiers X11Keymap::computeModifiers(uint32_t group) const {
   return result;
 }
 
-bool X11Keymap::computeNeedsIsoKey(uint32_t group) const {
+X11Keymap::ServingKeys X11Keymap::computeServingKeys(uint32_t group) const {
   xkb_keymap* keymap = keymap_.get();
-  const auto iso = keyByName(keymap, "LSGT");
-  if (!iso) return false;
-  // The levels a user reaches: Shift, and the third level where the right Option
-  // chooses it.
-  const xkb_level_index_t reachable = modifiers(group).rightOptionIsThirdLevel ? 4 : 2;
-  const auto textsOf = [&](xkb_keycode_t key) {
-    std::vector<xkb_keysym_t> texts;
+  // The characters of a key at its first `levels` levels.
+  const auto textsOf = [&](xkb_keycode_t key, xkb_level_index_t levels) {
+    std::set<xkb_keysym_t> texts;
     const xkb_layout_index_t layout = layoutOfKey(keymap, key, group);
-    const xkb_level_index_t levels =
-        std::min(reachable, xkb_keymap_num_levels_for_key(keymap, key, layout));
+    levels = std::min(levels, xkb_keymap_num_levels_for_key(keymap, key, layout));
     for (xkb_level_index_t level = 0; level < levels; ++level) {
       const xkb_keysym_t* syms = nullptr;
       if (xkb_keymap_key_get_syms_by_level(keymap, key, layout, level, &syms) == 1 &&
           typesText(syms[0]))
-        texts.push_back(syms[0]);
+        texts.insert(syms[0]);
     }
     return texts;
   };
-  std::set<xkb_keysym_t> typingArea;
-  for (const int virtualKey : kTypingAreaKeys) {
-    const auto name = keyNameForVirtualKey(virtualKey);
-    if (!name) continue;
-    if (const auto key = keyByName(keymap, std::string(*name).c_str())) {
-      for (const xkb_keysym_t sym : textsOf(*key)) typingArea.insert(sym);
+  // Whether `key` gives a character at its first `levels` levels that no key of the
+  // typing area (the key left of 1 as TLDE) gives at theirs.
+  const auto givesNew = [&](xkb_keycode_t key, xkb_level_index_t levels) {
+    std::set<xkb_keysym_t> typingArea;
+    for (const int virtualKey : kTypingAreaKeys) {
+      const auto name = keyNameForVirtualKey(virtualKey);
+      if (!name) continue;
+      if (const auto areaKey = keyByName(keymap, std::string(*name).c_str()))
+        typingArea.merge(textsOf(*areaKey, levels));
     }
-  }
-  for (const xkb_keysym_t sym : textsOf(*iso)) {
-    if (!typingArea.count(sym)) return true;
-  }
-  return false;
+    for (const xkb_keysym_t sym : textsOf(key, levels))
+      if (!typingArea.count(sym)) return true;
+    return false;
+  };
+  const uint32_t leftOf1 = keyByName(keymap, "TLDE").value_or(0);
+  const std::optional<uint32_t> iso = keyByName(keymap, "LSGT");
+  if (!iso) return {leftOf1, 0};
+  // The levels a user reaches: Shift, and the third level where the right Option
+  // chooses it.
+  const xkb_level_index_t reachable = modifiers(group).rightOptionIsThirdLevel ? 4 : 2;
+  if (givesNew(*iso, 2)) return {*iso, leftOf1};
+  return {leftOf1, givesNew(*iso, reachable) ? *iso : 0};
 }
 
-bool X11Keymap::needsIsoKey(uint32_t group) const {
-  if (!keymap_) return false;
-  auto& slot = needsIsoKey_[group % needsIsoKey_.size()];
-  if (!slot) slot = computeNeedsIsoKey(group);
+const X11Keymap::ServingKeys& X11Keymap::servingKeys(uint32_t group) const {
+  auto& slot = servingKeys_[group % servingKeys_.size()];
+  if (!slot) slot = computeServingKeys(group);
   return *slot;
 }
 

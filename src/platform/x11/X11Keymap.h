@@ -57,10 +57,14 @@ class X11Keymap {
   uint32_t groupCount() const;
 
   // The X keycode of macOS virtual key `virtualKey` in `group`; nothing for a key code
-  // without a PC key or a key that this keymap lacks. Where the group's key beside the
-  // left Shift of ISO keyboards (LSGT) gives characters that no key of the typing area
-  // gives, the key left of 1 (50) reaches LSGT, as on ISO Mac keyboards, and the Clear
-  // key (71), which has no key of its own on a PC, takes the key left of 1 instead.
+  // without a PC key or a key that this keymap lacks. The on-screen keyboard has one
+  // character key fewer than an ISO keyboard, so two of its keys serve the two PC keys that
+  // only ISO keyboards share out: where the group's key beside the left Shift (LSGT) gives
+  // a character at its first two levels that no key of the typing area gives at theirs, the
+  // key left of 1 (50) reaches LSGT, as on ISO Mac keyboards, and the keypad's Clear key
+  // (71), which has no key of its own on a PC, takes the key left of 1 (TLDE); elsewhere
+  // the key left of 1 is TLDE, and Clear takes LSGT where LSGT gives any character, at the
+  // levels a user reaches, that no key of the typing area gives.
   std::optional<uint32_t> keycodeFor(int virtualKey, uint32_t group) const;
 
   // The keysym that the key of `virtualKey` must type whatever the state of the locks
@@ -81,13 +85,18 @@ class X11Keymap {
                                         const char* preferredName) const;
 
   const Modifiers& modifiers(uint32_t group) const;
-  // Whether the group needs LSGT reached (see keycodeFor).
-  bool needsIsoKey(uint32_t group) const;
 
  private:
   X11Keymap(X11Connection connection, int32_t deviceId, int xkbEventBase);
   bool groupHasThirdLevel(uint32_t group) const;
-  bool computeNeedsIsoKey(uint32_t group) const;
+  // The keycodes that the key left of 1 and the Clear key post in a group (see
+  // keycodeFor); 0 for none.
+  struct ServingKeys {
+    uint32_t leftOf1 = 0;
+    uint32_t clear = 0;
+  };
+  const ServingKeys& servingKeys(uint32_t group) const;
+  ServingKeys computeServingKeys(uint32_t group) const;
   Modifiers computeModifiers(uint32_t group) const;
 
   X11Connection connection_;
@@ -98,7 +107,7 @@ class X11Keymap {
   uint32_t group_ = 0;  // as the server reports it; may exceed the number of layouts
   // Per group, computed on first use after each reload.
   mutable std::array<std::optional<Modifiers>, 4> modifiers_;
-  mutable std::array<std::optional<bool>, 4> needsIsoKey_;
+  mutable std::array<std::optional<ServingKeys>, 4> servingKeys_;
 };
 
 }  // namespace platform::x11

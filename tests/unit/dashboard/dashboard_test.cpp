@@ -246,8 +246,9 @@ TEST_F(Dashboard, ClicksPostKeysWithTheLatchedModifiersAroundThem) {
   }
 }
 
-// One Option latch for both keys, but the left key posts Alt on every layout and the
-// right one the layout's third-level key (AltGr); the captions follow what is posted.
+// The two Option keys are two latches, each lit on its own key: the left key posts Alt
+// on every layout and the right one the layout's third-level key (AltGr), both together
+// when both are latched; the captions follow what is posted.
 TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
   struct Case {
     const char* what;
@@ -259,19 +260,26 @@ TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
   const Case cases[] = {
       {"left", {"TastoOpt1"}, 2048, "a", {"option+", "key 97/0", "option-"}},
       {"right", {"TastoOpt2"}, 16384, "\u00e5", {"right-option+", "key 229/0", "right-option-"}},
-      {"released by the left key, latched by the right one",
-       {"TastoOpt2", "TastoOpt1", "TastoOpt2"},
+      {"both",
+       {"TastoOpt2", "TastoOpt1"},
+       2048 + 16384,
+       "\u00e6",
+       {"option+", "right-option+", "key 230/0", "option-", "right-option-"}},
+      {"the left key latched and released leaves the right one",
+       {"TastoOpt2", "TastoOpt1", "TastoOpt1"},
        16384,
        "\u00e5",
        {"right-option+", "key 229/0", "right-option-"}},
   };
   fake().layout().setRightOptionChoosesThirdLevel(true);
   fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
+  fake().layout().setText(0, platform::RightOption | platform::Option, QStringLiteral("\u00e6"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(click(c.clicks));
     EXPECT_EQ(d().latches().bits(), c.offsets);
-    EXPECT_TRUE(d().TastoOpt1->Value() && d().TastoOpt2->Value());
+    EXPECT_EQ(d().TastoOpt1->Value(), (c.offsets & 2048) != 0);
+    EXPECT_EQ(d().TastoOpt2->Value(), (c.offsets & 16384) != 0);
     EXPECT_EQ(d().Tasto(26)->Caption(), QString::fromUtf8(c.captionOfA));
     EXPECT_EQ(d().TastoOpt1->Caption(), QStringLiteral("Alt"));
     EXPECT_EQ(d().TastoOpt2->Caption(), QStringLiteral("AltGr"));
@@ -279,6 +287,7 @@ TEST_F(Dashboard, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
     d().Tasto(26)->click();
     EXPECT_EQ(posted(), c.posted);
     EXPECT_EQ(d().latches().bits(), 0);
+    EXPECT_FALSE(d().TastoOpt1->Value() || d().TastoOpt2->Value());
     EXPECT_EQ(d().Tasto(26)->Caption(), QStringLiteral("a"));
   }
 }
@@ -312,7 +321,8 @@ TEST_F(Dashboard, TheLockKeyAndTheCaptionsFollowTheSystemsCapsLock) {
 TEST_F(Dashboard, BothKeysOfAPairShowTheLatchAndTheOffsetsSum) {
   ASSERT_TRUE(click({"TastoShift2", "TastoLock", "TastoOpt1", "TastoContr2", "TastoCom1"}));
   EXPECT_TRUE(d().TastoShift1->Value() && d().TastoShift2->Value());
-  EXPECT_TRUE(d().TastoOpt1->Value() && d().TastoOpt2->Value());
+  // The Option keys are no pair: each is a latch of its own.
+  EXPECT_TRUE(d().TastoOpt1->Value() && !d().TastoOpt2->Value());
   EXPECT_TRUE(d().TastoContr1->Value() && d().TastoContr2->Value());
   EXPECT_TRUE(d().TastoCom1->Value() && d().TastoCom2->Value());
   EXPECT_TRUE(d().TastoLock->Value());

@@ -188,6 +188,68 @@ TEST_F(LabelsWindowTest, AClickedButtonLeavesTheCaretInTheFieldBeingTyped) {
     EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
 }
 
+// Names that would vanish from the lists are told in the labels warning; the dialog keeps
+// the name, selected in its field, so that the next name typed replaces it.
+TEST_F(LabelsWindowTest, ANameThatWouldVanishIsToldAndKeptSelectedForTheNextOne) {
+  layOut();
+  keyboard().settings.GruppoSel = "Work";
+  const QString hidden =
+      "A name cannot begin with \".\": the item would be hidden and never listed.";
+  const QString blanks = "A name cannot be made of spaces only.";
+  const struct {
+    const char* dialog;
+    const char* name;
+    const QString& message;
+  } cases[] = {
+      {"Add Group", ".hidden", hidden},    {"Add Group", "   ", blanks},
+      {"Modify Group", ".hidden", hidden}, {"Modify Group", " ", blanks},
+      {"Add Label", ".hidden", hidden},    {"Add Label", "  ", blanks},
+      {"Modify Label", ".sign", hidden},   {"Modify Label", "   ", blanks},
+  };
+  FinestraLabel& w = open();
+  const auto before = f().groups();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " \"" + c.name + "\"");
+    const QString kind = QString(c.dialog).section(' ', 1);
+    const bool modify = QString(c.dialog).startsWith("Modify");
+    if (kind == "Label") click(w.ListBox1, "sign");
+    QDialog* dialog = nullptr;
+    QLineEdit* field = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    if (kind == "Group") {
+      (modify ? w.BevelButton3 : w.BevelButton1)->click();
+      FinestraNuovoGruppo* d = FinestraNuovoGruppo::existing();
+      ASSERT_NE(d, nullptr);
+      dialog = d;
+      field = d->EditField1;
+      ok = d->PushButton1;
+      cancel = d->PushButton2;
+    } else {
+      (modify ? w.BevelButton6 : w.BevelButton4)->click();
+      FinestraNuovaLabel* d = FinestraNuovaLabel::existing();
+      ASSERT_NE(d, nullptr);
+      d->EditField2->setPlainText("text");
+      dialog = d;
+      field = d->EditField1;
+      ok = d->PushButton1;
+      cancel = d->PushButton2;
+    }
+    EXPECT_EQ(dialog->windowTitle(), c.dialog);
+    field->setText(c.name);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(warning(), c.message);
+    ASSERT_NE(AvvisoLabel::existing(), nullptr);
+    QTest::mouseClick(AvvisoLabel::existing()->PushButton1, Qt::LeftButton);
+    EXPECT_EQ(field->text(), c.name);
+    EXPECT_EQ(field->selectedText(), c.name);
+    EXPECT_EQ(dialog->focusWidget(), field);
+    EXPECT_EQ(f().groups(), before);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  }
+  EXPECT_EQ(sorted(rows(w.ListBox2)), QStringList({"Home", "Work"}));
+}
+
 TEST_F(LabelsWindowTest, RenamingAGroupKeepsItsLabelsAndRefusesANameInUse) {
   layOut();
   keyboard().settings.GruppoSel = "Work";

@@ -65,10 +65,10 @@ TEST_F(StoreTest, EveryOperationLeavesExactlyItsChangesOnDisk) {
        [](auto& s, auto& r) { return s.writeLabel(r + "/Work", "sign", "Yours\nJ."); },
        Outcome::Done,
        {{"Work/sign", "Yours\rJ.\r"}}},
-      {"write a title beginning with a dot",
+      {"write a new label whose title begins with a dot: it would be hidden",
        [](auto& s, auto& r) { return s.writeLabel(r + "/Work", ".dot", "x"); },
-       Outcome::Done,
-       {{"Work/.dot", "x\r"}}},
+       Outcome::InvalidName,
+       {}},
       {"write into a group whose folder has gone",
        [](auto& s, auto& r) { return s.writeLabel(r + "/Gone", "a", "b"); },
        Outcome::Failed,
@@ -87,7 +87,7 @@ TEST_F(StoreTest, EveryOperationLeavesExactlyItsChangesOnDisk) {
        {}},
       {"retitle onto a hidden item's title changes nothing",
        [](auto& s, auto& r) { return s.retitleLabel(r + "/Work", "sign", ".hidden", "new"); },
-       Outcome::AlreadyExists,
+       Outcome::InvalidName,
        {}},
       {"delete a label: gone for good, not in the Trash",
        [](auto& s, auto& r) { return s.deleteLabel(r + "/Work", "sign"); },
@@ -228,6 +228,67 @@ TEST_F(StoreTest, HostileNamesAreRefusedByEveryOperationAndTouchNothing) {
   EXPECT_TRUE(labels::isValidName(QString(NAME_MAX, QLatin1Char('a'))));
   EXPECT_TRUE(labels::isValidName(" "));
   EXPECT_TRUE(labels::isValidName(".dot"));
+}
+
+// A group or label named ".hidden" would never be listed, and one named of blanks would
+// show as an empty row: such names are refused for new items, with a message. Items that
+// already carry them stay usable.
+TEST_F(StoreTest, NamesThatWouldVanishAreRefusedForNewItemsWhileStoredOnesKeepWorking) {
+  const struct {
+    const char* name;
+    const char* message;
+  } vanishing[] = {
+      {".hidden", "A name cannot begin with \".\": the item would be hidden and never listed."},
+      {".new", "A name cannot begin with \".\": the item would be hidden and never listed."},
+      {" ", "A name cannot be made of spaces only."},
+      {"   ", "A name cannot be made of spaces only."},
+      {" \t ", "A name cannot be made of spaces only."},
+  };
+  const QString work = group("Work");
+  for (const auto& v : vanishing) {
+    SCOPED_TRACE(v.name);
+    const QString name = QString::fromUtf8(v.name);
+    EXPECT_EQ(labels::newNameProblem(name), v.message);
+    const std::pair<const char*, std::function<Outcome()>> operations[] = {
+        {"create a group", [&] { return store.createGroup(name); }},
+        {"rename a group", [&] { return store.renameGroup("Home", name); }},
+        {"write a new label", [&] { return store.writeLabel(group("Home"), name, "text"); }},
+        {"retitle a label", [&] { return store.retitleLabel(work, "sign", name, "text"); }},
+    };
+    for (const auto& [what, operation] : operations) {
+      SCOPED_TRACE(what);
+      const Outcome outcome = operation();
+      EXPECT_EQ(outcome.code, Outcome::InvalidName);
+      EXPECT_EQ(outcome.message, v.message);
+      EXPECT_EQ(f.groups(), before);
+    }
+  }
+  // A dot or blanks elsewhere in a name are fine.
+  for (const char* fine : {"a", " a ", "a.", "a .b", "a..b"})
+    EXPECT_EQ(labels::newNameProblem(fine), "") << fine;
+  EXPECT_EQ(labels::newNameProblem("a/b"), labels::nameProblem("a/b"));
+
+  // Stored items under such names: a label file ".hidden" in Work, a group of blanks.
+  f.put("   /note", "n\r");
+  EXPECT_TRUE(store.listGroups().contains("   "));
+  const QString blank = group("   ");
+  EXPECT_EQ(store.readLabel(work, ".hidden"), "x\r");
+  EXPECT_EQ(store.writeLabel(work, ".hidden", "y").code, Outcome::Done);
+  EXPECT_EQ(f.bytes("Work/.hidden"), "y\r");
+  EXPECT_EQ(store.retitleLabel(work, ".hidden", ".hidden", "z").code, Outcome::Done);
+  EXPECT_EQ(f.bytes("Work/.hidden"), "z\r");
+  EXPECT_EQ(store.retitleLabel(work, ".hidden", "shown", "z").code, Outcome::Done);
+  EXPECT_EQ(f.bytes("Work/shown"), "z\r");
+  EXPECT_EQ(store.listLabels(blank), QStringList({"note"}));
+  EXPECT_EQ(store.writeLabel(blank, "note", "m").code, Outcome::Done);
+  EXPECT_EQ(f.bytes("   /note"), "m\r");
+  EXPECT_EQ(store.renameGroup("   ", "   ").code, Outcome::Done);
+  EXPECT_EQ(store.renameGroup("   ", "Notes").code, Outcome::Done);
+  EXPECT_EQ(f.bytes("Notes/note"), "m\r");
+  f.folder("  ");
+  EXPECT_EQ(store.deleteGroup("  ").code, Outcome::Done);
+  EXPECT_FALSE(f.groups().contains("  "));
+  EXPECT_EQ(store.deleteLabel(work, "shown").code, Outcome::Done);
 }
 
 TEST_F(StoreTest, NoOperationFollowsASymbolicLink) {

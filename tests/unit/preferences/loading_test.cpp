@@ -94,10 +94,16 @@ TEST_F(Loading, DelaySlidersKeepTheirDesignValueUnlessBothTransparencySwitchesAr
   EXPECT_EQ(k.TimerRitardoTraspON->Period(), 800);
 }
 
-TEST_F(Loading, AStoredVolumeOfZeroLoadsAsZero) {
+// A stored 0 (a first start's file) becomes 50 for the clicks while the slider shows 70, so
+// ticking the click sound and OK stores 70 and plays the clicks at it.
+TEST_F(Loading, AStoredVolumeOfZeroBecomesAudible) {
   keyboard().settings.volumeclick = 0;
-  EXPECT_EQ(builtHidden().Slider1->value(), 0);
-  EXPECT_EQ(keyboard().settings.volumeclick, 0);
+  Preferenze& p = builtHidden();
+  EXPECT_EQ(p.Slider1->value(), 70);
+  EXPECT_EQ(keyboard().settings.volumeclick, 50);
+  p.CheckBox1->setChecked(true);
+  p.PushButton1_Action();
+  EXPECT_EQ(keyboard().settings.volumeclick, 70);
 }
 
 TEST_F(Loading, WordsSelectTheirRowsAndButtons) {

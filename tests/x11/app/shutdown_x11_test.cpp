@@ -21,6 +21,8 @@
 #include <cstring>
 #include <map>
 
+#include "support/PrefsFile.h"
+#include "support/SilentSocket.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
 
@@ -28,6 +30,8 @@ namespace {
 
 using testsupport::clickAt;
 using testsupport::mappedWindow;
+using testsupport::prefsWith;
+using testsupport::SilentSocket;
 using testsupport::waitForWindow;
 
 const QString kKeyboard = QStringLiteral("^Orvanta$");
@@ -35,28 +39,6 @@ const QString kKeyboard = QStringLiteral("^Orvanta$");
 QByteArray bytesOf(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A first start's preferences with some lines replaced (1-based).
-QByteArray prefsWith(const QString& config, const std::map<int, QByteArray>& lines) {
-  // The lines a first start writes, as far as these tests need them.
-  QList<QByteArray> all(70, "spento");
-  const std::map<int, QByteArray> firstStart = {
-      {1, "0"},       {2, "diretta"}, {3, "estesa"}, {4, "100"},   {5, "100"},   {6, "616"},
-      {8, "0"},       {12, "5"},      {13, "0"},     {15, "0"},    {17, "none"}, {19, "4000"},
-      {20, "68"},     {21, "35"},     {23, "100"},   {24, "100"},  {25, "0"},    {26, "0"},
-      {27, "acceso"}, {29, "2000"},   {31, "0"},     {33, "2000"}, {34, "400"},  {35, "1000"},
-      {36, "1000"},   {39, "Close"},  {41, "4"},     {48, "0"},    {49, "0"},    {51, "nessuno"},
-      {52, "2000"},   {53, ""},       {54, ""},      {55, ""},     {68, "2000"}, {69, "acceso"},
-  };
-  for (const auto& [n, v] : firstStart) all[n - 1] = v;
-  for (int n = 57; n <= 64; ++n) all[n - 1] = "non spuntato";
-  for (const auto& [n, v] : lines) all[n - 1] = v;
-  QDir().mkpath(config + QStringLiteral("/orvanta"));
-  const QByteArray bytes = all.join('\n') + '\n';
-  QFile file(config + QStringLiteral("/orvanta/Preferenze Orvanta 3.0"));
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-  return bytes;
 }
 
 // Sends SIGTERM and returns how long the program took to end (-1: still running after 5 s).
@@ -197,27 +179,6 @@ QString sessionBase(const QString& runtimeFolder) {
   return runtimeFolder + QStringLiteral("/orvanta-display") + display;
 }
 
-// A Unix socket that takes connections and never reads or answers them: a process that
-// is stopped or hung, as far as its callers can tell.
-class SilentSocket {
- public:
-  explicit SilentSocket(const QString& path)
-      : socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray encoded = QFile::encodeName(path);
-    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
-    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::listen(socket_, 16), 0);
-  }
-  ~SilentSocket() { ::close(socket_); }
-  SilentSocket(const SilentSocket&) = delete;
-  SilentSocket& operator=(const SilentSocket&) = delete;
-
- private:
-  int socket_;
-};
-
 // A holder of the session's lock that is no keyboard: it never answers, and may listen
 // on the session's socket without ever reading it.
 class SilentHolder {
@@ -294,6 +255,54 @@ TEST(Shutdown, ASecondStartRunsItsOwnKeyboardUnlessTheRunningOneAnswers) {
       EXPECT_GE(terminate(first), 0);
     }
   }
+}
+
+// A keyboard that was stopped while a later start ran its own gives way once it runs
+// again: it ends by itself without writing its settings, and the keyboard that started
+// meanwhile is the session's only one: a further start shows it and ends.
+TEST(Shutdown, AStoppedKeyboardThatWakesGivesWayAndOneKeyboardRemains) {
+  QTemporaryDir config;
+  QTemporaryDir runtime;
+  ASSERT_TRUE(config.isValid() && runtime.isValid());
+  const QByteArray prefs = prefsWith(config.path(), {});
+  const QString prefsFile = config.filePath(QStringLiteral("orvanta/Preferenze Orvanta 3.0"));
+  const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()};
+  const auto start = [&](QProcess& program) {
+    return testsupport::startProgram(program, QStringLiteral(ORVANTA_PROGRAM), config.path(),
+                                     environment);
+  };
+
+  QProcess first;
+  ASSERT_TRUE(start(first));
+  ORVANTA_ASSERT_UNTIL(keyboardOf(first.processId()), 10000);
+  ::kill(pid_t(first.processId()), SIGSTOP);
+  QProcess second;
+  ASSERT_TRUE(start(second));
+  testsupport::waitUntil(
+      [&] { return second.state() != QProcess::Running || keyboardOf(second.processId()); }, 10000);
+  ASSERT_EQ(second.state(), QProcess::Running) << "the second start ended";
+  ASSERT_TRUE(keyboardOf(second.processId()));
+
+  ::kill(pid_t(first.processId()), SIGCONT);
+  EXPECT_TRUE(first.waitForFinished(10000)) << "the woken keyboard keeps running";
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(bytesOf(prefsFile), prefs) << "the woken keyboard wrote its settings";
+  EXPECT_EQ(second.state(), QProcess::Running);
+  EXPECT_TRUE(keyboardOf(second.processId()));
+
+  QProcess third;
+  ASSERT_TRUE(start(third));
+  EXPECT_TRUE(third.waitForFinished(5000)) << "a third keyboard runs";
+  EXPECT_EQ(third.exitCode(), 0);
+  EXPECT_EQ(second.state(), QProcess::Running);
+
+  // The keyboard that remains writes the settings at its quit, as any keyboard does.
+  ASSERT_GE(terminate(second), 0);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(bytesOf(prefsFile).count('\n'), 70);
+  if (first.state() == QProcess::Running) first.kill();
+  if (third.state() == QProcess::Running) third.kill();
 }
 
 // A press as a hand gives it: the pointer rests, the button goes down and comes up.

@@ -216,6 +216,15 @@ TEST_F(X11PlatformTest, OnIsoLayoutsTheKeyLeftOfOneReachesTheKeyBesideShift) {
       {"de", 71, nullptr, "dead_circumflex ^"},  // Clear takes the key left of 1
       {"gb", 50, nullptr, "backslash \\"},
       {"gb", 71, nullptr, "grave `"},
+      // "<" and ">" are elsewhere only at the third level.
+      {"it", 50, nullptr, "less <"},
+      {"it", 71, &platform::KeyPoster::pressShiftKey, "bar |"},
+      {"ru", 50, &platform::KeyPoster::pressShiftKey, "bar |"},
+      {"ru", 71, nullptr, "Cyrillic_io "},  // the receiver spells Latin-1 text only
+      // The key beside Shift gives only "\u00A6" (with AltGr) that no other key gives:
+      // Clear takes it.
+      {"us(dvorak)", 50, nullptr, "grave `"},
+      {"us(dvorak)", 71, nullptr, "less <"},
       {"us", 50, nullptr, "grave `"},  // the key beside Shift gives nothing new there
   };
   for (const Case& c : cases) {
@@ -559,9 +568,10 @@ TEST_F(X11PlatformTest, CaptionsFollowTheServerLayout) {
        "Italian",
        {{{0, {"a", "A", "\u00E6"}},
          {18, {"1", "!", "\u00B9"}},
-         {50, {"\\", "|", "\u00AC"}},
+         // "<" and ">" are elsewhere only at the third level: the key beside Shift.
+         {50, {"<", ">", "\u00AB"}},
          {12, {"q", "Q", "@"}}}},
-       {{41, platform::RightOption, "@"}}},
+       {{41, platform::RightOption, "@"}, {71, 0, "\\"}, {71, shift, "|"}}},
       {"de",
        "German",
        {{{0, {"a", "A", "\u00E6"}},

@@ -1,5 +1,6 @@
 // The character keys' captions follow the system layout and the latched modifiers.
 #include "InputFixture.h"
+#include "keyboard/layout/KeyLayout.h"
 
 namespace input_test {
 namespace {
@@ -74,6 +75,34 @@ TEST_F(InputTest, AKeyWithoutTextGetsAnEmptyCaptionAndStillPostsItsKey) {
   fake().clear();
   w().Tasto(26)->click();
   EXPECT_EQ(posted(), QStringList{"key 0/0"});
+}
+
+// Where the layout has a character key more than the keys of the array, the keypad's
+// Clear key serves it: it shows the key's character at the size of the other keys'
+// captions and follows Shift as they do. Elsewhere it shows its word, smaller.
+TEST_F(InputTest, TheClearKeyShowsTheCharacterKeyItServesAtTheKeysSize) {
+  w().keyLayout().RidimensionaTastiera();
+  const bottone* clear = w().TastoEspandiNumerico;
+  const int keySize = w().Tasto(50)->TextSize();  // the keypad's "=" beside it
+  EXPECT_EQ(clear->Caption(), "Clear");
+  EXPECT_LT(clear->TextSize(), keySize);
+
+  fake().layout().setLayout(
+      QStringLiteral("German"),
+      {{{71, 0}, QStringLiteral("^")}, {{71, platform::Shift}, QStringLiteral("\u00b0")}});
+  EXPECT_EQ(clear->Caption(), "^");
+  EXPECT_EQ(clear->TextSize(), keySize);
+  w().TastoShift1->click();
+  EXPECT_EQ(clear->Caption(), "\u00b0");
+  w().TastoShift1->click();
+  EXPECT_EQ(clear->Caption(), "^");
+  // Laid out again, it keeps the keys' size.
+  w().keyLayout().RidimensionaTastiera();
+  EXPECT_EQ(clear->TextSize(), w().Tasto(50)->TextSize());
+
+  fake().layout().setLayout(QStringLiteral("English (US)"), {});
+  EXPECT_EQ(clear->Caption(), "Clear");
+  EXPECT_LT(clear->TextSize(), keySize);
 }
 
 TEST_F(InputTest, TheLayoutPollRecaptionsWhenTheLayoutNameChanges) {

@@ -254,7 +254,10 @@ TEST_F(InputTest, TheNotesAreMarkedChangedByTypingNotByFormatting) {
 TEST_F(InputTest, BringingTheProgramToTheFrontActivatesTheWindowThatTakesTheFocus) {
   using Effect = platform::FakeWindowEffects::Kind;
   w().Show();  // a keyboard window: never the one activated
+  // A window of ours that takes the keys, as the Labels window with its text.
   QWidget labels;
+  auto* text = new QTextEdit(&labels);
+  text->setReadOnly(true);
   labels.show();
   fake().clear();
   w().input().PortaInPrimoPiano();

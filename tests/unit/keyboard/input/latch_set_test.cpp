@@ -51,20 +51,23 @@ TEST_F(LatchSetTest, TheBitSumsAreTheWindowsOwn) {
   struct Case {
     const char* name;
     std::vector<Modifier> clicked;
-    bool rightOption;
     int keyboardBits, dashboardBits, dashboardLookup;
   };
   const Case cases[] = {
-      {"none", {}, false, 0, 0, 0},
-      {"Shift", {Modifier::Shift}, false, 2, 512, platform::Shift},
-      {"Caps Lock", {Modifier::Lock}, false, 4, 1024, platform::CapsLock},
-      {"left Option", {Modifier::Option}, false, 8, 2048, platform::Option},
-      {"right Option", {Modifier::Option}, true, 64, 16384, platform::RightOption},
-      {"Control", {Modifier::Control}, false, 16, 4096, platform::Control},
-      {"Command", {Modifier::Command}, false, 1, 0, 0},
+      {"none", {}, 0, 0, 0},
+      {"Shift", {Modifier::Shift}, 2, 512, platform::Shift},
+      {"Caps Lock", {Modifier::Lock}, 4, 1024, platform::CapsLock},
+      {"left Option", {Modifier::Option}, 8, 2048, platform::Option},
+      {"right Option", {Modifier::RightOption}, 64, 16384, platform::RightOption},
+      {"both Option keys",
+       {Modifier::RightOption, Modifier::Option},
+       72,
+       2048 + 16384,
+       platform::Option | platform::RightOption},
+      {"Control", {Modifier::Control}, 16, 4096, platform::Control},
+      {"Command", {Modifier::Command}, 1, 0, 0},
       {"all five",
        {Modifier::Shift, Modifier::Lock, Modifier::Option, Modifier::Control, Modifier::Command},
-       false,
        31,
        512 + 1024 + 2048 + 4096,
        platform::Shift | platform::CapsLock | platform::Option | platform::Control},
@@ -73,8 +76,8 @@ TEST_F(LatchSetTest, TheBitSumsAreTheWindowsOwn) {
     SCOPED_TRACE(c.name);
     Recorder keyboard(kKeyboard), dashboard(kDashboard);
     for (const Modifier m : c.clicked) {
-      keyboard.set.click(m, false, c.rightOption);
-      dashboard.set.click(m, false, c.rightOption);
+      keyboard.set.click(m, false);
+      dashboard.set.click(m, false);
     }
     EXPECT_EQ(keyboard.set.bits(), c.keyboardBits);
     EXPECT_EQ(keyboard.set.lookupState(), c.keyboardBits);
@@ -106,12 +109,12 @@ TEST_F(LatchSetTest, ThePressesNestOrFollowTheReleases) {
     Recorder r(c.options);
     for (const Modifier m : {Modifier::Command, Modifier::Shift, Modifier::Control})
       r.set.click(m, false);
-    r.set.click(Modifier::Option, false, /*rightKey=*/true);
+    r.set.click(Modifier::RightOption, false);
     fake().clear();
     r.set.postKey('a', 0);
     EXPECT_EQ(posted(), c.expected);
     // Posting leaves the latches as they are.
-    EXPECT_TRUE(r.set.isLatched(Modifier::Shift) && r.set.isLatched(Modifier::Option));
+    EXPECT_TRUE(r.set.isLatched(Modifier::Shift) && r.set.isLatched(Modifier::RightOption));
   }
 }
 
@@ -158,7 +161,7 @@ TEST_F(LatchSetTest, ReleasingAllUnlocksOnlyACapsLockLockedHere) {
     EXPECT_EQ(posted(), lockedHere ? QStringList{"up 0/57"} : QStringList{});
     EXPECT_EQ(fake().keys().capsLocked(), !lockedHere);
     EXPECT_EQ(r.set.bits(), 0);
-    EXPECT_EQ(r.told, (QStringList{"4-", "0-", "1-", "2-", "3-"}));
+    EXPECT_EQ(r.told, (QStringList{"4-", "0-", "1-", "5-", "2-", "3-"}));
     fake().keys().setSystemCapsLock(false);
   }
 }

@@ -90,7 +90,7 @@ TEST_F(InputTest, TypingAKeyReleasesTheLatchesAfterItInTheirOrder) {
        {&F::TastoCom1, &F::TastoContr1, &F::TastoOpt2, &F::TastoShift1},
        {"command+", "control+", "right-option+", "shift+", "key 65/0", "shift-", "right-option-",
         "control-", "command-"},
-       {"TastoOpt1", "TastoOpt2"}},
+       {"TastoOpt2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,51 +174,78 @@ TEST_F(InputTest, WhichModifierChangesRecaptionTheKeys) {
   EXPECT_EQ(w().Tasto(kA)->Caption(), "\u00e5");
 }
 
-// The two Option keys share one latch, drawn on both, but post different keys: the left
-// one Alt on every layout, the right one the layout's third-level key (AltGr). The key
-// that latched Option decides, also when the other key released it before.
+// The two Option keys are two latches, each drawn on its own key, and they post different
+// keys: the left one Alt on every layout, the right one the layout's third-level key
+// (AltGr). A click on one leaves the other as it is, so both can be latched together.
 TEST_F(InputTest, TheLeftOptionKeyPostsAltAndTheRightOneTheThirdLevelKey) {
   struct Case {
     const char* name;
     QStringList steps;       // a key name clicked, or a code text for the modifier dwell
+    QStringList lit;         // the Option keys drawn pressed then
     QStringList expected;    // posted by typing the key of "A" then
     const char* captionOfA;  // while latched
   };
   const Case cases[] = {
-      {"left key", {"TastoOpt1"}, {"option+", "key 97/0", "option-"}, "a"},
-      {"right key", {"TastoOpt2"}, {"right-option+", "key 229/0", "right-option-"}, "\u00e5"},
-      {"dwell on the left key", {"58"}, {"option+", "key 97/0", "option-"}, "a"},
-      {"dwell on the right key", {"61"}, {"right-option+", "key 229/0", "right-option-"}, "\u00e5"},
-      {"released by the other key, latched by the right one",
-       {"TastoOpt1", "TastoOpt2", "TastoOpt2"},
+      {"left key", {"TastoOpt1"}, {"TastoOpt1"}, {"option+", "key 97/0", "option-"}, "a"},
+      {"right key",
+       {"TastoOpt2"},
+       {"TastoOpt2"},
        {"right-option+", "key 229/0", "right-option-"},
        "\u00e5"},
-      {"released by the other key, latched by the left one",
-       {"TastoOpt2", "TastoOpt1", "TastoOpt1"},
+      {"dwell on the left key", {"58"}, {"TastoOpt1"}, {"option+", "key 97/0", "option-"}, "a"},
+      {"dwell on the right key",
+       {"61"},
+       {"TastoOpt2"},
+       {"right-option+", "key 229/0", "right-option-"},
+       "\u00e5"},
+      {"both keys",
+       {"TastoOpt1", "TastoOpt2"},
+       {"TastoOpt1", "TastoOpt2"},
+       {"right-option+", "option+", "key 230/0", "option-", "right-option-"},
+       "\u00e6"},
+      {"both by dwell",
+       {"61", "58"},
+       {"TastoOpt1", "TastoOpt2"},
+       {"right-option+", "option+", "key 230/0", "option-", "right-option-"},
+       "\u00e6"},
+      {"the right key latched and released leaves the left one",
+       {"TastoOpt1", "TastoOpt2", "TastoOpt2"},
+       {"TastoOpt1"},
        {"option+", "key 97/0", "option-"},
        "a"},
+      {"the left key latched and released leaves the right one",
+       {"TastoOpt2", "TastoOpt1", "TastoOpt1"},
+       {"TastoOpt2"},
+       {"right-option+", "key 229/0", "right-option-"},
+       "\u00e5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     fake().layout().setRightOptionChoosesThirdLevel(true);
-    // Alt does not change what a key types; the third level does.
+    // Alt does not change what a key types; the third level does, and Alt with it.
     fake().layout().setText(0, platform::RightOption, QStringLiteral("\u00e5"));
+    fake().layout().setText(0, platform::RightOption | platform::Option, QStringLiteral("\u00e6"));
     for (const QString& step : c.steps) {
       if (step.startsWith(QLatin1String("Tasto")))
         w().findChild<bottone*>(step)->click();
       else
         w().input().ScriviTastiModificatori(step);
     }
-    EXPECT_TRUE(w().input().latches().isLatched(Modifier::Option));
-    EXPECT_TRUE(w().TastoOpt1->Value() && w().TastoOpt2->Value());
+    QStringList lit;
+    for (const bottone* key : {w().TastoOpt1, w().TastoOpt2})
+      if (key->Value()) lit << key->objectName();
+    EXPECT_EQ(lit, c.lit);
+    EXPECT_EQ(w().input().latches().isLatched(Modifier::Option), c.lit.contains("TastoOpt1"));
+    EXPECT_EQ(w().input().latches().isLatched(Modifier::RightOption), c.lit.contains("TastoOpt2"));
     EXPECT_EQ(w().Tasto(kA)->Caption(), QString::fromUtf8(c.captionOfA));
     EXPECT_EQ(w().TastoOpt1->Caption(), "Alt");
     EXPECT_EQ(w().TastoOpt2->Caption(), "AltGr");
     fake().clear();
     w().Tasto(kA)->click();
     EXPECT_EQ(posted(), c.expected);
-    EXPECT_FALSE(w().input().latches().isLatched(Modifier::Option) || w().TastoOpt1->Value() ||
+    EXPECT_FALSE(w().input().latches().isLatched(Modifier::Option) ||
+                 w().input().latches().isLatched(Modifier::RightOption) || w().TastoOpt1->Value() ||
                  w().TastoOpt2->Value());
     EXPECT_EQ(w().Tasto(kA)->Caption(), "a");
   }
@@ -295,7 +322,8 @@ TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
       {"shift twice", {"56", "56"}, 0, {}, "a"},
       {"shift once", {"56"}, platform::Shift, {}, "A"},
       {"option", {"58"}, platform::Option, {}, "a"},
-      {"right option", {"61"}, platform::Option, {}, "a"},
+      {"right option", {"61"}, platform::RightOption, {}, "a"},
+      {"both options", {"58", "61"}, platform::Option | platform::RightOption, {}, "a"},
       {"control", {"59"}, platform::Control, {}, "a"},
       {"caps lock", {"57"}, platform::CapsLock, {"down 0/57"}, "A"},
       {"command does not re-caption", {"55"}, platform::Command, {}, "a"},
@@ -310,6 +338,7 @@ TEST_F(InputTest, ModifierDwellTogglesByKeyCode) {
     const int latched =
         (w().input().latches().isLatched(Modifier::Shift) ? platform::Shift : 0) |
         (w().input().latches().isLatched(Modifier::Option) ? platform::Option : 0) |
+        (w().input().latches().isLatched(Modifier::RightOption) ? platform::RightOption : 0) |
         (w().input().latches().isLatched(Modifier::Control) ? platform::Control : 0) |
         (w().input().latches().isLatched(Modifier::Lock) ? platform::CapsLock : 0) |
         (w().input().latches().isLatched(Modifier::Command) ? platform::Command : 0);
@@ -375,6 +404,81 @@ TEST_F(InputTest, LatchedShiftAppliesToSpecialKeysAndStaysLatched) {
             (QStringList{"shift+", "key 9/48", "shift-", "shift+", "key 0/51", "shift-"}));
   EXPECT_TRUE(w().input().latches().isLatched(Modifier::Shift));
   EXPECT_TRUE(w().TastoShift1->Value());
+}
+
+// The keypad's Clear key serving a character key of the layout types like that key: its
+// character posted with the latches, which it releases as every character key does
+// (Caps Lock stays), also when it is typed by resting on it. Where it serves none it is a
+// special key, around which the latches stay.
+TEST_F(InputTest, TheClearKeyServingACharacterKeyReleasesTheLatchesAsCharacterKeysDo) {
+  using F = Finestra1;
+  struct Case {
+    const char* name;
+    bool serves;
+    QList<bottone * F::*> latched;
+    bool byDwell;
+    QStringList expected;
+    QStringList stillPressed;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"Shift", true, {&F::TastoShift1}, false, {"shift+", "key 176/71", "shift-"}, {}, "\u00b0"},
+      {"Shift, resting on the key",
+       true,
+       {&F::TastoShift2},
+       true,
+       {"shift+", "key 176/71", "shift-"},
+       {},
+       "\u00b0"},
+      {"Caps Lock and Control",
+       true,
+       {&F::TastoLock, &F::TastoContr1},
+       false,
+       {"down 0/57", "control+", "key 94/71", "control-"},
+       {"TastoLock"},
+       "^"},
+      {"Shift over Clear on a layout it serves nothing in",
+       false,
+       {&F::TastoShift1},
+       false,
+       {"shift+", "key 0/71", "shift-"},
+       {"TastoShift1", "TastoShift2"},
+       ""},
+  };
+  const int caps = platform::CapsLock, control = platform::Control;
+  const std::map<std::pair<int, int>, QString> german = {
+      {{71, 0}, QStringLiteral("^")},
+      {{71, platform::Shift}, QStringLiteral("\u00b0")},
+      {{71, caps}, QStringLiteral("^")},
+      {{71, caps | control}, QStringLiteral("^")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    w().settings.Parla = true;
+    if (c.serves) fake().layout().setLayout(QStringLiteral("German"), german);
+    fake().clear();
+    latch(w(), c.latched);
+    if (c.byDwell) {
+      w().settings.AutoClick = true;
+      w().TastoEspandiNumerico_MouseEnter();
+      w().TimerAutoClickTastiSpeciali->fire();
+    } else {
+      w().TastoEspandiNumerico->click();
+    }
+    EXPECT_EQ(posted(), c.expected);
+    QStringList pressed;
+    for (bottone* key :
+         {w().TastoLock, w().TastoShift1, w().TastoShift2, w().TastoContr1, w().TastoContr2})
+      if (key->Value()) pressed << key->objectName();
+    EXPECT_EQ(pressed, c.stillPressed);
+    // Spoken as the character it typed; the special key is not spoken.
+    QStringList spoken;
+    for (const auto& utterance : fake().speech().utterances()) spoken << utterance.text;
+    EXPECT_EQ(spoken, *c.spoken ? QStringList{QString::fromUtf8(c.spoken)} : QStringList{});
+    if (c.serves) EXPECT_EQ(w().TastoEspandiNumerico->Caption(), "^");
+    fake().keys().setSystemCapsLock(false);
+  }
 }
 
 TEST_F(InputTest, EditKeysPostTheShortcutModifierWithTheirLetter) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "app/App.h"
@@ -26,6 +29,9 @@
 #include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
 #include "kiosk/KioskMode.h"
+#include "kiosk/Password.h"
+#include "labels/FinestraLabel.h"
+#include "labels/LabelDialogs.h"
 #include "menus/AltraDimensione.h"
 #include "support/KeyCaptions.h"
 #include "support/Placement.h"
@@ -282,6 +288,198 @@ TEST_F(NotesDialogs, TheOtherSizeFieldGetsOurKeysNotTheNotes) {
       << "the notes hold \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
   EXPECT_EQ(receiver->text(), "");
 }
+
+// The fields of ours that take typing, each reached with the pointer after our keys typed
+// into the notes: the keys clicked next land in that field and nowhere else, also after
+// the field refused what it held; once its window goes, they type into the notes again.
+QString textOf(const QWidget* field) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
+  if (const auto* area = qobject_cast<const QPlainTextEdit*>(field)) return area->toPlainText();
+  if (const auto* area = qobject_cast<const QTextEdit*>(field)) return area->toPlainText();
+  return {};
+}
+
+// Clicks OK of the message box that shows next. The box waits in a loop of its own, from
+// which this runs, so nothing here waits for it to come.
+void answerTheNextMessage() {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    auto* box = shown<QMessageBox>();
+    if (!box || !testsupport::waitPlaced(*box, 200)) return;
+    poll->stop();
+    poll->deleteLater();
+    testsupport::clickAt(centreOf(*box->button(QMessageBox::Ok)));
+  });
+  poll->start(50);
+}
+
+// Opens the Labels window from the menu, with the group "Work" chosen, once it is active.
+FinestraLabel* openLabelsWindow() {
+  QDir().mkpath(App().CartellaGruppi + QStringLiteral("/Work"));
+  SingleInstance<Finestra1>::get().settings.GruppoSel = QStringLiteral("Work");
+  dispatch("ExtrasOpenLabelWindow");
+  FinestraLabel* labels = FinestraLabel::existing();
+  if (!labels || !testsupport::waitPlaced(*labels)) return nullptr;
+  testsupport::waitUntil([&] { return labels->isActiveWindow(); }, 3000);
+  return labels;
+}
+
+void closeLabelsWindow() {
+  if (FinestraLabel* labels = FinestraLabel::existing()) {
+    testsupport::waitUntil([&] { return labels->isActiveWindow(); }, 3000);
+    testsupport::clickAt(centreOf(*labels->PushButton1));
+    testsupport::waitUntil([] { return FinestraLabel::existing() == nullptr; }, 5000);
+  }
+}
+
+struct OurField {
+  const char* name;
+  // Opens the field's window and calls `use` once it is open (from inside the window's
+  // own loop where it has one).
+  std::function<void(const std::function<void()>& use)> open;
+  std::function<QWidget*()> field;
+  // Types into the field and has it refused, the refusal answered; nothing when empty.
+  std::function<void()> refuse;
+  std::function<void()> close;
+};
+
+const OurField kOurFields[] = {
+    {"AddGroup",
+     [](const auto& use) {
+       if (FinestraLabel* labels = openLabelsWindow()) {
+         testsupport::clickAt(centreOf(*labels->BevelButton1));
+         use();
+       }
+     },
+     [] {
+       FinestraNuovoGruppo* dialog = FinestraNuovoGruppo::existing();
+       return dialog ? dialog->EditField1 : nullptr;
+     },
+     nullptr,
+     [] {
+       if (FinestraNuovoGruppo* dialog = FinestraNuovoGruppo::existing())
+         testsupport::clickAt(centreOf(*dialog->PushButton2));
+       testsupport::waitUntil([] { return FinestraNuovoGruppo::existing() == nullptr; }, 5000);
+       closeLabelsWindow();
+     }},
+    {"AddLabel",
+     [](const auto& use) {
+       if (FinestraLabel* labels = openLabelsWindow()) {
+         testsupport::clickAt(centreOf(*labels->BevelButton4));
+         use();
+       }
+     },
+     [] {
+       FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing();
+       return dialog ? dialog->EditField1 : nullptr;
+     },
+     nullptr,
+     [] {
+       if (FinestraNuovaLabel* dialog = FinestraNuovaLabel::existing())
+         testsupport::clickAt(centreOf(*dialog->PushButton2));
+       testsupport::waitUntil([] { return FinestraNuovaLabel::existing() == nullptr; }, 5000);
+       closeLabelsWindow();
+     }},
+    {"PasswordAfterARefusal",
+     [](const auto& use) {
+       App().menuBar().item(QStringLiteral("SafeModeDisableFkey"))->setChecked(true);
+       dispatch("SafeModeEnable");
+       use();
+     },
+     []() -> QWidget* {
+       Password* window = SingleInstance<Password>::existing();
+       return window ? window->EditField1 : nullptr;
+     },
+     [] {
+       // The two fields differ: "This password is wrong.", answered with the pointer.
+       Password* window = SingleInstance<Password>::existing();
+       NotesFocusX11::click("9");
+       answerTheNextMessage();
+       testsupport::clickAt(centreOf(*window->PushButton1));
+       testsupport::waitUntil([] { return shown<QMessageBox>() != nullptr; }, 5000);
+       testsupport::waitUntil([] { return shown<QMessageBox>() == nullptr; }, 5000);
+     },
+     [] {
+       if (Password* window = SingleInstance<Password>::existing())
+         testsupport::clickAt(centreOf(*window->PushButton2));
+       testsupport::waitUntil([] { return SingleInstance<Password>::existing() == nullptr; }, 5000);
+     }},
+    {"OtherWidthAfterARefusal",
+     [](const auto& use) {
+       dispatch("KeyboardOther");
+       use();
+     },
+     []() -> QWidget* {
+       AltraDimensione* dialog = shown<AltraDimensione>();
+       return dialog ? dialog->EditFieldDimFont : nullptr;
+     },
+     [] {
+       // Too narrow a keyboard: refused with a beep.
+       AltraDimensione* dialog = shown<AltraDimensione>();
+       dialog->Beep = [] {};
+       NotesFocusX11::click("9");
+       testsupport::waitUntil([&] { return dialog->EditFieldDimFont->text() == "9"; }, 3000);
+       testsupport::clickAt(centreOf(*dialog->PushButtonOK));
+       QTest::qWait(300);
+     },
+     [] {
+       if (AltraDimensione* dialog = shown<AltraDimensione>())
+         testsupport::clickAt(centreOf(*dialog->PushButtonAnnulla));
+       testsupport::waitUntil([] { return shown<AltraDimensione>() == nullptr; }, 5000);
+     }},
+    {"SaveAsName",
+     [](const auto& use) {
+       // The dialog waits in its own loop: the user's clicks run from inside it.
+       QTimer::singleShot(0, qApp, use);
+       dispatch("ArchivioRegistracome");
+     },
+     []() -> QWidget* {
+       auto* dialog = shown<QFileDialog>();
+       return dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+     },
+     nullptr,
+     [] {
+       if (auto* dialog = shown<QFileDialog>()) dialog->reject();
+     }},
+};
+
+void PrintTo(const OurField& field, std::ostream* os) { *os << field.name; }
+
+class OurFields : public NotesDialogs, public ::testing::WithParamInterface<OurField> {};
+
+TEST_P(OurFields, OurKeysTypeIntoTheFieldTheUserIsInAndNowhereElse) {
+  const OurField& ours = GetParam();
+  Finestra1& k = keyboard();
+  bool used = false;
+  ours.open([&] {
+    used = true;
+    QPointer<QWidget> field;
+    ORVANTA_WAIT_UNTIL((field = ours.field()) != nullptr, 5000);
+    if (field) {
+      testsupport::waitPlaced(*field->window());
+      settle(*field->window(), true);
+      if (ours.refuse) ours.refuse();
+      click("42");
+      ORVANTA_WAIT_UNTIL(field && textOf(field) == "42", 3000)
+          << "the field holds \"" << (field ? textOf(field) : QString()).toStdString()
+          << "\", the notes \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
+      EXPECT_EQ(k.CampoTesto->toPlainText(), "ab");
+      EXPECT_FALSE(k.isActiveWindow()) << "the keyboard took the focus";
+    }
+    ours.close();
+  });
+  ASSERT_TRUE(used) << "the field's window did not open";
+  EXPECT_EQ(receiver->text(), "");
+  // Back to the notes once the window went.
+  settle(k, true);
+  click("c");
+  ORVANTA_WAIT_UNTIL(k.CampoTesto->toPlainText() == "abc", 3000)
+      << "the notes hold \"" << k.CampoTesto->toPlainText().toStdString() << "\"";
+  EXPECT_EQ(receiver->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachField, OurFields, ::testing::ValuesIn(kOurFields),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotesFocusX11, WithTheNotesClosedTheOtherSizeFieldGetsOurKeysThenTheApplication) {
   testsupport::TextFieldReceiver receiver;

@@ -1,11 +1,12 @@
 // Sounds and speech as a user hears them: played through a private PulseAudio server
 // (tests/with-pulse) and recorded from its null sink's monitor. A key click with the
 // sound on is heard at once and whole, and nothing with it off; each interface sound is
-// heard; a typed key is spoken by flite when no speech-dispatcher runs.
+// heard; a typed key is spoken, by speech-dispatcher or, where it cannot be reached, by flite.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 
 #include "Recorder.h"
 #include "framework/BevelButton.h"
@@ -27,6 +28,9 @@ class Audio : public ::testing::Test {
     ASSERT_TRUE(recorder.running()) << "parec records nothing from the test's sound server";
     keyboard.settings.SuonoTasto = true;
     keyboard.settings.volumeclick = 70;
+    // As the start does with the sound on: the sound server is asked in the background.
+    keyboard.input().PrepareFeedback();
+    recorder.record(300);
   }
   // Lets a sound that is still playing end, so the next one is heard on its own.
   void untilSilent() {
@@ -130,16 +134,29 @@ TEST_F(Audio, EveryInterfaceSoundIsHeard) {
   EXPECT_EQ(recorder.audibleSamples(at, 400), 0);
 }
 
-TEST_F(Audio, TypedKeyIsSpokenWithoutSpeechDispatcher) {
+// Run twice: once as desktops have it, through speech-dispatcher started on demand in the
+// test's runtime folder (ORVANTA_TEST_SPEECH=speechd), once where speech-dispatcher cannot
+// be reached, through flite (ORVANTA_TEST_SPEECH=flite).
+TEST_F(Audio, TypedKeyIsSpoken) {
+  const QString expected = qEnvironmentVariable("ORVANTA_TEST_SPEECH");
+  ASSERT_TRUE(expected == QLatin1String("speechd") || expected == QLatin1String("flite"));
   QStringList messages;
   keyboard.input().SpeechFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
   untilSilent();
   const qint64 at = recorder.mark();
   keyboard.input().PronunciaUSA(QStringLiteral("a"));
-  recorder.record(3000);
-  EXPECT_GE(recorder.firstAudible(at, 3000), 0) << "nothing was spoken";
+  recorder.record(5000);
+  EXPECT_GE(recorder.firstAudible(at, 5000), 0) << "nothing was spoken";
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
   keyboard.input().SpeechFailedMessage = nullptr;
+
+  // Who spoke: a speech-dispatcher serving this test's runtime folder, or none.
+  const QString service =
+      QStringLiteral("speech-dispatcher.*") + qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const bool dispatcherRuns =
+      QProcess::execute(QStringLiteral("pgrep"), {QStringLiteral("-f"), service}) == 0;
+  EXPECT_EQ(dispatcherRuns, expected == QLatin1String("speechd"));
+  QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-f"), service});
 }
 
 }  // namespace

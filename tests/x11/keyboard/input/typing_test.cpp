@@ -89,6 +89,19 @@ class TypingTest : public ::testing::Test {
 
   static bottone* keyShowing(QChar c) { return testsupport::keyShowing(keyboard(), c); }
 
+  // The visible character key (the keypad's Clear key too) whose caption shows `c`.
+  static bottone* characterKeyShowing(QChar c) {
+    Finestra1& w = keyboard();
+    QList<bottone*> keys{w.TastoEspandiNumerico};
+    for (int i = 1; i <= 90; ++i)
+      if (i <= 42 || (i >= 45 && i <= 48) || i == 90) keys << w.Tasto(i);
+    for (bottone* key : keys) {
+      if (key && key->isVisible() && BevelButton::displayedText(key->Caption()) == QString(c))
+        return key;
+    }
+    return nullptr;
+  }
+
   // Types `text` by clicking the keys as a user would: a character the keys do not show
   // is looked for again with Shift latched.
   // Each click is awaited in the field (or on the latched key) before the next.
@@ -311,6 +324,100 @@ TEST_F(TypingTest, OnAGermanLayoutTheKeyBesideShiftIsReachedByClicks) {
   typeByClicks(QStringLiteral(">"));
   EXPECT_TRUE(receives(QStringLiteral("<|>")));
   ASSERT_TRUE(setLayout("us"));
+}
+
+// Every plain and shifted character of the layout's digit and letter rows, of its key
+// left of 1 and of its key beside the left Shift is on a character key (or on the keypad's
+// Clear key, which serves the one key that ISO keyboards have more), whose caption shows it
+// at the size of the other keys' captions, and a click on that key types it. A dead key
+// shows its accent and puts it on the letter typed after it.
+TEST_F(TypingTest, EveryCharacterOfTheLayoutHasAKeyThatShowsAndTypesIt) {
+  struct Layout {
+    const char* layout;
+    const char* variant;
+    const char* name;
+    const char* characters;
+    const char* deadKeys;  // each dead key's accent, then what it makes of an "e" after it
+  };
+  const Layout layouts[] = {
+      {"us", "", "English (US)",
+       "`~1!2@3#4$5%6^7&8*9(0)-_=+qQwWeErRtTyYuUiIoOpP[{]}\\|aAsSdDfFgGhHjJkKlL;:'\"<>zZxXcCvVbBnN"
+       "mM,./?",
+       ""},
+      {"gb", "", "English (UK)",
+       "`¬1!2\"3£4$5%6^7&8*9(0)-_=+qQwWeErRtTyYuUiIoOpP[{]}#~aAsSdDfFgGhHjJkKlL;:'@\\|zZxXcCvVbBnN"
+       "mM,<.>/?",
+       ""},
+      {"de", "", "German",
+       "°1!2\"3§4$5%6&7/8(9)0=ß?qQwWeErRtTzZuUiIoOpPüÜ+*#'aAsSdDfFgGhHjJkKlLöÖäÄ<>yYxXcCvVbBnNmM,"
+       ";.:-_",
+       "^ê´é`è"},
+      {"fr", "", "French",
+       "²~&1é2\"3'4(5-6è7_8ç9à0)°=+aAzZeErRtTyYuUiIoOpP$£*µqQsSdDfFgGhHjJkKlLmMù%<>wWxXcCvVbBnN,?;"
+       ".:/!§",
+       "^ê¨ë"},
+      {"it", "", "Italian",
+       "\\|1!2\"3£4$5%6&7/8(9)0='?ì^qQwWeErRtTyYuUiIoOpPèé+*ù§aAsSdDfFgGhHjJkKlLòçà°<>zZxXcCvVbBnN"
+       "mM,;.:-_",
+       ""},
+      {"es", "", "Spanish",
+       "ºª1!2\"3·4$5%6&7/8(9)0='?¡¿qQwWeErRtTyYuUiIoOpP+*çÇaAsSdDfFgGhHjJkKlLñÑ<>zZxXcCvVbBnNmM,;."
+       ":-_",
+       "`è^ê´é¨ë"},
+      {"us", "dvorak", "English (Dvorak)",
+       "`~1!2@3#4$5%6^7&8*9(0)[{]}'\",<.>pPyYfFgGcCrRlL/?=+\\|aAoOeEuUiIdDhHtTnNsS-_;:qQjJkKxXbBmM"
+       "wWvVzZ",
+       ""},
+      {"ru", "", "Russian",
+       "ёЁ1!2\"3№4;5%6:7?8*9(0)-_=+йЙцЦуУкКеЕнНгГшШщЩзЗхХъЪ\\/фФыЫвВаАпПрРоОлЛдДжЖэЭ|яЯчЧсСмМиИтТьЬ"
+       "бБюЮ.,",
+       ""},
+  };
+  Finestra1& w = keyboard();
+  const auto restore = qScopeGuard([] { setLayout(QStringLiteral("us")); });
+  const int captionSize = w.Tasto(26)->TextSize();
+  // The key of `c`, and whether Shift must be latched for it.
+  const auto find = [&](QChar c) -> std::pair<bottone*, bool> {
+    for (const bool shifted : {false, true}) {
+      if (shifted != w.TastoShift1->Value()) {
+        clickOn(w.TastoShift1);
+        if (!eventually([&] { return w.TastoShift2->Value() == shifted; })) return {nullptr, false};
+      }
+      if (bottone* key = characterKeyShowing(c)) return {key, shifted};
+    }
+    return {nullptr, false};
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"),
+                                {"-layout", l.layout, "-variant", l.variant}),
+              0);
+    ASSERT_TRUE(eventually([&] { return w.input().LinguaTastiera() == QLatin1String(l.name); }))
+        << w.input().LinguaTastiera().toStdString();
+    receiver_ = std::make_unique<testsupport::TextFieldReceiver>();
+    ASSERT_TRUE(receiver_->ready());
+    QString expected;
+    const QString dead = QString::fromUtf8(l.deadKeys);
+    const QString characters = QString::fromUtf8(l.characters);
+    for (qsizetype i = 0; i < characters.size() + dead.size(); ++i) {
+      const bool isDead = i >= characters.size();
+      if (isDead && (i - characters.size()) % 2 == 1) continue;  // an accented "e"
+      const QChar c = isDead ? dead[i - characters.size()] : characters[i];
+      const auto [key, shifted] = find(c);
+      ASSERT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
+      EXPECT_EQ(key->TextSize(), captionSize) << QString(c).toStdString();
+      clickOn(key);
+      // The Shift latched for the key goes with it.
+      if (shifted) ASSERT_TRUE(eventually([&] { return !w.TastoShift1->Value(); }));
+      if (isDead) {
+        clickOn(characterKeyShowing('e'));
+        expected += dead[i - characters.size() + 1];
+      } else {
+        expected += c;
+      }
+      ASSERT_TRUE(receives(expected));
+    }
+  }
 }
 
 TEST_F(TypingTest, ModifierKeysAreNamedForWhatTheyPostOnEachLayout) {
