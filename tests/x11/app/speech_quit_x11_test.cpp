@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -158,7 +159,11 @@ qint64 terminate(QProcess& program) {
 }
 
 TEST(SpokenKeys, TypeAtOnceAndQuitAtOnceWhateverSpeechAndTheSoundServerDo) {
+  const bool dispatcherInstalled =
+      !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
   for (const Speech speech : {Speech::Running, Speech::StartedOnDemand, Speech::NeverAnswers}) {
+    // Without speech-dispatcher installed, its start on demand is its absence.
+    if (speech == Speech::Running && !dispatcherInstalled) continue;
     for (const Sound sound : {Sound::Working, Sound::Absent, Sound::NeverAnswers}) {
       SCOPED_TRACE(std::string(nameOf(speech)) + ", " + nameOf(sound));
       SpokenKeysProgram program(speech, sound);
@@ -187,11 +192,13 @@ TEST(SpokenKeys, TypeAtOnceAndQuitAtOnceWhateverSpeechAndTheSoundServerDo) {
 // Quits at every moment around spoken keys and clicks, from before the speech engine is
 // ready to while it speaks: each one clean, none an abort.
 TEST(SpokenKeys, QuitsAtAnyMomentNeverAbort) {
+  const bool dispatcherInstalled =
+      !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
   QRandomGenerator random(20261227);
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    SpokenKeysProgram program(round % 2 ? Speech::Running : Speech::StartedOnDemand,
-                              Sound::Working);
+    const bool running = round % 2 && dispatcherInstalled;
+    SpokenKeysProgram program(running ? Speech::Running : Speech::StartedOnDemand, Sound::Working);
     ASSERT_TRUE(program.ready());
     const int keys = 1 + round % 3;
     for (int k = 0; k < keys; ++k) {

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "Recorder.h"
 #include "framework/BevelButton.h"
@@ -14,6 +17,7 @@
 #include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 #include "platform/x11/DesktopServices.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -134,12 +138,28 @@ TEST_F(Audio, EveryInterfaceSoundIsHeard) {
   EXPECT_EQ(recorder.audibleSamples(at, 400), 0);
 }
 
-// Run twice: once as desktops have it, through speech-dispatcher started on demand in the
-// test's runtime folder (ORVANTA_TEST_SPEECH=speechd), once where speech-dispatcher cannot
-// be reached, through flite (ORVANTA_TEST_SPEECH=flite).
+// Run twice: once as desktops have it, through a speech-dispatcher serving the test's
+// runtime folder (ORVANTA_TEST_SPEECH=speechd), once where speech-dispatcher cannot be
+// reached, through flite (ORVANTA_TEST_SPEECH=flite).
 TEST_F(Audio, TypedKeyIsSpoken) {
   const QString expected = qEnvironmentVariable("ORVANTA_TEST_SPEECH");
   ASSERT_TRUE(expected == QLatin1String("speechd") || expected == QLatin1String("flite"));
+  const QString socket =
+      qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/speech-dispatcher/speechd.sock");
+  QProcess dispatcher;
+  if (expected == QLatin1String("speechd")) {
+    if (QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
+      GTEST_SKIP() << "speech-dispatcher is not installed (scripts/install-deps installs it)";
+    // Started ahead, as a desktop's session does: its start on demand is the program
+    // test's (it can take seconds on a loaded machine, and then flite speaks).
+    QDir().mkpath(QFileInfo(socket).path());
+    dispatcher.start(QStringLiteral("speech-dispatcher"),
+                     {QStringLiteral("--run-single"), QStringLiteral("--communication-method"),
+                      QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket,
+                      QStringLiteral("--timeout"), QStringLiteral("0")});
+    ASSERT_TRUE(dispatcher.waitForStarted(5000));
+    ORVANTA_ASSERT_UNTIL(QFile::exists(socket), 20000) << "speech-dispatcher made no socket";
+  }
   QStringList messages;
   keyboard.input().SpeechFailedMessage = [&messages](QWidget*, const QString& m) { messages << m; };
   untilSilent();
@@ -150,13 +170,8 @@ TEST_F(Audio, TypedKeyIsSpoken) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
   keyboard.input().SpeechFailedMessage = nullptr;
 
-  // Who spoke: a speech-dispatcher serving this test's runtime folder, or none.
-  const QString service =
-      QStringLiteral("speech-dispatcher.*") + qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const bool dispatcherRuns =
-      QProcess::execute(QStringLiteral("pgrep"), {QStringLiteral("-f"), service}) == 0;
-  EXPECT_EQ(dispatcherRuns, expected == QLatin1String("speechd"));
-  QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-f"), service});
+  // Where speech-dispatcher cannot be reached, none was started on demand either.
+  if (expected == QLatin1String("flite")) EXPECT_FALSE(QFile::exists(socket));
 }
 
 }  // namespace
