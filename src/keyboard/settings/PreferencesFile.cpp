@@ -273,12 +273,12 @@ void readMiniTop(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
   int top = number(text, line);
   const bool onMain = top >= area.y() && top - 16 <= w.BordoGiù();
-  if (!onMain && !onOtherScreen(top, true)) top = area.y();
+  if (!onMain && !onOtherScreen(top, true)) top = nearestScreenEdge(top, true);
   w.settings.Fin2Top = top;
 }
 void readMiniLeft(Finestra1& w, const Line& line, const QString& text) {
   int left = number(text, line);
-  if (!onAScreen(w, left, false)) left = behaviour::availableArea().x();
+  if (!onAScreen(w, left, false)) left = nearestScreenEdge(left, false);
   w.settings.Fin2Left = left;
 }
 
