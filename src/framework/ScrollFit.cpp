@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/Placement.h"
 #include "framework/Window.h"
