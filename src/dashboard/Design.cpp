@@ -7,6 +7,7 @@
 
 #include "dashboard/DashboardKeys.h"
 #include "dashboard/FinestraDashboard.h"
+#include "framework/Placement.h"
 #include "framework/TitleStrip.h"
 #include "platform/Platform.h"
 
@@ -58,8 +59,8 @@ void FinestraDashboard::Layout() {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  // Centred on the main screen, title strip included.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred on the keyboard's screen, title strip included.
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.x() + (area.width() - Width()) / 2);
     setTop(area.y() + (area.height() - Height() - TitleStrip::kHeight) / 2 + TitleStrip::kHeight);

@@ -30,11 +30,11 @@ QuitWarning::QuitWarning(Finestra1& keyboard, bool& setting, const char* name)
     : keyboard_(keyboard), setting_(setting) {
   setObjectName(QLatin1String(name));
   setWindowTitle(QStringLiteral("Warning!"));
-  // A floating window with no title-bar buttons, centred on the main screen.
+  // A floating window with no title-bar buttons, centred on the keyboard's screen.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setFixedSize(369, 125);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  if (const QScreen* screen = keyboardScreen())
     move(screen->availableGeometry().center() - rect().center());
   keepPlaced(*this);
 

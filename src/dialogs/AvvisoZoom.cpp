@@ -28,11 +28,11 @@ AvvisoZoom::AvvisoZoom(Finestra1& keyboard, QWidget* parent)
     : QDialog(parent), keyboard_(keyboard) {
   setObjectName(QStringLiteral("AvvisoZoom"));
   setWindowTitle(QStringLiteral("Warning!"));
-  // A floating window with no title-bar buttons, centred on the main screen.
+  // A floating window with no title-bar buttons, centred on the keyboard's screen.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setFixedSize(415, 124);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  if (const QScreen* screen = keyboardScreen())
     move(screen->availableGeometry().center() - rect().center());
   keepPlaced(*this);
 

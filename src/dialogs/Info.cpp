@@ -108,7 +108,7 @@ Info::Info() {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setSize(kWidth, kHeight);
   setResizable(false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->geometry();
     setLeft(area.x() + (area.width() - kWidth) / 2);
     setTop(area.y() + (area.height() - kHeight) / 2);

@@ -17,7 +17,9 @@
 #include <utility>
 
 #include "framework/Geometry.h"
+#include "framework/ScrollFit.h"
 #include "framework/Window.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -39,15 +41,60 @@ qint64 overlap(const QRect& a, const QRect& b) {
   return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-// The shown keyboard windows, `window` left out.
-QList<QRect> keyboardRects(const QWidget& window) {
-  QList<QRect> rects;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    const auto* keyboard = qobject_cast<const Window*>(top);
-    if (keyboard && keyboard != &window && keyboard->isVisible() && keyboard->isNoFocusWindow())
-      rects.append(keyboard->frameGeometry());
+qint64 areaOf(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+
+// The screen that holds most of `rect`, else the one nearest to it.
+QScreen* screenAround(const QRect& rect) {
+  QScreen* best = nullptr;
+  qint64 most = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (const qint64 common = overlap(screen->geometry(), rect); common > most) {
+      best = screen;
+      most = common;
+    }
   }
-  return rects;
+  if (best) return best;
+  const QPoint centre = rect.center();
+  qint64 nearest = std::numeric_limits<qint64>::max();
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->geometry();
+    const qint64 dx = std::max({g.left() - centre.x(), 0, centre.x() - g.right()});
+    const qint64 dy = std::max({g.top() - centre.y(), 0, centre.y() - g.bottom()});
+    if (dx * dx + dy * dy < nearest) {
+      best = screen;
+      nearest = dx * dx + dy * dy;
+    }
+  }
+  return best ? best : QGuiApplication::primaryScreen();
+}
+
+// The shown keyboard windows, `window` left out: their frames, and their main keys (the
+// whole frame where a keyboard names none).
+struct Keyboards {
+  QList<QWidget*> windows;
+  QList<QRect> frames;
+  QList<QRect> mainKeys;
+};
+
+Keyboards keyboardsBeside(const QWidget& window) {
+  Keyboards keyboards;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* keyboard = qobject_cast<Window*>(top);
+    if (keyboard && keyboard != &window && keyboard->isVisible() && keyboard->isNoFocusWindow()) {
+      const QRect frame = keyboard->frameGeometry();
+      const QRect main = keyboard->mainKeysRect().intersected(frame);
+      keyboards.windows.append(keyboard);
+      keyboards.frames.append(frame);
+      keyboards.mainKeys.append(main.isEmpty() ? frame : main);
+    }
+  }
+  return keyboards;
+}
+
+// The available area of the keyboard's screen.
+QRect keyboardArea() {
+  const QScreen* screen = keyboardScreen();
+  return screen ? availableAreaOf(*screen) : QRect();
 }
 
 // The button under the pointer, in global coordinates; empty when there is none.
@@ -63,7 +110,7 @@ QRect buttonUnderPointer() {
 // then for a moment after the show each time it is exposed or moved, and each time its
 // place reads the same twice in a row (a window being framed reports passing places on
 // the way). Before it is exposed its place is not read: Qt knows neither the frame nor,
-// for a window never shown, where it stands.
+// for a window never shown, where it stands. Later, a window that grows is kept inside.
 class Placer : public QObject {
  public:
   explicit Placer(QWidget& window) : QObject(&window), window_(window) {
@@ -80,30 +127,22 @@ class Placer : public QObject {
   }
 
   void place() {
+    fitSize();
     // Framed, where a window manager frames it, once it is exposed.
-    const QWindow* handle = window_.windowHandle();
-    const bool framed = window_.isVisible() && handle && handle->isExposed();
-    const QRect frame = framed ? window_.frameGeometry() : window_.geometry() + kFrameAllowance;
-    const int title = framed ? window_.geometry().top() - frame.top() : kFrameAllowance.top();
-    const QList<QRect> keyboards = keyboardRects(window_);
-    const QScreen* screen = keyboards.isEmpty()
-                                ? window_.screen()
-                                : QGuiApplication::screenAt(keyboards.first().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QPoint at = placeClear(frame, title, screen->availableGeometry(), keyboards, button_);
-    const QPoint by = at - frame.topLeft();
-    if (by.isNull()) return;
-    if (auto* window = qobject_cast<Window*>(&window_)) {
-      // Its content area, below its title strip, in the frame; set whole, since a
-      // window not shown yet may not know where it stands.
-      const QPoint content = window_.geometry().topLeft() - frame.topLeft() +
-                             QPoint(0, window->outerRect().height() - window->Height());
-      window->setLeft(at.x() + content.x());
-      window->setTop(at.y() + content.y());
-    } else {
-      window_.move(window_.pos() + by);
+    const QRect frame = frameNow();
+    const int title = window_.geometry().top() - frame.top();
+    const Keyboards keyboards = keyboardsBeside(window_);
+    const QRect area = keyboardArea();
+    if (area.isEmpty()) return;
+    const QPoint at = placeClear(frame, title, area, keyboards.frames, button_, keyboards.mainKeys);
+    // Where it must cover some of a keyboard, it lies above it.
+    const QRect placed(at, frame.size());
+    above_ = nullptr;
+    for (qsizetype i = 0; i < keyboards.frames.size(); ++i) {
+      if (placed.intersects(keyboards.frames[i])) above_ = keyboards.windows[i];
     }
+    moveTo(at, frame);
+    stackAbove();
   }
 
   void rememberButton() { button_ = buttonUnderPointer(); }
@@ -115,6 +154,7 @@ class Placer : public QObject {
     if (watched == &window_ && event->type() == QEvent::Show) {
       shownAt_.start();
       last_ = {};
+      stacked_ = false;
       settle_.start();
       // Its native window exists from the show on; it tells when the window is exposed.
       if (QWindow* handle = window_.windowHandle(); handle && handle != watchedHandle_) {
@@ -129,12 +169,77 @@ class Placer : public QObject {
                (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
       // The window manager moved it.
       placeSoon();
+    } else if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+      QTimer::singleShot(0, this, [this] {
+        stacked_ = false;
+        stackAbove();
+      });
+    } else if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible()) {
+      // It grew, or shrank, long after it was placed: it stays inside.
+      QTimer::singleShot(0, this, [this] {
+        if (window_.isVisible() && exposed()) keepInside();
+      });
     }
     return false;
   }
 
  private:
   static constexpr const char* kName = "placer";
+
+  QRect frameNow() const {
+    const bool framed = window_.isVisible() && exposed();
+    return framed ? window_.frameGeometry() : window_.geometry() + kFrameAllowance;
+  }
+
+  // The window sized down to the area where it is larger: a window of fixed design
+  // scrolls; a dialog that lays itself out takes the room, once it is shown with the
+  // size it chose.
+  void fitSize() {
+    if (ScrollFit* fit = ScrollFit::of(window_)) {
+      fit->refit();
+      return;
+    }
+    if (qobject_cast<Window*>(&window_) || !window_.isVisible()) return;
+    const QSize room = roomFor(window_);
+    const QSize size = window_.size();
+    if (size.width() <= room.width() && size.height() <= room.height()) return;
+    const QSize fitted = size.boundedTo(room).expandedTo(window_.minimumSize());
+    if (fitted != size) window_.resize(fitted);
+  }
+
+  // Inside the area, by the least move.
+  void keepInside() {
+    fitSize();
+    const QRect frame = frameNow();
+    const QRect area = keyboardArea();
+    if (area.isEmpty() || area.contains(frame)) return;
+    moveTo(inside(frame.topLeft(), frame.size(), area), frame);
+  }
+
+  // Moves the window whose frame is `frame` so that the frame's corner lies at `at`.
+  void moveTo(QPoint at, const QRect& frame) {
+    const QPoint by = at - frame.topLeft();
+    if (by.isNull()) return;
+    if (auto* window = qobject_cast<Window*>(&window_)) {
+      // Its content area, below its title strip, in the frame; set whole, since a
+      // window not shown yet may not know where it stands.
+      const QPoint content = window_.geometry().topLeft() - frame.topLeft() +
+                             QPoint(0, window->outerRect().height() - window->Height());
+      window->setLeft(at.x() + content.x());
+      window->setTop(at.y() + content.y());
+    } else {
+      window_.move(window_.pos() + by);
+    }
+  }
+
+  // Above the keyboard window it covers, once it is on screen: once each show (a window
+  // of ours opened over it later stays above it), and again when it is activated (the
+  // window manager then raises the keyboard along with it).
+  void stackAbove() {
+    if (stacked_ || !above_ || !window_.isVisible() || !exposed()) return;
+    stacked_ = true;
+    platform::Platform::instance().effects().stackAbove(&window_, above_);
+  }
 
   void placeSoon() {
     QTimer::singleShot(0, this, [this] {
@@ -161,12 +266,58 @@ class Placer : public QObject {
   QTimer settle_;
   std::pair<QRect, QRect> last_;
   QPointer<QWindow> watchedHandle_;
+  // The keyboard it covers some of, and so lies above.
+  QPointer<QWidget> above_;
+  bool stacked_ = false;
 };
 
 }  // namespace
 
+QScreen* keyboardScreen() {
+  // The shown ones first, then the largest: the keyboard before its mini window.
+  const Window* best = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const auto* keyboard = qobject_cast<const Window*>(top);
+    if (!keyboard || !keyboard->isNoFocusWindow()) continue;
+    if (!best || (keyboard->isVisible() && !best->isVisible()) ||
+        (keyboard->isVisible() == best->isVisible() &&
+         areaOf(keyboard->outerRect()) > areaOf(best->outerRect())))
+      best = keyboard;
+  }
+  if (!best) return QGuiApplication::primaryScreen();
+  return screenAround(best->isVisible() ? best->frameGeometry() : best->outerRect());
+}
+
+QRect availableAreaOf(const QScreen& screen) {
+  const QRect available = screen.availableGeometry().intersected(screen.geometry());
+  return available.isEmpty() ? screen.geometry() : available;
+}
+
+QRect availableAreaAround(const QRect& rect) {
+  const QScreen* screen = screenAround(rect);
+  return screen ? availableAreaOf(*screen) : QRect();
+}
+
+QMargins frameMarginsOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  if (window.isVisible() && handle && handle->isExposed()) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  }
+  return window.windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : kFrameAllowance;
+}
+
+QSize roomFor(const QWidget& window) {
+  const QRect area = keyboardArea();
+  if (area.isEmpty()) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return area.marginsRemoved(frameMarginsOf(window)).size();
+}
+
 QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
-                  const QList<QRect>& keyboards, const QRect& button) {
+                  const QList<QRect>& keyboards, const QRect& button,
+                  const QList<QRect>& mainKeys) {
   const QSize size = frame.size();
   const QPoint from = frame.topLeft();
   QList<QPoint> candidates{from};
@@ -174,6 +325,8 @@ QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
   for (const QRect& k : keyboards) candidates << placeBeside(size, k, area);
   QList<QRect> obstacles = keyboards;
   if (!button.isEmpty()) obstacles.append(button);
+  // Beside the main keys, where the keyboard must be covered.
+  obstacles.append(mainKeys);
   for (const QRect& o : obstacles) {
     candidates << QPoint(o.right() + 1, from.y()) << QPoint(o.right() + 1, o.top())
                << QPoint(o.left() - size.width(), from.y())
@@ -188,14 +341,19 @@ QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
              << QPoint(area.left(), from.y()) << area.topLeft() << QPoint(right, area.top())
              << QPoint(area.left(), bottom) << QPoint(right, bottom);
   // What a place costs: covering the button rules it out, a title bar under a keyboard
-  // all but that, then the more of the keyboards it covers the worse.
+  // all but that, then the more of the keyboards' main keys it covers the worse, then
+  // the more of the keyboards.
   auto cost = [&](QPoint at) {
     const QRect placed(at, size);
     const QRect title(at, QSize(size.width(), titleHeight));
     qint64 total = 0;
-    if (!button.isEmpty() && placed.intersects(button)) total += qint64(1) << 50;
-    for (const QRect& k : keyboards)
-      total += (titleHeight > 0 ? overlap(title, k) * 100000 : 0) + overlap(placed, k);
+    if (!button.isEmpty() && placed.intersects(button)) total += qint64(1) << 61;
+    for (qsizetype i = 0; i < keyboards.size(); ++i) {
+      const QRect& k = keyboards[i];
+      if (titleHeight > 0) total += overlap(title, k) << 42;
+      if (i < mainKeys.size()) total += overlap(placed, mainKeys[i]) << 20;
+      total += overlap(placed, k);
+    }
     return total;
   };
   QPoint best;

@@ -14,10 +14,33 @@
 // window really has.
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
 class QWidget;
+
+// The screen the keyboard is on: that of the shown keyboard window (a window that never
+// takes the focus) that covers most, else that of the largest hidden one, else the main
+// screen. Our windows open there.
+QScreen* keyboardScreen();
+
+// The available area of `screen`: its whole geometry where the window manager's work
+// area leaves none of it (a work area that covers only the first of two monitors).
+QRect availableAreaOf(const QScreen& screen);
+
+// The available area of the screen that holds most of `rect`, else of the screen nearest
+// to it; empty without a screen.
+QRect availableAreaAround(const QRect& rect);
+
+// What the window manager's frame adds around the top-level `window`: the frame it has
+// once framed, else room for a usual one.
+QMargins frameMarginsOf(const QWidget& window);
+
+// The largest size the top-level `window` may take, its frame left out, so that the
+// window lies inside the available area of the keyboard's screen.
+QSize roomFor(const QWidget& window);
 
 // Places the top-level `window` by the rule now, from where it stands, and again after
 // each time it shows.
@@ -25,6 +48,8 @@ void keepPlaced(QWidget& window);
 
 // Where a window whose frame is `frame` (its title bar the top `titleHeight` pixels) goes
 // by the rule inside `area`, clear of `keyboards` and of `button`: where it stands when
-// that is clear, else beside a keyboard or the button, lined up with it.
+// that is clear, else beside a keyboard or the button, lined up with it. `mainKeys` are
+// the keyboards' main keys, covered last where some covering cannot be helped.
 QPoint placeClear(const QRect& frame, int titleHeight, const QRect& area,
-                  const QList<QRect>& keyboards, const QRect& button);
+                  const QList<QRect>& keyboards, const QRect& button,
+                  const QList<QRect>& mainKeys = {});

@@ -94,6 +94,9 @@ class Window : public QWidget {
   // the window can be activated.
   void setNoFocusWindow(bool on);
   bool isNoFocusWindow() const { return noFocus_; }
+  // Of a keyboard window: where its most used keys lie (the letter rows and Return), in
+  // global coordinates, which our other windows cover last; empty when none stand out.
+  virtual QRect mainKeysRect() const { return {}; }
   // Whether the user may resize the window (the title strip shows a size grip).
   void setResizable(bool on);
   bool isResizable() const { return resizable_; }

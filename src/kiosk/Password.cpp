@@ -111,9 +111,9 @@ Password::Password(QWidget* parent) : Window(parent) {
   EditField1->installEventFilter(this);
   EditField2->installEventFilter(this);
 
-  // Centred on the main screen, but never over the keyboard: the user types into the
+  // Centred on the keyboard's screen, but never over the keyboard: the user types into the
   // fields with it.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.left() + (area.width() - kWidth) / 2);
     setTop(area.top() + (area.height() - kTallHeight) / 2);

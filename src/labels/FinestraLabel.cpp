@@ -14,6 +14,7 @@
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
 #include "framework/Placement.h"
+#include "framework/ScrollFit.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
@@ -70,10 +71,9 @@ void fadeWindow(QWidget& window, bool in) {
 }
 
 void placeClearOfKeyboard(QWidget& window, const QWidget* over) {
-  const QScreen* screen =
-      over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = over && over->screen() ? over->screen() : keyboardScreen();
   if (!screen) return;
-  // Centred over `over` (or the screen), then kept by the placement rule.
+  // Centred over `over` (or the keyboard's screen), then kept by the placement rule.
   const QRect base = over ? over->frameGeometry() : screen->availableGeometry();
   QRect wanted(QPoint(0, 0), window.frameGeometry().size().expandedTo(window.size()));
   wanted.moveCenter(base.center());
@@ -180,6 +180,9 @@ FinestraLabel::FinestraLabel() {
   BevelButton4->Action = [this] { BevelButton4_Action(); };
   BevelButton5->Action = [this] { BevelButton5_Action(); };
   BevelButton6->Action = [this] { BevelButton6_Action(); };
+  // On a screen lower than the window its lists and fields scroll; OK, the only way
+  // out, stays in view.
+  ScrollFit::attach(*this, {PushButton1});
 }
 
 FinestraLabel::~FinestraLabel() = default;

@@ -59,8 +59,8 @@ void AltraDimensione::Layout() {
   setMaxHeight(32000);
   setSize(194, 114);
   setResizable(false);
-  // Centred on the main screen, and clear of the keyboard, whose keys type into it.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred on the keyboard's screen, and clear of the keyboard, whose keys type into it.
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.left() + (area.width() - 194) / 2);
     setTop(area.top() + (area.height() - 114) / 2);
@@ -98,6 +98,15 @@ void AltraDimensione::_CreateControls0() {
   PushButtonAnnulla->setAutoDefault(false);
   connect(PushButtonAnnulla, &QPushButton::clicked, this, [this] { PushButtonAnnulla_Action(); });
 
+  widestNote = new QLabel(this);
+  widestNote->setObjectName(QStringLiteral("widestNote"));
+  QFont small = systemFont();
+  small.setPixelSize(10);
+  widestNote->setFont(small);
+  widestNote->setGeometry(4, 55, 186, 16);
+  widestNote->setAlignment(Qt::AlignCenter);
+  widestNote->hide();
+
   setTabOrder(EditFieldDimFont, PushButtonOK);
   setTabOrder(PushButtonOK, PushButtonAnnulla);
   EditFieldDimFont->setFocus();
@@ -111,8 +120,8 @@ std::optional<double> AltraDimensione::fontSizeFrom(const QString& text) {
 
 std::optional<int> AltraDimensione::keyboardWidthFrom(const QString& text, int maxWidth) {
   const std::optional<double> width = numberFrom(text);
-  if (!width || *width < kMinKeyboardWidth || *width > maxWidth) return std::nullopt;
-  return toPixels(*width);
+  if (!width || *width < kMinKeyboardWidth) return std::nullopt;
+  return *width > maxWidth ? maxWidth : toPixels(*width);
 }
 
 void AltraDimensione::refuse() {
@@ -142,13 +151,21 @@ void AltraDimensione::PushButtonOK_Action() {
       if (MenuItem* mark = item()) mark->setChecked(false);
     }
   } else {
-    const std::optional<int> width = keyboardWidthFrom(text, appmenu::widestKeyboard(keyboard));
+    const int widest = appmenu::widestKeyboard(keyboard);
+    const std::optional<int> width = keyboardWidthFrom(text, widest);
     if (!width) {
       refuse();
       return;
     }
     // The resize that follows lays the keys out for the style; the size marks stay.
     keyboard.setWidth(*width);
+    if (*width == widest && numberFrom(text).value_or(0) > widest) {
+      // Wider than the screen: the widest keyboard that fits, and the dialog says so.
+      widestNote->setText(QStringLiteral("Widest that fits: %1").arg(keyboard.Width()));
+      widestNote->show();
+      EditFieldDimFont->setText(QString::number(keyboard.Width()));
+      return;
+    }
   }
   Close();
 }

@@ -24,6 +24,8 @@ class AltraDimensione : public Window {
   QLineEdit* EditFieldDimFont = nullptr;
   QPushButton* PushButtonOK = nullptr;
   QPushButton* PushButtonAnnulla = nullptr;
+  // Shown when a width wider than the screen gave the widest keyboard that fits.
+  QLabel* widestNote = nullptr;
 
   void PushButtonOK_Action();
   void PushButtonAnnulla_Action();
@@ -36,6 +38,7 @@ class AltraDimensione : public Window {
   // surrounding blanks allowed) and refuse anything else.
   static constexpr double kMaxFontSize = 500;
   static std::optional<double> fontSizeFrom(const QString& text);
+  // A width below the narrowest is refused; one above `maxWidth` gives `maxWidth`.
   static std::optional<int> keyboardWidthFrom(const QString& text, int maxWidth);
 
  protected:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/Placement.h"
 #include "keyboard/window/Finestra1.h"
 
 namespace appmenu {
@@ -14,7 +15,7 @@ int widestKeyboard(const Finestra1& window) {
                        std::max(window.Height(), 1));
   const QScreen* screen = QGuiApplication::screenAt(keyboard.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const int available = screen ? screen->availableGeometry().width() : window.MaxWidth();
+  const int available = screen ? availableAreaOf(*screen).width() : window.MaxWidth();
   return std::min(window.MaxWidth(), available);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include "platform/x11/X11Platform.h"
 
 namespace platform {
+
+void WindowEffects::stackAbove(QWidget* window, QWidget*) {
+  if (window) window->raise();
+}
 
 namespace {
 // The one installed platform; main() owns it, tests install their own.

@@ -146,6 +146,9 @@ class WindowEffects {
   // bar with button 1 held at `globalPointer` does. False when no window manager moves
   // windows this way; the caller then follows the pointer itself.
   virtual bool startMove(QWidget* window, QPoint globalPointer) = 0;
+  // Stacks the shown top-level `window` above the keyboard window `keyboard`, which
+  // floats above every other window of ours. The default only raises it.
+  virtual void stackAbove(QWidget* window, QWidget* keyboard);
   // Sends the window system every request made so far, so that a window just shown
   // reaches the screen while the program goes on with work that asks it nothing.
   virtual void flush() = 0;

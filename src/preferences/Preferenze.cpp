@@ -15,6 +15,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Placement.h"
+#include "framework/ScrollFit.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
@@ -66,8 +67,8 @@ void Preferenze::Layout() {
   setMaxWidth(32000);
   setMaxHeight(32000);
   setSize(kWidth, kDesignHeight);
-  // Centred on the main screen.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred on the keyboard's screen.
+  if (const QScreen* screen = keyboardScreen()) {
     const QRect area = screen->availableGeometry();
     setLeft(area.x() + (area.width() - kWidth) / 2);
     setTop(area.y() + (area.height() - kDesignHeight) / 2);
@@ -104,6 +105,8 @@ void Preferenze::CreateControls() {
   TimerAutoClickCancel->setModalGuarded(true);
 
   ConnectControls();
+  // On a screen lower than a tab, the tabs scroll and OK and Cancel stay in view.
+  ScrollFit::attach(*this, {PushButton1, PushButton2});
 }
 
 QWidget* Preferenze::Control(const QString& name) const { return findChild<QWidget*>(name); }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "framework/Placement.h"
 #include "framework/Resources.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
@@ -28,6 +29,25 @@ bool preferencesVisible() {
 QRect availableArea() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
+}
+
+QList<QRect> otherScreenAreas() {
+  QList<QRect> areas;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  for (qsizetype i = 1; i < screens.size(); ++i) areas.append(availableAreaOf(*screens[i]));
+  return areas;
+}
+
+QRect keyboardArea(const Finestra1& window) {
+  const QRect main = availableArea();
+  const QRect outer = window.outerRect();
+  const QRect around = availableAreaAround(outer);
+  if (window.BordoGiù() <= main.top() || window.BordoDestro() <= main.left()) return around;
+  if (around.isEmpty() || around == main) {
+    return QRect(QPoint(main.left(), main.top()),
+                 QPoint(window.BordoDestro() - 1, window.BordoGiù() - 1));
+  }
+  return around;
 }
 
 MiniSize miniSize(int code) {

@@ -4,9 +4,11 @@
 // size table and its transparency scale.
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
+class Finestra1;
 class Finestra2;
 
 namespace behaviour {
@@ -17,6 +19,14 @@ bool preferencesVisible();
 
 // The main screen's available area, read now.
 QRect availableArea();
+
+// The available areas of the other connected screens, read now.
+QList<QRect> otherScreenAreas();
+
+// The available area of the screen the keyboard window stands on (most of it, or nearest
+// to it): the main screen's with the bottom and right edges read at start, another
+// screen's as it is now.
+QRect keyboardArea(const Finestra1& window);
 
 // The mini window's size for a size code: 3 Mini, 4 Small, 5 Medium (also any other
 // code), 6 Large.

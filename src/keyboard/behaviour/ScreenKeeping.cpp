@@ -1,7 +1,10 @@
-// Keeping the keyboard window on the main screen, the mini window following it, and what
-// the window gives back when it finally closes.
+// Keeping the keyboard window on its screen, the mini window following it, and what the
+// window gives back when it finally closes.
 
 #include "keyboard/behaviour/ScreenKeeping.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
@@ -15,14 +18,36 @@ ScreenKeeper::ScreenKeeper(Finestra1& window) : w_(window) {}
 
 void ScreenKeeper::KeepOnScreen() {
   if (!w_.settings.TastieraDentroSchermo || w_.miniLink().FinestraMINI()) return;
-  // The top and left edges are read now; the bottom and right edges are those of the
-  // screen when the window was created. Bottom and right come last, so a window larger
-  // than the area ends on those edges.
-  const QRect area = behaviour::availableArea();
+  // On the main screen the top and left edges are read now, the bottom and right edges
+  // are those of the screen when the window was created; another screen's are read now.
+  // Bottom and right come last, so a window larger than the area ends on those edges.
+  const QRect area = behaviour::keyboardArea(w_);
+  const int bottom = area.bottom() + 1;
+  const int right = area.right() + 1;
   if (w_.Top() < area.top()) w_.setTop(area.top());
   if (w_.Left() < area.left()) w_.setLeft(area.left());
-  if (w_.BordoGiù() - w_.Height() < w_.Top()) w_.setTop(w_.BordoGiù() - w_.Height());
-  if (w_.BordoDestro() - w_.Width() < w_.Left()) w_.setLeft(w_.BordoDestro() - w_.Width());
+  if (bottom - w_.Height() < w_.Top()) w_.setTop(bottom - w_.Height());
+  if (right - w_.Width() < w_.Left()) w_.setLeft(right - w_.Width());
+}
+
+void ScreenKeeper::Resized() {
+  const QSize before = std::exchange(lastSize_, QSize(w_.Width(), w_.Height()));
+  KeepOnScreen();
+  if (!w_.Visible() || !before.isValid()) return;
+  // Grown past the right or bottom edge of its screen's area (the notes opened, a wider
+  // size): back by as much as it grew, no further than the area's top-left corner.
+  const QRect area = behaviour::keyboardArea(w_);
+  const QRect outer = w_.outerRect();
+  const int wider = w_.Width() - before.width();
+  const int taller = w_.Height() - before.height();
+  if (const int past = outer.right() - area.right(); wider > 0 && past > 0) {
+    const int by = std::min({wider, past, outer.left() - area.left()});
+    if (by > 0) w_.setLeft(w_.Left() - by);
+  }
+  if (const int past = outer.bottom() - area.bottom(); taller > 0 && past > 0) {
+    const int by = std::min({taller, past, outer.top() - area.top()});
+    if (by > 0) w_.setTop(w_.Top() - by);
+  }
 }
 
 void ScreenKeeper::Moved() {

@@ -1,6 +1,8 @@
 #pragma once
-// Keeping the keyboard window on the main screen, the mini window following it, and
-// what the window gives back when it finally closes.
+// Keeping the keyboard window on its screen, the mini window following it, and what the
+// window gives back when it finally closes.
+
+#include <QSize>
 
 class Finestra1;
 
@@ -8,8 +10,11 @@ class ScreenKeeper {
  public:
   explicit ScreenKeeper(Finestra1& window);
 
-  // Pulls the window back inside the main screen's available area when that is wanted.
+  // Pulls the window back inside its screen's available area when that is wanted.
   void KeepOnScreen();
+  // The window was resized: kept on screen when that is wanted, and inside its screen's
+  // area where it grew out of it.
+  void Resized();
   // The window moved: the kiosk lock, the screen's edges and a tied mini window.
   void Moved();
   // The window closes at the end of quitting.
@@ -17,4 +22,5 @@ class ScreenKeeper {
 
  private:
   Finestra1& w_;
+  QSize lastSize_;
 };

@@ -115,15 +115,53 @@ int number(const QString& text, const Line& line) {
   return number(text, line.range, line.fallback);
 }
 
-// Positions outside the main screen's available area come back onto it.
+// Whether a top edge (`vertical`) or a left edge lies within the available area of a
+// connected screen other than the main one.
+bool onOtherScreen(int edge, bool vertical) {
+  const QList<QRect> others = behaviour::otherScreenAreas();
+  return std::any_of(others.begin(), others.end(), [&](const QRect& a) {
+    return vertical ? edge >= a.top() && edge <= a.bottom() + 1
+                    : edge >= a.left() && edge <= a.right() + 1;
+  });
+}
+
+// The same on any connected screen: the main screen's area reaching to its edges read
+// at start.
+bool onAScreen(const Finestra1& w, int edge, bool vertical) {
+  const QRect main = behaviour::availableArea();
+  const bool onMain = vertical ? edge >= main.y() && edge <= w.BordoGiù()
+                               : edge >= main.x() && edge <= w.BordoDestro();
+  return onMain || onOtherScreen(edge, vertical);
+}
+
+// The top (`vertical`) or left edge of the available area nearest to `edge` along that
+// axis: the main screen's, or another connected screen's.
+int nearestScreenEdge(int edge, bool vertical) {
+  const QRect main = behaviour::availableArea();
+  int nearest = vertical ? main.top() : main.left();
+  int distance = INT_MAX;
+  QList<QRect> areas = behaviour::otherScreenAreas();
+  areas.prepend(main);
+  for (const QRect& a : areas) {
+    const int low = vertical ? a.top() : a.left();
+    const int high = vertical ? a.bottom() : a.right();
+    const int away = edge < low ? low - edge : std::max(edge - high, 0);
+    if (away < distance) {
+      distance = away;
+      nearest = low;
+    }
+  }
+  return nearest;
+}
+
+// Positions outside every screen's available area come back onto the nearest one's edge
+// (with one screen, the main screen's).
 int boundedTop(const Finestra1& w, int top) {
-  const QRect area = behaviour::availableArea();
-  return (top - 16 < area.y() || w.BordoGiù() < top - 16) ? area.y() + 16 : top;
+  return onAScreen(w, top - 16, true) ? top : nearestScreenEdge(top - 16, true) + 16;
 }
 
 int boundedLeft(const Finestra1& w, int left) {
-  const QRect area = behaviour::availableArea();
-  return (left < area.x() || w.BordoDestro() < left) ? area.x() : left;
+  return onAScreen(w, left, false) ? left : nearestScreenEdge(left, false);
 }
 
 // While the keyboard hides itself into the mini window, lines 4 and 5 hold the mini
@@ -234,13 +272,13 @@ void readFreeLeft(Finestra1& w, const Line& line, const QString& text) {
 void readMiniTop(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
   int top = number(text, line);
-  if (top < area.y() || w.BordoGiù() < top - 16) top = area.y();
+  const bool onMain = top >= area.y() && top - 16 <= w.BordoGiù();
+  if (!onMain && !onOtherScreen(top, true)) top = nearestScreenEdge(top, true);
   w.settings.Fin2Top = top;
 }
 void readMiniLeft(Finestra1& w, const Line& line, const QString& text) {
-  const QRect area = behaviour::availableArea();
   int left = number(text, line);
-  if (left < area.x() || w.BordoDestro() < left) left = area.x();
+  if (!onAScreen(w, left, false)) left = nearestScreenEdge(left, false);
   w.settings.Fin2Left = left;
 }
 

@@ -46,10 +46,10 @@ void Finestra1::TastoMINI_Action() { miniLink().HideIntoMini(); }
 void Finestra1::TimerChiusuraKeyboard_Action() { miniLink().HideByItself(); }
 void Finestra1::TimerAperturaKeyboard_Action() { miniLink().ReopenByItself(); }
 
-// The layout after a resize, and the window on the main screen.
+// The layout after a resize, and the window on its screen.
 void Finestra1::Event_Resized() {
   if (!titleBar().FinestraCOLLASSATA()) keyLayout().RidimensionaTastiera();
-  screenKeeper().KeepOnScreen();
+  screenKeeper().Resized();
 }
 
 void Finestra1::Event_Moved() { screenKeeper().Moved(); }

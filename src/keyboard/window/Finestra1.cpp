@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/Files.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
@@ -122,11 +123,20 @@ void Finestra1::Event_Open() {
   if (settings.KioskMode) AttivaKioskMode();
 }
 
+QRect Finestra1::mainKeysRect() const {
+  QRect keys;
+  for (const bottone* key : {TastoTab, TastoLock, TastoShift1, TastoRet}) {
+    if (key && key->isVisibleTo(this)) keys |= QRect(key->mapToGlobal(QPoint(0, 0)), key->size());
+  }
+  return keys;
+}
+
 void Finestra1::BringOnScreen() {
-  const QRect area = behaviour::availableArea();
-  if (area.isEmpty()) return;
   const int strip = hasTitleStrip() ? 16 : 0;
   const QRect frame(Left(), Top() - strip, Width(), Height() + strip);
+  // On the connected screen it stands on, or the one nearest to it.
+  const QRect area = availableAreaAround(frame);
+  if (area.isEmpty()) return;
   const QRect shown = frame.intersected(area);
   const bool usable = frame.top() >= area.top() && shown.width() >= Width() / 2 &&
                       shown.height() >= strip + Height() / 2;

@@ -423,6 +423,9 @@ class Finestra1 : public Window {
   const class FocusRule& focusRule() const;
   class QuitFlow& quitFlow();
 
+  // The letter rows and Return, which our other windows cover last.
+  QRect mainKeysRect() const override;
+
  protected:
   void Event_MouseEnter() override;
   void Event_MouseExit() override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/Menu.h"
+#include "framework/Placement.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void Program::inform(const QString& text) {
       new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   messages_.append(box);
+  keepPlaced(*box);
   box->show();
 }
 

@@ -79,6 +79,33 @@ void X11WindowEffects::setFloating(QWidget* window, bool floating) {
   setNetWmState(window, "_NET_WM_STATE_ABOVE", floating);
 }
 
+void X11WindowEffects::stackAbove(QWidget* window, QWidget* keyboard) {
+  if (!window || !keyboard) return;
+  window = window->window();
+  keyboard = keyboard->window();
+  const unsigned long id = window->winId();
+  const unsigned long keyboardId = keyboard->winId();
+  // The keyboard floats above ordinary windows and, being transient for the whole
+  // program (as Qt makes a tool window transient for its client leader), above all of
+  // ours. A window that must lie above it becomes transient for the program too, unless
+  // it is transient for a window of ours already; Qt is not told, since its window
+  // modality follows the transient parent it knows.
+  if (property32(display_, id, "WM_TRANSIENT_FOR", XA_WINDOW).empty()) {
+    const auto leader = property32(display_, keyboardId, "WM_TRANSIENT_FOR", XA_WINDOW);
+    XSetTransientForHint(display_, id, leader.empty() ? keyboardId : leader.front());
+  }
+  if (windowManagerRunning(display_) && isViewable(display_, id)) {
+    // A window manager may refuse a raise or restack over the keyboard, but puts a window
+    // that enters the floating layer on top of it.
+    setNetWmState(window, "_NET_WM_STATE_ABOVE", false);
+    setNetWmState(window, "_NET_WM_STATE_ABOVE", true);
+  } else {
+    setNetWmState(window, "_NET_WM_STATE_ABOVE", true);
+    XRaiseWindow(display_, id);
+  }
+  XFlush(display_);
+}
+
 void X11WindowEffects::setAllWorkspaces(QWidget* window, bool all) {
   if (!window) return;
   window = window->window();  // the effects belong to the top-level window

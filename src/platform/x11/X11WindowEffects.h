@@ -18,6 +18,7 @@ class X11WindowEffects final : public WindowEffects {
   void activate(QWidget* window) override;
   void giveFocusBack(QWidget* window) override;
   bool startMove(QWidget* window, QPoint globalPointer) override;
+  void stackAbove(QWidget* window, QWidget* keyboard) override;
   void flush() override;
 
  private:

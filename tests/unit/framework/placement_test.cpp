@@ -65,3 +65,21 @@ TEST(PlaceClear, KeepsAPlaceThatIsClearAndPutsRightOneThatIsNot) {
     EXPECT_FALSE(QRect(at, QSize(c.frame.width(), title)).intersects(keyboard));
   }
 }
+
+// Where every place covers some of the keyboard, the one chosen leaves its main keys (the
+// letter rows and Return) uncovered if any place does; without main keys named, the least
+// covering place is taken whatever it covers.
+TEST(PlaceClear, CoversTheMainKeysLastWhereTheKeyboardMustBeCovered) {
+  const QRect area(0, 0, 800, 480);
+  const QRect keyboard(0, 0, 800, 244);
+  const QRect mainKeys(0, 100, 520, 84);
+  const QRect frame(100, 150, 250, 300);
+  const QPoint at = placeClear(frame, 28, area, {keyboard}, {}, {mainKeys});
+  const QRect placed(at, frame.size());
+  EXPECT_TRUE(area.contains(placed));
+  EXPECT_FALSE(placed.intersects(mainKeys));
+  EXPECT_EQ(placed.intersected(keyboard).height(), 64) << "as little of the keyboard as can be";
+  const QRect anyKeys(placeClear(frame, 28, area, {keyboard}, {}), frame.size());
+  EXPECT_EQ(anyKeys.intersected(keyboard).height(), 64);
+  EXPECT_TRUE(anyKeys.intersects(mainKeys));
+}

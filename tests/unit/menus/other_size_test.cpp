@@ -43,16 +43,12 @@ const Case kCases[] = {
     {kWidth, "780", 780},
     {kWidth, "350", 350},
     {kWidth, "700.9", 700},
-    // Wider than the screen (800 px and more in these tests) the keyboard would leave it.
-    {kWidth, "4400", std::nullopt},
     {kWidth, "", std::nullopt},
     {kWidth, "349", std::nullopt},
     {kWidth, "349.99", std::nullopt},
     {kWidth, "abc", std::nullopt},
     {kWidth, "0", std::nullopt},
     {kWidth, "-900", std::nullopt},
-    {kWidth, "4401", std::nullopt},
-    {kWidth, "1e12", std::nullopt},
     {kWidth, "inf", std::nullopt},
     {kWidth, "nan", std::nullopt},
 };
@@ -143,23 +139,36 @@ TEST_F(OtherSize, OneDialogServesBothAndTheLastCommandDecides) {
   EXPECT_EQ(keyboard().Width(), 748);
 }
 
+// Wider than the screen, the keyboard would leave it: it gets the widest width that fits
+// and the dialog, still open, says so.
 TEST_F(OtherSize, AWidthIsBoundedByTheAvailableWidthOfTheKeyboardsScreen) {
   const QScreen* screen = QGuiApplication::screenAt(
       QPoint(keyboard().Left() + keyboard().Width() / 2, keyboard().Top() + 1));
   ASSERT_NE(screen, nullptr);
   const int available = screen->availableGeometry().width();
-  for (const int typed : {available, available + 1}) {
-    SCOPED_TRACE(typed);
+  for (const QString& typed : {QString::number(available), QString::number(available + 1),
+                               QStringLiteral("4400"), QStringLiteral("1e12")}) {
+    SCOPED_TRACE(typed.toStdString());
     keyboard().setWidth(616);
     beeps = 0;
     AltraDimensione* d = open(kWidth);
     ASSERT_NE(d, nullptr);
-    d->EditFieldDimFont->setText(QString::number(typed));
+    d->EditFieldDimFont->setText(typed);
     d->PushButtonOK->click();
-    const bool fits = typed <= available;
-    EXPECT_EQ(beeps, fits ? 0 : 1);
+    const bool fits = typed.toDouble() <= available;
+    EXPECT_EQ(beeps, 0);
     EXPECT_LE(keyboard().Width(), available);
-    if (!fits) d->PushButtonAnnulla->click();
+    EXPECT_GT(keyboard().Width(), available - 44) << "the widest that fits";
+    if (fits) {
+      EXPECT_EQ(dialog(), nullptr) << "closed";
+      continue;
+    }
+    ASSERT_EQ(dialog(), d) << "stays open";
+    EXPECT_TRUE(d->widestNote->isVisible());
+    EXPECT_EQ(d->widestNote->text(),
+              QStringLiteral("Widest that fits: %1").arg(keyboard().Width()));
+    EXPECT_EQ(d->EditFieldDimFont->text(), QString::number(keyboard().Width()));
+    d->PushButtonAnnulla->click();
   }
 }
 
