@@ -52,6 +52,9 @@ X11WindowEffects::X11WindowEffects(Display* display) : display_(display) {}
 bool X11WindowEffects::setTransparency(QWidget* window, int value) {
   if (!window) return false;
   window->setWindowOpacity(1.0 - std::clamp(value, 0, 255) / 255.0);
+  // Qt only queues the property change; a fade's steps must reach the window manager as
+  // they happen, not with whatever request goes out next.
+  flush();
   return true;
 }
 
