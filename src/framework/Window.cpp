@@ -426,7 +426,7 @@ void Window::changeEvent(QEvent* event) {
   }
 }
 
-bool Window::handOverMove(const QPoint&) {
+bool Window::handOverMove(const QPointF&) {
   QWindow* handle = windowHandle();
   return handle && handle->startSystemMove();
 }

@@ -122,7 +122,7 @@ class Window : public QWidget {
   // default asks Qt, which measures the travel from the last pointer event the window
   // had, so the travel before the hand-over is lost; windows on the platform's services
   // hand it over exactly.
-  virtual bool handOverMove(const QPoint& globalPointer);
+  virtual bool handOverMove(const QPointF& globalPointer);
 
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

@@ -145,7 +145,7 @@ class WindowEffects {
   // Hands a move of the window by the pointer to the window manager, as a drag of a title
   // bar with button 1 held at `globalPointer` does. False when no window manager moves
   // windows this way; the caller then follows the pointer itself.
-  virtual bool startMove(QWidget* window, QPoint globalPointer) = 0;
+  virtual bool startMove(QWidget* window, QPointF globalPointer) = 0;
   // Sends the window system every request made so far, so that a window just shown
   // reaches the screen while the program goes on with work that asks it nothing.
   virtual void flush() = 0;

@@ -218,7 +218,7 @@ void FakeWindowEffects::giveFocusBack(QWidget* window) {
   calls_.push_back({Kind::GiveFocusBack, window, 1});
 }
 
-bool FakeWindowEffects::startMove(QWidget* window, QPoint) {
+bool FakeWindowEffects::startMove(QWidget* window, QPointF) {
   calls_.push_back({Kind::StartMove, window, 0});
   return false;
 }

@@ -162,7 +162,7 @@ class FakeWindowEffects : public WindowEffects {
   void activate(QWidget* window) override;
   void giveFocusBack(QWidget* window) override;
   // Recorded; there is no window manager to take the move.
-  bool startMove(QWidget* window, QPoint globalPointer) override;
+  bool startMove(QWidget* window, QPointF globalPointer) override;
   void flush() override {}
 
   const std::vector<Call>& calls() const { return calls_; }

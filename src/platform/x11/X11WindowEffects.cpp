@@ -1,5 +1,6 @@
 #include "platform/x11/X11WindowEffects.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QApplication>
 #include <QObject>
 #include <QWidget>
@@ -206,7 +207,7 @@ void X11WindowEffects::giveFocusBackOnHide(QWidget* window, unsigned long previo
   });
 }
 
-bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
+bool X11WindowEffects::startMove(QWidget* window, QPointF globalPointer) {
   constexpr long kMoveByPointer = 8;
   if (!window || !windowManagerRunning(display_)) return false;
   const auto supported = property32(display_, rootWindow(display_), "_NET_SUPPORTED", XA_ATOM);
@@ -214,12 +215,13 @@ bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
     return false;
   window = window->window();
   // The window manager can only follow the pointer once the press's own grab is gone.
-  // The message carries where the pointer really is: the window manager moves the window
-  // on by the pointer's travel from there.
+  // The message carries where the pointer really is, in the server's pixels (Qt's may be
+  // scaled): the window manager moves the window on by the pointer's travel from there.
   XUngrabPointer(display_, CurrentTime);
-  sendRootMessage(
-      display_, window->winId(), "_NET_WM_MOVERESIZE",
-      {globalPointer.x(), globalPointer.y(), kMoveByPointer, Button1, kSourceApplication});
+  const QPoint pointer =
+      QHighDpi::toNativeGlobalPosition(globalPointer, window->windowHandle()).toPoint();
+  sendRootMessage(display_, window->winId(), "_NET_WM_MOVERESIZE",
+                  {pointer.x(), pointer.y(), kMoveByPointer, Button1, kSourceApplication});
   XFlush(display_);
   return true;
 }

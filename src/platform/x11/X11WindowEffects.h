@@ -17,7 +17,7 @@ class X11WindowEffects final : public WindowEffects {
   void setNoFocus(QWidget* window, bool noFocus) override;
   void activate(QWidget* window) override;
   void giveFocusBack(QWidget* window) override;
-  bool startMove(QWidget* window, QPoint globalPointer) override;
+  bool startMove(QWidget* window, QPointF globalPointer) override;
   void flush() override;
 
  private:
