@@ -421,6 +421,13 @@ void Window::changeEvent(QEvent* event) {
       else
         Event_Deactivate();
       break;
+    case QEvent::WindowStateChange:
+      if (isMinimized() &&
+          !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+          if (isMinimized()) Event_Minimized();
+        });
+      break;
     default:
       break;
   }

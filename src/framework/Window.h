@@ -115,6 +115,9 @@ class Window : public QWidget {
   virtual void Event_MouseExit() {}
   virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
+  // The window system minimised the window (its minimise button, a pager, a key); runs
+  // once the state change is through. Nothing here: the window stays minimised.
+  virtual void Event_Minimized() {}
 
   // Hands the move the user started on the title strip to the window manager, the
   // pointer at `globalPointer`; false when there is none to take it, and the strip moves

@@ -146,6 +146,11 @@ class WindowEffects {
   // bar with button 1 held at `globalPointer` does. False when no window manager moves
   // windows this way; the caller then follows the pointer itself.
   virtual bool startMove(QWidget* window, QPointF globalPointer) = 0;
+  // The window stays on screen while the desktop is shown (a panel's "show desktop",
+  // which takes every application's windows away): a keyboard is needed there too.
+  virtual void keepShownWithDesktop(QWidget* window) = 0;
+  // Whether the desktop is being shown that way now.
+  virtual bool showingDesktop() const = 0;
   // Sends the window system every request made so far, so that a window just shown
   // reaches the screen while the program goes on with work that asks it nothing.
   virtual void flush() = 0;
@@ -210,6 +215,9 @@ class StatusItem : public QObject {
  Q_SIGNALS:
   void action();
   void doubleAction();
+  // The status area that showed the item went away (the program that hosts it ended):
+  // the item is out of sight, though it stays open.
+  void hostLost();
 };
 
 class StatusBar {

@@ -103,6 +103,9 @@ void Finestra1::Event_Open() {
   if (settings.TrasparenzaFinRidotte)
     platform::Platform::instance().effects().setTransparency(
         &mini, behaviour::miniTransparency(settings.LivelloTrasparenzaFinRidotte));
+  // Both stay on screen when a panel shows the desktop: the user types there too.
+  platform::Platform::instance().effects().keepShownWithDesktop(this);
+  platform::Platform::instance().effects().keepShownWithDesktop(&mini);
   mini.setTop(Top());
   mini.setLeft(Left());
   if (settings.EffettoScomparsa)

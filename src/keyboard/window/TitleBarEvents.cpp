@@ -128,6 +128,10 @@ void TitleBarEvents::onStateChange(Qt::WindowStates oldState) {
     else if (run(WindowZoom))
       window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
   }
+  // Full screen has no title-bar event: a window the user may not resize refuses it.
+  const bool isFullScreen = now & Qt::WindowFullScreen;
+  if (isFullScreen && !(oldState & Qt::WindowFullScreen) && !window_->isResizable())
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
 }
 
 bool TitleBarEvents::eventFilter(QObject* watched, QEvent* event) {

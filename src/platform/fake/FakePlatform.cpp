@@ -223,6 +223,10 @@ bool FakeWindowEffects::startMove(QWidget* window, QPointF) {
   return false;
 }
 
+void FakeWindowEffects::keepShownWithDesktop(QWidget* window) {
+  calls_.push_back({Kind::KeepShownWithDesktop, window, 1});
+}
+
 int FakeWindowEffects::last(Kind kind, const QWidget* window) const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
     if (call->kind == kind && call->window == window) return call->value;

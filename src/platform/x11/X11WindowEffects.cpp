@@ -2,6 +2,7 @@
 
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -49,6 +50,11 @@ void setWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
 }  // namespace
 
 X11WindowEffects::X11WindowEffects(Display* display) : display_(display) {}
+
+X11WindowEffects::~X11WindowEffects() {
+  if (showingDesktopAtom_ != 0)
+    if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
 
 bool X11WindowEffects::setTransparency(QWidget* window, int value) {
   if (!window) return false;
@@ -224,6 +230,54 @@ bool X11WindowEffects::startMove(QWidget* window, QPointF globalPointer) {
                   {pointer.x(), pointer.y(), kMoveByPointer, Button1, kSourceApplication});
   XFlush(display_);
   return true;
+}
+
+void X11WindowEffects::keepShownWithDesktop(QWidget* window) {
+  if (!window) return;
+  window = window->window();
+  std::erase_if(keptShown_, [](const QPointer<QWidget>& kept) { return kept.isNull(); });
+  if (std::ranges::none_of(keptShown_,
+                           [window](const QPointer<QWidget>& kept) { return kept == window; }))
+    keptShown_.emplace_back(window);
+  if (showingDesktopAtom_ != 0) return;
+  showingDesktopAtom_ = internAtom(display_, "_NET_SHOWING_DESKTOP");
+  // The root window's property changes, added to those this client (Qt's connection)
+  // already hears of there.
+  const unsigned long root = rootWindow(display_);
+  XWindowAttributes attributes;
+  const long heard =
+      XGetWindowAttributes(display_, root, &attributes) ? attributes.your_event_mask : 0;
+  XSelectInput(display_, root, heard | PropertyChangeMask);
+  XFlush(display_);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool X11WindowEffects::showingDesktop() const {
+  const auto shown =
+      property32(display_, rootWindow(display_), "_NET_SHOWING_DESKTOP", XA_CARDINAL);
+  return !shown.empty() && shown.front() != 0;
+}
+
+bool X11WindowEffects::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+  if (notify->atom == showingDesktopAtom_ && notify->window == rootWindow(display_))
+    bringBackFromShownDesktop();
+  return false;
+}
+
+void X11WindowEffects::bringBackFromShownDesktop() {
+  if (!showingDesktop()) return;
+  for (const QPointer<QWidget>& window : keptShown_) {
+    // Only what the program shows and the window manager has taken off the screen.
+    if (!window || !window->isVisible() || window->isMinimized()) continue;
+    const unsigned long id = window->winId();
+    if (isViewable(display_, id)) continue;
+    sendRootMessage(display_, id, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
+  }
+  XFlush(display_);
 }
 
 void X11WindowEffects::flush() {
