@@ -94,7 +94,9 @@ class Window : public QWidget {
   // the window can be activated.
   void setNoFocusWindow(bool on);
   bool isNoFocusWindow() const { return noFocus_; }
-  // Whether the user may resize the window (the title strip shows a size grip).
+  // Whether the user may resize the window (the title strip shows a size grip). A window
+  // the user may not resize keeps the size the program gives it whatever the window
+  // system does.
   void setResizable(bool on);
   bool isResizable() const { return resizable_; }
 

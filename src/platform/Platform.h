@@ -151,6 +151,12 @@ class WindowEffects {
   virtual void keepShownWithDesktop(QWidget* window) = 0;
   // Whether the desktop is being shown that way now.
   virtual bool showingDesktop() const = 0;
+  // Whether the window manager may move the window for the user (its own drags and keys,
+  // Alt and a drag among them); a window of a fixed size it does not resize either.
+  virtual void setMovable(QWidget* window, bool movable) = 0;
+  // Brings back a shown window that the window manager minimised (as the window system
+  // asks programs to: by mapping it again).
+  virtual void deiconify(QWidget* window) = 0;
   // Sends the window system every request made so far, so that a window just shown
   // reaches the screen while the program goes on with work that asks it nothing.
   virtual void flush() = 0;

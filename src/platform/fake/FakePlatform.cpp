@@ -227,6 +227,14 @@ void FakeWindowEffects::keepShownWithDesktop(QWidget* window) {
   calls_.push_back({Kind::KeepShownWithDesktop, window, 1});
 }
 
+void FakeWindowEffects::deiconify(QWidget* window) {
+  calls_.push_back({Kind::Deiconify, window, 1});
+}
+
+void FakeWindowEffects::setMovable(QWidget* window, bool movable) {
+  calls_.push_back({Kind::Movable, window, movable ? 1 : 0});
+}
+
 int FakeWindowEffects::last(Kind kind, const QWidget* window) const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
     if (call->kind == kind && call->window == window) return call->value;

@@ -146,7 +146,9 @@ class FakeWindowEffects : public WindowEffects {
     Activate,
     GiveFocusBack,
     StartMove,
-    KeepShownWithDesktop
+    KeepShownWithDesktop,
+    Deiconify,
+    Movable
   };
   struct Call {
     Kind kind = Kind::Transparency;
@@ -165,6 +167,8 @@ class FakeWindowEffects : public WindowEffects {
   // Recorded; there is no window manager to take the move.
   bool startMove(QWidget* window, QPointF globalPointer) override;
   void keepShownWithDesktop(QWidget* window) override;
+  void deiconify(QWidget* window) override;
+  void setMovable(QWidget* window, bool movable) override;
   bool showingDesktop() const override { return showingDesktop_; }
   void setShowingDesktop(bool on) { showingDesktop_ = on; }
   void flush() override {}

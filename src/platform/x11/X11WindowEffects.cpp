@@ -280,6 +280,38 @@ void X11WindowEffects::bringBackFromShownDesktop() {
   XFlush(display_);
 }
 
+void X11WindowEffects::deiconify(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  window = window->window();
+  const unsigned long id = window->winId();
+  if (isViewable(display_, id)) return;
+  XMapWindow(display_, id);
+  XFlush(display_);
+}
+
+void X11WindowEffects::setMovable(QWidget* window, bool movable) {
+  constexpr unsigned long kHasFunctions = 1, kAllFunctions = 1;
+  constexpr unsigned long kResize = 2, kMove = 4, kMinimize = 8, kClose = 32;
+  if (!window) return;
+  window = window->window();
+  const unsigned long id = window->winId();
+  const unsigned long type = internAtom(display_, "_MOTIF_WM_HINTS");
+  // flags, functions, decorations, input mode, status: the decorations stay as Qt set them.
+  auto hints = property32(display_, id, "_MOTIF_WM_HINTS", type);
+  hints.resize(5, 0);
+  // A window of a fixed size is not resized by the window manager either.
+  const bool fixedSize = window->minimumSize() == window->maximumSize();
+  if (movable && !fixedSize) {
+    hints[0] &= ~kHasFunctions;
+    hints[1] = kAllFunctions;
+  } else {
+    hints[0] |= kHasFunctions;
+    hints[1] = kMinimize | kClose | (movable ? kMove : 0) | (fixedSize ? 0 : kResize);
+  }
+  setProperty32(display_, id, "_MOTIF_WM_HINTS", type, hints);
+  XFlush(display_);
+}
+
 void X11WindowEffects::flush() {
   // Qt queues its requests on the xcb connection, which Xlib's XFlush does not send.
   if (const auto connection = qtConnection()) xcb_flush(connection->connection);

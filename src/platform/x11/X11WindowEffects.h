@@ -28,6 +28,9 @@ class X11WindowEffects final : public WindowEffects, public QAbstractNativeEvent
   // are asked back as a pager asks for a window the user picks, which shows them alone.
   void keepShownWithDesktop(QWidget* window) override;
   bool showingDesktop() const override;
+  void deiconify(QWidget* window) override;
+  // Through the Motif hints' functions, which window managers read for that.
+  void setMovable(QWidget* window, bool movable) override;
   void flush() override;
 
   // Watches the root window's _NET_SHOWING_DESKTOP.

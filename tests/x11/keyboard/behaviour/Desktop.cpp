@@ -41,6 +41,19 @@ constexpr long kFromPager = 2;
 
 }  // namespace
 
+bool windowManagerRuns() {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display(), DefaultRootWindow(display()),
+                                        atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
+                                        &type, &format, &items, &after, &data) == Success &&
+                     items == 1;
+  if (data) XFree(data);
+  return found;
+}
+
 bool viewable(unsigned long window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display(), window, &attributes) && attributes.map_state == IsViewable;

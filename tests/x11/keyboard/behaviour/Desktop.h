@@ -6,6 +6,8 @@
 
 namespace desktop {
 
+// A window manager announces itself on the root window.
+bool windowManagerRuns();
 // Mapped, and its parents too: the user can see it.
 bool viewable(unsigned long window);
 // The window's _NET_WM_WINDOW_OPACITY as a fraction (1.0 when it has none).
@@ -15,8 +17,7 @@ double opacity(unsigned long window);
 void showDesktop(bool on);
 // A pager's iconify request (WM_CHANGE_STATE to IconicState).
 void iconify(unsigned long window);
-// A pager's request to add a state (_NET_WM_STATE_FULLSCREEN, _NET_WM_STATE_MAXIMIZED_VERT
-// and _HORZ together when `state` is "maximized").
+// A pager's request to add a state: full screen, or maximised both ways.
 enum class State { Fullscreen, Maximized };
 void addState(unsigned long window, State state);
 
