@@ -3,6 +3,8 @@
 
 #include "keyboard/behaviour/ScreenKeeping.h"
 
+#include <algorithm>
+
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/MiniWindow.h"
@@ -23,6 +25,15 @@ void ScreenKeeper::KeepOnScreen() {
   if (w_.Left() < area.left()) w_.setLeft(area.left());
   if (w_.BordoGiù() - w_.Height() < w_.Top()) w_.setTop(w_.BordoGiù() - w_.Height());
   if (w_.BordoDestro() - w_.Width() < w_.Left()) w_.setLeft(w_.BordoDestro() - w_.Width());
+}
+
+void ScreenKeeper::FitStoredWidth() {
+  const QRect area = behaviour::availableArea();
+  bool number = false;
+  const int stored = w_.LarghezzaTastiera().trimmed().toInt(&number);
+  if (area.isEmpty() || !number || stored <= area.width()) return;
+  const int left = std::clamp(w_.Left(), area.left(), area.left() + area.width() - w_.Width());
+  w_.setLeft(std::max(left, area.left()));
 }
 
 void ScreenKeeper::Moved() {

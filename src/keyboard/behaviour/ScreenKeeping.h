@@ -10,6 +10,9 @@ class ScreenKeeper {
 
   // Pulls the window back inside the main screen's available area when that is wanted.
   void KeepOnScreen();
+  // At start, a keyboard stored wider than the available area (the reader gave it the
+  // area's width) lies inside the area, whatever its stored place.
+  void FitStoredWidth();
   // The window moved: the kiosk lock, the screen's edges and a tied mini window.
   void Moved();
   // The window closes at the end of quitting.

@@ -9,6 +9,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/settings/PreferencesFile.h"
@@ -120,6 +121,7 @@ void Finestra1::Event_Open() {
     mini.setLeft(fin2Left);
   }
 
+  screenKeeper().FitStoredWidth();
   BringOnScreen();
 
   if (settings.KioskMode) AttivaKioskMode();
