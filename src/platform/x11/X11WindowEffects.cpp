@@ -241,6 +241,7 @@ void X11WindowEffects::keepShownWithDesktop(QWidget* window) {
     keptShown_.emplace_back(window);
   if (showingDesktopAtom_ != 0) return;
   showingDesktopAtom_ = internAtom(display_, "_NET_SHOWING_DESKTOP");
+  wmStateAtom_ = internAtom(display_, "WM_STATE");
   // The root window's property changes, added to those this client (Qt's connection)
   // already hears of there.
   const unsigned long root = rootWindow(display_);
@@ -263,8 +264,15 @@ bool X11WindowEffects::nativeEventFilter(const QByteArray& eventType, void* mess
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
   const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-  if (notify->atom == showingDesktopAtom_ && notify->window == rootWindow(display_))
-    bringBackFromShownDesktop();
+  // The desktop is shown now, or a window kept on screen was just taken in (shown while
+  // the desktop is, the window manager may keep it off the screen).
+  const bool desktop =
+      notify->atom == showingDesktopAtom_ && notify->window == rootWindow(display_);
+  const bool kept = notify->atom == wmStateAtom_ &&
+                    std::ranges::any_of(keptShown_, [notify](const QPointer<QWidget>& window) {
+                      return window && window->internalWinId() == notify->window;
+                    });
+  if (desktop || kept) bringBackFromShownDesktop();
   return false;
 }
 

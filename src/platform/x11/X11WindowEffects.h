@@ -50,6 +50,7 @@ class X11WindowEffects final : public WindowEffects, public QAbstractNativeEvent
   unsigned long focusBefore_ = 0;  // another program's window, for giveFocusBack()
   std::vector<QPointer<QWidget>> keptShown_;
   unsigned long showingDesktopAtom_ = 0;  // 0 until the root window is watched
+  unsigned long wmStateAtom_ = 0;
 };
 
 }  // namespace platform::x11

@@ -82,6 +82,17 @@ struct Case {
 
 class OutsideRequestsX11 : public OpenedProgram {
  public:
+  // The window of ours that the program shows (the keyboard first), or nullptr.
+  static QWidget* shownWindow() {
+    if (keyboard().isVisible()) return &keyboard();
+    if (mini().isVisible()) return &mini();
+    if (Preferenze* preferences = SingleInstance<Preferenze>::existing();
+        preferences && preferences->isVisible())
+      return preferences;
+    if (Info* about = SingleInstance<Info>::existing(); about && about->isVisible()) return about;
+    return nullptr;
+  }
+
   void showKeyboard() {
     Finestra1& k = keyboard();
     k.setLeft(200);
@@ -106,6 +117,15 @@ TEST_F(OutsideRequestsX11, AWindowOfOursThatThePointerCanUseStaysOnScreen) {
       {"show desktop, the keyboard in the mini window",
        [] { keyboard().miniLink().HideIntoMini(); }, [] { desktop::showDesktop(true); },
        Usable::MiniWindow},
+      {"show desktop, then the keyboard back from the mini window",
+       [] { keyboard().miniLink().HideIntoMini(); },
+       [] {
+         desktop::showDesktop(true);
+         QTest::qWait(500);
+         mini().Hide();
+         keyboard().Show();
+       },
+       Usable::Keyboard},
       {"full screen, kiosk mode", [] { enterKiosk({"SafeModeDisableFkey"}); },
        [] { desktop::addState(keyboard().winId(), desktop::State::Fullscreen); }, Usable::Keyboard,
        true},
@@ -128,21 +148,18 @@ TEST_F(OutsideRequestsX11, AWindowOfOursThatThePointerCanUseStaysOnScreen) {
     showKeyboard();
     c.prepare();
     Finestra1& k = keyboard();
-    QWidget* expected = &k;
-    if (c.expected == Usable::MiniWindow) expected = &mini();
-    if (c.expected == Usable::Preferences) expected = &SingleInstance<Preferenze>::get();
-    // Without a window manager the request reaches nobody: what showed stays.
-    QWidget* before = k.isVisible() ? static_cast<QWidget*>(&k) : nullptr;
-    if (!before && mini().isVisible()) before = &mini();
-    if (!before && SingleInstance<Preferenze>::existing()) before = expected;
-    if (!before && SingleInstance<Info>::existing()) before = &InfoWindow();
-    ASSERT_NE(before, nullptr);
-    ASSERT_TRUE(testsupport::waitPlaced(*before));
+    ASSERT_NE(shownWindow(), nullptr);
+    ASSERT_TRUE(testsupport::waitPlaced(*shownWindow()));
     const QRect place = onScreen(k);
 
     c.request();
     QTest::qWait(700);  // what the window manager and the program do about it
-    QWidget* usable = managed ? expected : before;
+    // Without a window manager the request reaches nobody: what the program shows stays.
+    QWidget* usable = shownWindow();
+    if (managed && c.expected == Usable::Keyboard) usable = &k;
+    if (managed && c.expected == Usable::MiniWindow) usable = &mini();
+    if (managed && c.expected == Usable::Preferences) usable = &SingleInstance<Preferenze>::get();
+    ASSERT_NE(usable, nullptr);
     ORVANTA_WAIT_UNTIL(desktop::viewable(usable->winId()), 5000);
     ASSERT_TRUE(testsupport::waitPlaced(*usable));
     EXPECT_TRUE(desktop::viewable(usable->winId()));
