@@ -98,6 +98,6 @@ bottone* FinestraDashboard::Tasto(int index) const {
   return keyButtons_[index];
 }
 
-bool FinestraDashboard::handOverMove(const QPoint& globalPointer) {
+bool FinestraDashboard::handOverMove(const QPointF& globalPointer) {
   return platform::Platform::instance().effects().startMove(this, globalPointer);
 }

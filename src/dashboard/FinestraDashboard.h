@@ -91,7 +91,7 @@ class FinestraDashboard : public Window {
 
  protected:
   void Event_Open() override;
-  bool handOverMove(const QPoint& globalPointer) override;
+  bool handOverMove(const QPointF& globalPointer) override;
   bool Event_CancelClose(bool appQuitting) override;
   void Event_Resized() override;
   void Event_MouseEnter() override {}

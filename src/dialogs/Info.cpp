@@ -189,6 +189,10 @@ void Info::PushButton2_Action() {
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
 }
 
+void Info::Event_Minimized() {
+  if (Visible()) PushButton2_Action();
+}
+
 void Info::Event_Close() {
   if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
 }

@@ -55,6 +55,9 @@ class Info : public Window {
   // A close asked by the user or the window manager runs OK's steps and keeps the
   // window; the application's quit closes it.
   bool Event_CancelClose(bool appQuitting) override;
+  // The window hides the keyboard, and a minimised window may have no task bar to come
+  // back from: minimising it is its OK, which brings the keyboard back.
+  void Event_Minimized() override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

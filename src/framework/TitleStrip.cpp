@@ -171,7 +171,7 @@ void TitleStrip::mousePressEvent(QMouseEvent* event) {
     return;
   }
   pressed_ = partAt(event->position().toPoint());
-  pressGlobal_ = event->globalPosition().toPoint();
+  pressGlobal_ = event->globalPosition();
   ownerStart_ = QPoint(owner_->Left(), owner_->Top());
   sizeStart_ = QSize(owner_->Width(), owner_->Height());
   manualMove_ = false;
@@ -187,7 +187,9 @@ void TitleStrip::mousePressEvent(QMouseEvent* event) {
 
 void TitleStrip::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
-  const QPoint delta = event->globalPosition().toPoint() - pressGlobal_;
+  // The travel from the press, rounded once: with a scale factor the pointer moves in
+  // fractions of our pixels, and rounding each position first would lose or add some.
+  const QPoint delta = (event->globalPosition() - pressGlobal_).toPoint();
   if (pressed_ == Part::Grip) {
     owner_->userResizeTo(sizeStart_ + QSize(delta.x(), delta.y()));
     return;
@@ -201,7 +203,7 @@ void TitleStrip::mouseMoveEvent(QMouseEvent* event) {
     // The window first follows the travel so far: the window manager moves it on from
     // where the pointer is when it takes over.
     owner_->userMoveTo(ownerStart_ + delta);
-    if (owner_->handOverMove(event->globalPosition().toPoint())) {
+    if (owner_->handOverMove(event->globalPosition())) {
       owner_->userSystemMoveStarted();
       pressed_ = Part::None;
       return;
@@ -251,7 +253,7 @@ void TitleStrip::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   const QPoint local = event->position().toPoint();
   pressed_ = partAt(local);
-  pressGlobal_ = event->globalPosition().toPoint();
+  pressGlobal_ = event->globalPosition();
   ownerStart_ = QPoint(owner_->Left(), owner_->Top());
   sizeStart_ = QSize(owner_->Width(), owner_->Height());
   manualMove_ = false;

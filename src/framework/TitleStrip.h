@@ -60,7 +60,7 @@ class TitleStrip : public QWidget {
   bool close_ = true, collapse_ = false, zoom_ = false, toolbar_ = false, menu_ = false;
   bool resizable_ = false;
   Part pressed_ = Part::None;
-  QPoint pressGlobal_;
+  QPointF pressGlobal_;
   QPoint ownerStart_;
   QSize sizeStart_;
   bool manualMove_ = false;

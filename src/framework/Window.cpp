@@ -310,6 +310,12 @@ void Window::resizeEvent(QResizeEvent* event) {
   // Every size we pass through (limits change on the way) goes to the window system too.
   if (applying_) rememberRequestedSize(size);
   if (applying_ || size == knownSize_) return;
+  if (event->spontaneous() && !resizable_ && isVisible()) {
+    // The user may not resize the window, so neither may the window system (its full
+    // screen or maximise ignores the size limits): the size the program set holds.
+    QTimer::singleShot(0, this, &Window::restoreKnownGeometry);
+    return;
+  }
   if (event->spontaneous() && requestedSizes_.contains(size)) {
     // The window system reports a size we asked for before the last one: our own
     // resize arriving late, not a drag. The last size holds.
@@ -421,12 +427,19 @@ void Window::changeEvent(QEvent* event) {
       else
         Event_Deactivate();
       break;
+    case QEvent::WindowStateChange:
+      if (isMinimized() &&
+          !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+          if (isMinimized()) Event_Minimized();
+        });
+      break;
     default:
       break;
   }
 }
 
-bool Window::handOverMove(const QPoint&) {
+bool Window::handOverMove(const QPointF&) {
   QWindow* handle = windowHandle();
   return handle && handle->startSystemMove();
 }

@@ -97,7 +97,9 @@ class Window : public QWidget {
   // Of a keyboard window: where its most used keys lie (the letter rows and Return), in
   // global coordinates, which our other windows cover last; empty when none stand out.
   virtual QRect mainKeysRect() const { return {}; }
-  // Whether the user may resize the window (the title strip shows a size grip).
+  // Whether the user may resize the window (the title strip shows a size grip). A window
+  // the user may not resize keeps the size the program gives it whatever the window
+  // system does.
   void setResizable(bool on);
   bool isResizable() const { return resizable_; }
 
@@ -118,6 +120,9 @@ class Window : public QWidget {
   virtual void Event_MouseExit() {}
   virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
+  // The window system minimised the window (its minimise button, a pager, a key); runs
+  // once the state change is through. Nothing here: the window stays minimised.
+  virtual void Event_Minimized() {}
 
   // Hands the move the user started on the title strip to the window manager, the
   // pointer at `globalPointer`; false when there is none to take it, and the strip moves
@@ -125,7 +130,7 @@ class Window : public QWidget {
   // default asks Qt, which measures the travel from the last pointer event the window
   // had, so the travel before the hand-over is lost; windows on the platform's services
   // hand it over exactly.
-  virtual bool handOverMove(const QPoint& globalPointer);
+  virtual bool handOverMove(const QPointF& globalPointer);
 
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

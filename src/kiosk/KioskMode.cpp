@@ -20,6 +20,7 @@
 #include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 #include "kiosk/PasswordStore.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ void KioskLock::AttivaKioskMode() {
     k.setResizable(false);
     windowkit::setHasCollapseBox(k, false);
     windowkit::setHasFullZoomButton(k, false);
+    // What the user may not do, the window manager does not do for the user either.
+    platform::Platform::instance().effects().setMovable(&k, !disableMove);
   }
 
   windowkit::setHideOnFullScreen(k, false);
@@ -138,6 +141,7 @@ void KioskLock::AttivaKioskMode() {
 void KioskLock::DisattivaKioskMode() {
   Finestra1& k = k_;
   k.setResizable(true);
+  platform::Platform::instance().effects().setMovable(&k, true);
   if (!k.hasTitleStrip()) {
     // A new strip: it gets the buttons and the connections the keyboard's strip has.
     k.setHasTitleStrip(true);

@@ -141,6 +141,18 @@ void hideOrShowKeyboard(MyCocoaMenuItemMBS& entry) {
   }
 }
 
+// The tray that showed the item went away: a keyboard hidden there comes back, as its
+// "Show Orvanta" entry would bring it.
+void showWhenTrayGoes(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    auto* entry = qobject_cast<MyCocoaMenuItemMBS*>(action);
+    if (entry && entry->tag == 13 && entry->text() == QLatin1String(kShow)) {
+      hideOrShowKeyboard(*entry);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 MyCocoaStatusItemMBS::MyCocoaStatusItemMBS(platform::StatusItem& item)
@@ -150,6 +162,7 @@ MyCocoaStatusItemMBS::MyCocoaStatusItemMBS(platform::StatusItem& item)
           &MyCocoaStatusItemMBS::Event_DoubleAction);
   // The menu bar's state is brought up to date whenever one of the program's menus shows.
   connect(menu_.get(), &QMenu::aboutToShow, this, [] { App().menuBar().runEnablePass(); });
+  connect(&item, &platform::StatusItem::hostLost, this, [this] { showWhenTrayGoes(*menu_); });
 }
 
 MyCocoaStatusItemMBS::~MyCocoaStatusItemMBS() = default;

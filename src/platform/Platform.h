@@ -145,7 +145,18 @@ class WindowEffects {
   // Hands a move of the window by the pointer to the window manager, as a drag of a title
   // bar with button 1 held at `globalPointer` does. False when no window manager moves
   // windows this way; the caller then follows the pointer itself.
-  virtual bool startMove(QWidget* window, QPoint globalPointer) = 0;
+  virtual bool startMove(QWidget* window, QPointF globalPointer) = 0;
+  // The window stays on screen while the desktop is shown (a panel's "show desktop",
+  // which takes every application's windows away): a keyboard is needed there too.
+  virtual void keepShownWithDesktop(QWidget* window) = 0;
+  // Whether the desktop is being shown that way now.
+  virtual bool showingDesktop() const = 0;
+  // Whether the window manager may move the window for the user (its own drags and keys,
+  // Alt and a drag among them); a window of a fixed size it does not resize either.
+  virtual void setMovable(QWidget* window, bool movable) = 0;
+  // Brings back a shown window that the window manager minimised (as the window system
+  // asks programs to: by mapping it again).
+  virtual void deiconify(QWidget* window) = 0;
   // Stacks the shown top-level `window` above the keyboard window `keyboard`, which
   // floats above every other window of ours. The default only raises it.
   virtual void stackAbove(QWidget* window, QWidget* keyboard);
@@ -213,6 +224,9 @@ class StatusItem : public QObject {
  Q_SIGNALS:
   void action();
   void doubleAction();
+  // The status area that showed the item went away (the program that hosts it ended):
+  // the item is out of sight, though it stays open.
+  void hostLost();
 };
 
 class StatusBar {

@@ -240,6 +240,8 @@ bool Preferenze::Event_CancelClose(bool appQuitting) {
   return !appQuitting && !closingByButton_;
 }
 
+void Preferenze::Event_Minimized() { showNormal(); }
+
 void Preferenze::Event_Close() {
   Finestra1* keyboard = SingleInstance<Finestra1>::existing();
   if (!App().Chiudi) {

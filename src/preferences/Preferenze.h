@@ -228,6 +228,9 @@ class Preferenze : public Window {
   void Event_Open() override;
   void Event_Close() override;
   bool Event_CancelClose(bool appQuitting) override;
+  // The window hides the keyboard, and a minimised window may have no task bar to come
+  // back from: it is not minimised.
+  void Event_Minimized() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,9 +1,9 @@
 // The keyboard window's close handler: every close request and every quit passes here.
 // The close box either hides the keyboard into the mini window or quits the program;
-// quitting first settles unsaved notes (the save prompt) or, where the setting asks for
-// it, the user's confirmation. Every answer that lets the quit go on writes the
-// preferences file first; every cancel writes nothing. The application asks the
-// questions themselves (App().askToSaveNotes, App().confirmQuit), each through
+// quitting first settles unsaved notes (the save prompt); a quit with the notes saved, or
+// with none to save, asks the user's confirmation where the setting asks for it. Every answer that
+// lets the quit go on writes the preferences file first; every cancel writes nothing. The
+// application asks the questions themselves (App().askToSaveNotes, App().confirmQuit), each through
 // showModal.
 
 #include "keyboard/behaviour/CloseAndQuit.h"
@@ -85,36 +85,45 @@ bool QuitFlow::CancelClose(bool appQuitting) {
 }
 
 // The save prompt before quitting with changed notes: hides the keyboard, asks, and
-// settles the notes. True when the quit may go on ("Don't Save", or a save that wrote the
-// notes); otherwise the keyboard is shown again and the prompt stays, hidden, for the
-// next attempt.
-bool QuitFlow::AskToSave() {
+// settles the notes. "Don't Save" lets the quit go on at once. "Save" writes the notes
+// into their own file, or into one the user names in the save dialog, with the keyboard
+// shown to type the name; once saved, the keyboard is back and the quit goes on as one
+// without changed notes does. Anything else (Cancel, a save dialog cancelled, a failed
+// write the notes writer told, a prompt left without an answer) keeps the program
+// running with the keyboard shown, and the prompt stays, hidden, for the next attempt.
+QuitFlow::Saving QuitFlow::AskToSave() {
   w_.Hide();
   beep();
   const QString answer = App().askToSaveNotes(w_);
   if (answer == QLatin1String("NonRegistrare")) {
     w_.notes().setTestoCambiato(false);
-    return true;
+    return Saving::Discarded;
   }
-  // "Save" that saved nothing (the save dialog was cancelled, or the write failed and
-  // the notes writer told the user) keeps the program running, as "Cancel" does; so
-  // does a prompt left without an answer, so that the notes are never lost.
-  if (answer == QLatin1String("Registra") && w_.notes().RegistraFile() &&
-      !w_.notes().Documento().isEmpty())
-    return true;
+  if (answer == QLatin1String("Registra")) {
+    // The save dialog takes typing: the keyboard that types into it shows meanwhile.
+    if (w_.notes().Documento().isEmpty()) w_.Show();
+    if (w_.notes().RegistraFile() && !w_.notes().Documento().isEmpty()) {
+      App().closeSavePrompt();
+      w_.Show();
+      return Saving::Saved;
+    }
+  }
   w_.Show();
-  return false;
+  return Saving::Kept;
 }
 
 bool QuitFlow::CloseFromBox() {
   if (notesNeedSaving(w_)) {
-    if (!AskToSave()) return true;
-    App().Chiudi = true;
-    SavePrefsOnQuit();
-    w_.miniLink().NascondiSfumando();
-    requestAppQuit();
-    App().closeSavePrompt();
-    return false;
+    const Saving saving = AskToSave();
+    if (saving == Saving::Kept) return true;
+    if (saving == Saving::Discarded) {
+      App().Chiudi = true;
+      SavePrefsOnQuit();
+      w_.miniLink().NascondiSfumando();
+      requestAppQuit();
+      App().closeSavePrompt();
+      return false;
+    }
   }
 
   if (!w_.settings.AvvisoCancelCloseDisattivato) {
@@ -144,12 +153,15 @@ bool QuitFlow::CloseForQuit() {
   }
 
   if (notesNeedSaving(w_)) {
-    if (!AskToSave()) return true;  // the quit is cancelled
-    // The quit is already under way: it goes on once this handler lets the window close.
-    SavePrefsOnQuit();
-    w_.miniLink().NascondiSfumando();
-    App().closeSavePrompt();
-    return false;
+    const Saving saving = AskToSave();
+    if (saving == Saving::Kept) return true;  // the quit is cancelled
+    if (saving == Saving::Discarded) {
+      // The quit is already under way: it goes on once this handler lets the window close.
+      SavePrefsOnQuit();
+      w_.miniLink().NascondiSfumando();
+      App().closeSavePrompt();
+      return false;
+    }
   }
 
   if (!w_.settings.AvvisoQuitDisattivato) {

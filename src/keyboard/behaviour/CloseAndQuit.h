@@ -37,7 +37,9 @@ class QuitFlow {
   // The close box's and the quit's question paths.
   bool CloseFromBox();
   bool CloseForQuit();
-  bool AskToSave();
+  // The save prompt's outcome: the notes thrown away, saved, or kept for another try.
+  enum class Saving { Discarded, Saved, Kept };
+  Saving AskToSave();
   void requestAppQuit();
 
   Finestra1& w_;

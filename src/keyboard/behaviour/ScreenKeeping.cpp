@@ -50,6 +50,15 @@ void ScreenKeeper::Resized() {
   }
 }
 
+void ScreenKeeper::FitStoredWidth() {
+  const QRect area = behaviour::availableArea();
+  bool number = false;
+  const int stored = w_.LarghezzaTastiera().trimmed().toInt(&number);
+  if (area.isEmpty() || !number || stored <= area.width()) return;
+  const int left = std::clamp(w_.Left(), area.left(), area.left() + area.width() - w_.Width());
+  w_.setLeft(std::max(left, area.left()));
+}
+
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).

@@ -15,6 +15,9 @@ class ScreenKeeper {
   // The window was resized: kept on screen when that is wanted, and inside its screen's
   // area where it grew out of it.
   void Resized();
+  // At start, a keyboard stored wider than the available area (the reader gave it the
+  // area's width) lies inside the area, whatever its stored place.
+  void FitStoredWidth();
   // The window moved: the kiosk lock, the screen's edges and a tied mini window.
   void Moved();
   // The window closes at the end of quitting.

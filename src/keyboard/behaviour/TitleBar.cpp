@@ -4,6 +4,8 @@
 
 #include "keyboard/behaviour/TitleBar.h"
 
+#include <QTimer>
+
 #include "framework/Geometry.h"
 #include "framework/Menu.h"
 #include "framework/Timer.h"
@@ -11,7 +13,9 @@
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/Fading.h"
+#include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/KioskState.h"
 #include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 #include "platform/Platform.h"
@@ -43,11 +47,18 @@ bool TitleBarBehaviour::ToolbarButtonClicked() {
 }
 
 bool TitleBarBehaviour::Collapsed() {
-  if (w_.settings.EffettoScomparsa) {
-    w_.TimerAperturaKeyboard->setEnabled(false);
-    w_.TimerChiusuraKeyboard->setEnabled(false);
+  // Minimised, the keyboard would leave the screen with nothing to bring it back (there
+  // may be no task bar): whoever asks (the collapse box, a pager, a key of the window
+  // manager), it steps aside into the mini window instead, as its mini-window key does.
+  // It stays where kiosk mode disables iconizing, and while the desktop is shown. The
+  // window is not minimised either way.
+  if (!kiosk::iconizingLocked() && !platform::Platform::instance().effects().showingDesktop()) {
+    // Once the window system has the window back from its minimised state.
+    QTimer::singleShot(0, &w_, [this] {
+      if (w_.Visible() && !w_.miniLink().FinestraMINI()) w_.miniLink().HideIntoMini();
+    });
   }
-  return false;
+  return true;
 }
 
 bool TitleBarBehaviour::Expanded() {
@@ -59,6 +70,9 @@ bool TitleBarBehaviour::Expanded() {
 }
 
 bool TitleBarBehaviour::ZoomClicked() {
+  // A keyboard the user may not resize (kiosk mode, rolled up) keeps its width whoever
+  // asks, a window manager's maximise included.
+  if (!w_.isResizable()) return true;
   const MenuItem* keypad = KeyboardNumericKeypad();
   const bool keypadOnly = keypad && keypad->Checked();
   const int pivot = keypadOnly ? 400 : 800;

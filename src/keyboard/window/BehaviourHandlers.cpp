@@ -72,7 +72,7 @@ bool Finestra1::WindowsEvents_MouseUp(float x, float y, int, int, int clickcount
   return titleBar().StripMouseUp(x, y, clickcount);
 }
 
-bool Finestra1::handOverMove(const QPoint& globalPointer) {
+bool Finestra1::handOverMove(const QPointF& globalPointer) {
   return platform::Platform::instance().effects().startMove(this, globalPointer);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/settings/PreferencesFile.h"
@@ -104,6 +105,9 @@ void Finestra1::Event_Open() {
   if (settings.TrasparenzaFinRidotte)
     platform::Platform::instance().effects().setTransparency(
         &mini, behaviour::miniTransparency(settings.LivelloTrasparenzaFinRidotte));
+  // Both stay on screen when a panel shows the desktop: the user types there too.
+  platform::Platform::instance().effects().keepShownWithDesktop(this);
+  platform::Platform::instance().effects().keepShownWithDesktop(&mini);
   mini.setTop(Top());
   mini.setLeft(Left());
   if (settings.EffettoScomparsa)
@@ -118,6 +122,7 @@ void Finestra1::Event_Open() {
     mini.setLeft(fin2Left);
   }
 
+  screenKeeper().FitStoredWidth();
   BringOnScreen();
 
   if (settings.KioskMode) AttivaKioskMode();

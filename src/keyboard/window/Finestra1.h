@@ -429,7 +429,7 @@ class Finestra1 : public Window {
  protected:
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
-  bool handOverMove(const QPoint& globalPointer) override;
+  bool handOverMove(const QPointF& globalPointer) override;
   void Event_Moved() override;
   void Event_Close() override;
   bool Event_CancelClose(bool appQuitting) override;

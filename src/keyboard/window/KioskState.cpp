@@ -44,6 +44,11 @@ bool anyOption() {
   return false;
 }
 
+bool iconizingLocked() {
+  const MenuItem* lock = SafeModeDisableMinimize();
+  return modeOn() && lock && lock->Checked();
+}
+
 bool movingLocked() {
   const MenuItem* lock = SafeModeLockKeyboard();
   return modeOn() && lock && lock->Checked();

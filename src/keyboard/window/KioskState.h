@@ -12,6 +12,8 @@ namespace kiosk {
 bool modeOn();
 // On, with "Disable Move" ticked: the keyboard may not be moved or resized by the user.
 bool movingLocked();
+// On, with "Disable Iconizing" ticked: the keyboard may not be hidden into the mini window.
+bool iconizingLocked();
 // The eight kiosk options in menu order (none missing once the menu bar exists).
 MenuItem* optionItem(int i);
 constexpr int kOptionCount = 8;

@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "framework/TitleStrip.h"
 #include "framework/Window.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -111,12 +113,13 @@ void TitleBarEvents::onStateChange(Qt::WindowStates oldState) {
   const bool wasMinimised = oldState & Qt::WindowMinimized;
   const bool isMinimised = now & Qt::WindowMinimized;
   if (isMinimised && !wasMinimised) {
-    // Minimised by the window system (a task bar, a key): reported now; the collapse
-    // box reported its own before asking.
+    // Minimised by the window system (a task bar, a pager, a key): reported once the
+    // change is through, so that undoing it reaches the window system; the collapse box
+    // reported its own before asking.
     if (ownMinimise_)
       ownMinimise_ = false;
-    else if (run(WindowCollapse))
-      window_->setWindowState(now & ~Qt::WindowMinimized);
+    else
+      afterStateChange(Qt::WindowMinimized, WindowCollapse);
   } else if (wasMinimised && !isMinimised) {
     run(WindowExpanded);
   }
@@ -125,9 +128,23 @@ void TitleBarEvents::onStateChange(Qt::WindowStates oldState) {
   if (isMaximised && !wasMaximised) {
     if (ownMaximise_)
       ownMaximise_ = false;
-    else if (run(WindowZoom))
-      window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
+    else
+      afterStateChange(Qt::WindowMaximized, WindowZoom);
   }
+  // Full screen has no title-bar event: a window the user may not resize refuses it.
+  if ((now & Qt::WindowFullScreen) && !(oldState & Qt::WindowFullScreen))
+    afterStateChange(Qt::WindowFullScreen, [this] { return !window_->isResizable(); });
+}
+
+void TitleBarEvents::afterStateChange(Qt::WindowState state, std::function<bool()> handler) {
+  QTimer::singleShot(0, this, [this, state, handler = std::move(handler)] {
+    if (!window_ || !(window_->windowState() & state)) return;
+    // Handled: the window does not keep the state.
+    if (!run(handler) || !window_->isVisible()) return;
+    window_->setWindowState(window_->windowState() & ~state);
+    if (state == Qt::WindowMinimized && platform::Platform::hasInstance())
+      platform::Platform::instance().effects().deiconify(window_);
+  });
 }
 
 bool TitleBarEvents::eventFilter(QObject* watched, QEvent* event) {

@@ -55,6 +55,9 @@ class TitleBarEvents : public QObject {
   void onZoomBox();
   void onStripReleased(QPoint localPos, int clickCount);
   void onStateChange(Qt::WindowStates oldState);
+  // Runs the handler once the window system's change to `state` is through; a true
+  // result takes the state back.
+  void afterStateChange(Qt::WindowState state, std::function<bool()> handler);
 
   QPointer<Window> window_;
   QPointer<QWidget> content_;

@@ -218,9 +218,21 @@ void FakeWindowEffects::giveFocusBack(QWidget* window) {
   calls_.push_back({Kind::GiveFocusBack, window, 1});
 }
 
-bool FakeWindowEffects::startMove(QWidget* window, QPoint) {
+bool FakeWindowEffects::startMove(QWidget* window, QPointF) {
   calls_.push_back({Kind::StartMove, window, 0});
   return false;
+}
+
+void FakeWindowEffects::keepShownWithDesktop(QWidget* window) {
+  calls_.push_back({Kind::KeepShownWithDesktop, window, 1});
+}
+
+void FakeWindowEffects::deiconify(QWidget* window) {
+  calls_.push_back({Kind::Deiconify, window, 1});
+}
+
+void FakeWindowEffects::setMovable(QWidget* window, bool movable) {
+  calls_.push_back({Kind::Movable, window, movable ? 1 : 0});
 }
 
 int FakeWindowEffects::last(Kind kind, const QWidget* window) const {

@@ -145,7 +145,10 @@ class FakeWindowEffects : public WindowEffects {
     NoFocus,
     Activate,
     GiveFocusBack,
-    StartMove
+    StartMove,
+    KeepShownWithDesktop,
+    Deiconify,
+    Movable
   };
   struct Call {
     Kind kind = Kind::Transparency;
@@ -162,7 +165,12 @@ class FakeWindowEffects : public WindowEffects {
   void activate(QWidget* window) override;
   void giveFocusBack(QWidget* window) override;
   // Recorded; there is no window manager to take the move.
-  bool startMove(QWidget* window, QPoint globalPointer) override;
+  bool startMove(QWidget* window, QPointF globalPointer) override;
+  void keepShownWithDesktop(QWidget* window) override;
+  void deiconify(QWidget* window) override;
+  void setMovable(QWidget* window, bool movable) override;
+  bool showingDesktop() const override { return showingDesktop_; }
+  void setShowingDesktop(bool on) { showingDesktop_ = on; }
   void flush() override {}
 
   const std::vector<Call>& calls() const { return calls_; }
@@ -172,6 +180,7 @@ class FakeWindowEffects : public WindowEffects {
 
  private:
   std::vector<Call> calls_;
+  bool showingDesktop_ = false;
 };
 
 // Loads sounds with the real decoder, so that a missing or unreadable file gives
@@ -253,6 +262,8 @@ class FakeStatusItem : public StatusItem {
   // The user's single and double click; ignored while disabled or closed.
   void click();
   void doubleClick();
+  // The status area's host ends.
+  void loseHost() { Q_EMIT hostLost(); }
 
  private:
   QImage image_;

@@ -1,11 +1,14 @@
 // The status-bar item as a system-tray icon. The tray has no disabled state of its
 // own: while disabled, the item drops its context menu and ignores clicks.
+#include <QtGui/qpa/qplatformnativeinterface.h>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "platform/x11/DesktopServices.h"
 
@@ -15,8 +18,16 @@ namespace {
 
 class DesktopStatusItem : public StatusItem {
  public:
-  DesktopStatusItem() : tray_(new QSystemTrayIcon(this)) {
+  DesktopStatusItem() : tray_(new QSystemTrayIcon(this)), trayChanged_(new QTimer(this)) {
     connect(tray_, &QSystemTrayIcon::activated, this, &DesktopStatusItem::activated);
+    // Qt's xcb platform tells when the tray's window comes or goes; the tray is looked at
+    // once that notice has been handled.
+    trayChanged_->setSingleShot(true);
+    trayChanged_->setInterval(0);
+    connect(trayChanged_, &QTimer::timeout, this, &DesktopStatusItem::trayChanged);
+    if (QObject* native = QGuiApplication::platformNativeInterface())
+      connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), trayChanged_, SLOT(start()));
+    hosted_ = QSystemTrayIcon::isSystemTrayAvailable();
   }
 
   ~DesktopStatusItem() override { close(); }
@@ -66,7 +77,16 @@ class DesktopStatusItem : public StatusItem {
 
   void updateMenu() { tray_->setContextMenu(enabled_ ? menu_.data() : nullptr); }
 
+  void trayChanged() {
+    const bool hosted = QSystemTrayIcon::isSystemTrayAvailable();
+    const bool lost = hosted_ && !hosted;
+    hosted_ = hosted;
+    if (lost && !closed_) Q_EMIT hostLost();
+  }
+
   QSystemTrayIcon* tray_;  // child of the item
+  QTimer* trayChanged_;    // child of the item
+  bool hosted_ = false;    // a tray showed the item when last looked at
   QPointer<QMenu> menu_;
   bool enabled_ = true;
   bool closed_ = false;

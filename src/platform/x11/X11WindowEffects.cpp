@@ -1,6 +1,8 @@
 #include "platform/x11/X11WindowEffects.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -49,9 +51,17 @@ void setWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
 
 X11WindowEffects::X11WindowEffects(Display* display) : display_(display) {}
 
+X11WindowEffects::~X11WindowEffects() {
+  if (showingDesktopAtom_ != 0)
+    if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
 bool X11WindowEffects::setTransparency(QWidget* window, int value) {
   if (!window) return false;
   window->setWindowOpacity(1.0 - std::clamp(value, 0, 255) / 255.0);
+  // Qt only queues the property change; a fade's steps must reach the window manager as
+  // they happen, not with whatever request goes out next.
+  flush();
   return true;
 }
 
@@ -230,7 +240,7 @@ void X11WindowEffects::giveFocusBackOnHide(QWidget* window, unsigned long previo
   });
 }
 
-bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
+bool X11WindowEffects::startMove(QWidget* window, QPointF globalPointer) {
   constexpr long kMoveByPointer = 8;
   if (!window || !windowManagerRunning(display_)) return false;
   const auto supported = property32(display_, rootWindow(display_), "_NET_SUPPORTED", XA_ATOM);
@@ -238,14 +248,103 @@ bool X11WindowEffects::startMove(QWidget* window, QPoint globalPointer) {
     return false;
   window = window->window();
   // The window manager can only follow the pointer once the press's own grab is gone.
-  // The message carries where the pointer really is: the window manager moves the window
-  // on by the pointer's travel from there.
+  // The message carries where the pointer really is, in the server's pixels (Qt's may be
+  // scaled): the window manager moves the window on by the pointer's travel from there.
   XUngrabPointer(display_, CurrentTime);
-  sendRootMessage(
-      display_, window->winId(), "_NET_WM_MOVERESIZE",
-      {globalPointer.x(), globalPointer.y(), kMoveByPointer, Button1, kSourceApplication});
+  const QPoint pointer =
+      QHighDpi::toNativeGlobalPosition(globalPointer, window->windowHandle()).toPoint();
+  sendRootMessage(display_, window->winId(), "_NET_WM_MOVERESIZE",
+                  {pointer.x(), pointer.y(), kMoveByPointer, Button1, kSourceApplication});
   XFlush(display_);
   return true;
+}
+
+void X11WindowEffects::keepShownWithDesktop(QWidget* window) {
+  if (!window) return;
+  window = window->window();
+  std::erase_if(keptShown_, [](const QPointer<QWidget>& kept) { return kept.isNull(); });
+  if (std::ranges::none_of(keptShown_,
+                           [window](const QPointer<QWidget>& kept) { return kept == window; }))
+    keptShown_.emplace_back(window);
+  if (showingDesktopAtom_ != 0) return;
+  showingDesktopAtom_ = internAtom(display_, "_NET_SHOWING_DESKTOP");
+  wmStateAtom_ = internAtom(display_, "WM_STATE");
+  // The root window's property changes, added to those this client (Qt's connection)
+  // already hears of there.
+  const unsigned long root = rootWindow(display_);
+  XWindowAttributes attributes;
+  const long heard =
+      XGetWindowAttributes(display_, root, &attributes) ? attributes.your_event_mask : 0;
+  XSelectInput(display_, root, heard | PropertyChangeMask);
+  XFlush(display_);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool X11WindowEffects::showingDesktop() const {
+  const auto shown =
+      property32(display_, rootWindow(display_), "_NET_SHOWING_DESKTOP", XA_CARDINAL);
+  return !shown.empty() && shown.front() != 0;
+}
+
+bool X11WindowEffects::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+  // The desktop is shown now, or a window kept on screen was just taken in (shown while
+  // the desktop is, the window manager may keep it off the screen).
+  const bool desktop =
+      notify->atom == showingDesktopAtom_ && notify->window == rootWindow(display_);
+  const bool kept = notify->atom == wmStateAtom_ &&
+                    std::ranges::any_of(keptShown_, [notify](const QPointer<QWidget>& window) {
+                      return window && window->internalWinId() == notify->window;
+                    });
+  if (desktop || kept) bringBackFromShownDesktop();
+  return false;
+}
+
+void X11WindowEffects::bringBackFromShownDesktop() {
+  if (!showingDesktop()) return;
+  for (const QPointer<QWidget>& window : keptShown_) {
+    // Only what the program shows and the window manager has taken off the screen.
+    if (!window || !window->isVisible() || window->isMinimized()) continue;
+    const unsigned long id = window->winId();
+    if (isViewable(display_, id)) continue;
+    sendRootMessage(display_, id, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
+  }
+  XFlush(display_);
+}
+
+void X11WindowEffects::deiconify(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  window = window->window();
+  const unsigned long id = window->winId();
+  if (isViewable(display_, id)) return;
+  XMapWindow(display_, id);
+  XFlush(display_);
+}
+
+void X11WindowEffects::setMovable(QWidget* window, bool movable) {
+  constexpr unsigned long kHasFunctions = 1, kAllFunctions = 1;
+  constexpr unsigned long kResize = 2, kMove = 4, kMinimize = 8, kClose = 32;
+  if (!window) return;
+  window = window->window();
+  const unsigned long id = window->winId();
+  const unsigned long type = internAtom(display_, "_MOTIF_WM_HINTS");
+  // flags, functions, decorations, input mode, status: the decorations stay as Qt set them.
+  auto hints = property32(display_, id, "_MOTIF_WM_HINTS", type);
+  hints.resize(5, 0);
+  // A window of a fixed size is not resized by the window manager either.
+  const bool fixedSize = window->minimumSize() == window->maximumSize();
+  if (movable && !fixedSize) {
+    hints[0] &= ~kHasFunctions;
+    hints[1] = kAllFunctions;
+  } else {
+    hints[0] |= kHasFunctions;
+    hints[1] = kMinimize | kClose | (movable ? kMove : 0) | (fixedSize ? 0 : kResize);
+  }
+  setProperty32(display_, id, "_MOTIF_WM_HINTS", type, hints);
+  XFlush(display_);
 }
 
 void X11WindowEffects::flush() {

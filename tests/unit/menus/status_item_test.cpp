@@ -194,4 +194,19 @@ TEST_F(StatusItem, HideAndShowOrvanta) {
   }
 }
 
+// The tray that showed the item goes away: a keyboard hidden there comes back; one on
+// screen stays as it is.
+TEST_F(StatusItem, AKeyboardHiddenInTheTrayComesBackWhenTheTrayGoes) {
+  App().CreaStatusitemOA();
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden in the tray" : "on screen");
+    keyboard().Show();
+    if (hidden) entry(13)->trigger();
+    ASSERT_EQ(keyboard().Visible(), !hidden);
+    shown()->loseHost();
+    EXPECT_TRUE(keyboard().Visible());
+    EXPECT_EQ(entry(13)->text(), "Hide Orvanta");
+  }
+}
+
 }  // namespace

@@ -114,6 +114,28 @@ TEST_F(TrayHost, ItemDocksAndHidesAndShowsTheKeyboard) {
   }
 }
 
+// The tray host ends while the keyboard is hidden in the tray: the keyboard comes back.
+TEST_F(TrayHost, AKeyboardHiddenInTheTrayComesBackWhenTheTrayGoes) {
+  Finestra1& keyboard = SingleInstance<Finestra1>::get();
+  keyboard.Show();
+  ASSERT_TRUE(waitFor([] { return !mappedKeyboardWindows().isEmpty(); }));
+  App().CreaStatusitemOA();
+  ASSERT_TRUE(waitFor([] { return !dockedCenter().isNull(); })) << "the icon never docked";
+  QMenu* menu = App().MenuTastiera->findChild<MyCocoaStatusItemMBS*>()->menu();
+  ASSERT_NE(menu, nullptr);
+  MyCocoaMenuItemMBS* hideShow = entry(*menu, 13);
+  ASSERT_NE(hideShow, nullptr);
+  hideShow->trigger();
+  ASSERT_TRUE(waitFor([] { return mappedKeyboardWindows().isEmpty(); }));
+
+  tray.terminate();
+  ASSERT_TRUE(tray.waitForFinished(5000));
+  EXPECT_TRUE(waitFor([] { return !mappedKeyboardWindows().isEmpty(); }))
+      << "nothing of the program on screen";
+  EXPECT_TRUE(keyboard.Visible());
+  EXPECT_EQ(hideShow->text(), "Hide Orvanta");
+}
+
 // The keyboard's own menu opens from a real click on its title strip's menu button.
 TEST(KeyboardWindow, MenuButtonOpensTheMenus) {
   Finestra1& keyboard = SingleInstance<Finestra1>::get();

@@ -26,6 +26,8 @@ struct Row {
   bool prefsWritten;
   int quitRequests;  // the handler's own quit requests
   bool keyboardShownAfter;
+  // The button pressed in a second dialog, the quit confirmation after a save.
+  const char* thenButton = nullptr;
 };
 
 class CloseAndQuit : public BehaviourFixture {
@@ -48,7 +50,10 @@ class CloseAndQuit : public BehaviourFixture {
     k.notes().SaveDialog = [this, r](QWidget*, const QString&) {
       return r.saveDialogChoosesFile ? notesFile : QString();
     };
-    answer = r.button ? press(r.button) : std::function<void(QDialog&)>();
+    answer = [r](QDialog& dialog) {
+      const bool first = dialog.objectName() == QLatin1String("RegistraModifiche") || !r.thenButton;
+      if (const char* button = first ? r.button : r.thenButton) press(button)(dialog);
+    };
   }
 
   // Runs the close the row asks for; true when the handler cancelled it.
@@ -67,8 +72,10 @@ TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
        "RegistraModifiche", false, true, 1, false},
       {"A2 changed notes, Cancel", Path::CloseBox, true, false, "Annulla", false,
        "RegistraModifiche", true, false, 0, true},
-      {"A3 changed notes, Save to a file", Path::CloseBox, true, false, "Registra", true,
-       "RegistraModifiche", false, true, 1, false},
+      {"A3 changed notes, Save to a file, then Quit", Path::CloseBox, true, false, "Registra", true,
+       "RegistraModifiche,AvvisoCancelClose", false, true, 1, false, "PushButton1"},
+      {"A3 changed notes, Save to a file, then Cancel", Path::CloseBox, true, false, "Registra",
+       true, "RegistraModifiche,AvvisoCancelClose", true, false, 0, true, "PushButton2"},
       {"A3 changed notes, Save, dialog cancelled", Path::CloseBox, true, false, "Registra", false,
        "RegistraModifiche", true, false, 0, true},
       {"A4 confirmation, Quit", Path::CloseBox, false, false, "PushButton1", false,
@@ -82,7 +89,11 @@ TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
        "RegistraModifiche", false, true, 0, false},
       {"B2 changed notes, Cancel", Path::Quit, true, false, "Annulla", false, "RegistraModifiche",
        true, false, 0, true},
-      {"B3 changed notes, Save to a file", Path::Quit, true, false, "Registra", true,
+      {"B3 changed notes, Save to a file, then Quit", Path::Quit, true, false, "Registra", true,
+       "RegistraModifiche,AvvisoQuit", false, true, 0, false, "PushButton1"},
+      {"B3 changed notes, Save to a file, then Cancel", Path::Quit, true, false, "Registra", true,
+       "RegistraModifiche,AvvisoQuit", true, false, 0, true, "PushButton2"},
+      {"B3 changed notes, Save, no confirmation", Path::Quit, true, true, "Registra", true,
        "RegistraModifiche", false, true, 0, false},
       {"B3 changed notes, Save, dialog cancelled", Path::Quit, true, false, "Registra", false,
        "RegistraModifiche", true, false, 0, true},
@@ -154,6 +165,65 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
     EXPECT_EQ(run(row), c.cancelled);
     EXPECT_EQ(asked.join(QLatin1Char(',')).toStdString(), c.asked);
     EXPECT_EQ(shownDialogs(), "");
+  }
+}
+
+// The save prompt's Save: notes that have a file of their own go there without a
+// question; others get the save dialog, with the keyboard on screen to type the name.
+// Either way the quit then asks its confirmation, as a quit without changed notes does.
+TEST_F(CloseAndQuit, SaveWritesTheNotesOwnFileOrAsksForOneWithTheKeyboardShown) {
+  struct Case {
+    const char* name;
+    Path path;
+    bool ownFile;
+    const char* confirmation;
+  } const cases[] = {
+      {"quit, notes with a file", Path::Quit, true, "AvvisoQuit"},
+      {"quit, notes without one", Path::Quit, false, "AvvisoQuit"},
+      {"close box, notes with a file", Path::CloseBox, true, "AvvisoCancelClose"},
+      {"close box, notes without one", Path::CloseBox, false, "AvvisoCancelClose"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
+    k.settings.AvvisoQuitDisattivato = k.settings.AvvisoCancelCloseDisattivato = false;
+    k.Show();
+    setChecked("AppuntiAttiva", true);
+    const QDir folder(preferencesFolder());
+    const QString own = folder.filePath(QStringLiteral("notes1"));
+    const QString named = folder.filePath(QStringLiteral("named by the user"));
+    k.notesArea().setPlainText(QStringLiteral("changed notes"));
+    k.notes().setTestoCambiato(true);
+    k.notes().setDocumento(c.ownFile ? own : QString());
+    QStringList asked;
+    k.notes().SaveDialog = [&](QWidget*, const QString&) {
+      asked << (k.Visible() ? QStringLiteral("save dialog, keyboard shown")
+                            : QStringLiteral("save dialog, keyboard hidden"));
+      return named;
+    };
+    answer = [&](QDialog& dialog) {
+      if (dialog.objectName() == QLatin1String("RegistraModifiche")) {
+        press("Registra")(dialog);
+        return;
+      }
+      asked << (k.Visible() ? QStringLiteral("confirmation, keyboard shown")
+                            : QStringLiteral("confirmation, keyboard hidden"));
+      press("PushButton1")(dialog);  // Quit
+    };
+    EXPECT_TRUE(c.path == Path::Quit ? k.closeForQuit() : k.Close());
+    EXPECT_EQ(shownDialogs(), std::string("RegistraModifiche,") + c.confirmation);
+    EXPECT_EQ(asked.join(QLatin1Char(';')).toStdString(),
+              c.ownFile ? "confirmation, keyboard shown"
+                        : "save dialog, keyboard shown;confirmation, keyboard shown");
+    QFile notes(c.ownFile ? own : named);
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "changed notes");
+    EXPECT_EQ(QFile::exists(named), !c.ownFile);
+    EXPECT_FALSE(k.notes().TestoCambiato());
+    EXPECT_TRUE(prefsWritten());
   }
 }
 

@@ -137,15 +137,61 @@ TEST_F(TitleBar, ZoomSwitchesBetweenNarrowAndWide) {
   }
 }
 
-TEST_F(TitleBar, CollapseAndExpandPauseTheMiniWindowTimers) {
+// A minimised keyboard would be lost where no task bar is: it hides into the mini window
+// instead, and stays where kiosk mode disables iconizing or the desktop is shown.
+TEST_F(TitleBar, MinimisingHidesIntoTheMiniWindowOrIsRefused) {
+  struct Case {
+    const char* name;
+    bool kioskIconizingOff;
+    bool showingDesktop;
+    bool intoMini;
+  } const cases[] = {
+      {"asked by anybody", false, false, true},
+      {"kiosk mode disables iconizing", true, false, false},
+      {"the desktop is shown", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Finestra1& k = keyboard();
+    k.settings.EffettoScomparsa = true;
+    k.Show();
+    if (c.kioskIconizingOff) {
+      item("SafeModeEnable")->setText(QStringLiteral("Disable Kiosk Mode"));
+      setChecked("SafeModeDisableMinimize", true);
+    }
+    fake().effects().setShowingDesktop(c.showingDesktop);
+    EXPECT_TRUE(k.WindowsEvents_WindowCollapse()) << "never left minimised";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.miniLink().FinestraMINI(), c.intoMini);
+    EXPECT_EQ(k.Visible(), !c.intoMini);
+    EXPECT_EQ(mini().Visible(), c.intoMini);
+    // The mini window's own timers go on as after its key.
+    EXPECT_TRUE(k.TimerAperturaKeyboard->Enabled());
+    EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());
+    fake().effects().setShowingDesktop(false);
+  }
+}
+
+TEST_F(TitleBar, ExpandingEnablesTheMiniWindowTimers) {
   Finestra1& k = keyboard();
   k.settings.EffettoScomparsa = true;
-  EXPECT_FALSE(k.WindowsEvents_WindowCollapse());
-  EXPECT_FALSE(k.TimerChiusuraKeyboard->Enabled());
-  EXPECT_FALSE(k.TimerAperturaKeyboard->Enabled());
+  k.TimerChiusuraKeyboard->setEnabled(false);
+  k.TimerAperturaKeyboard->setEnabled(false);
   EXPECT_FALSE(k.WindowsEvents_WindowExpanded());
   EXPECT_TRUE(k.TimerChiusuraKeyboard->Enabled());
   EXPECT_TRUE(k.TimerAperturaKeyboard->Enabled());
+}
+
+// A keyboard the user may not resize keeps its width when the zoom is asked for.
+TEST_F(TitleBar, ZoomLeavesAKeyboardThatMayNotBeResizedAsItIs) {
+  Finestra1& k = keyboard();
+  k.setWidth(650);
+  const int width = k.Width();
+  k.setResizable(false);
+  EXPECT_TRUE(k.WindowsEvents_WindowZoom());
+  EXPECT_EQ(k.Width(), width);
 }
 
 TEST_F(TitleBar, CloseBoxRunsTheCloseHandler) {

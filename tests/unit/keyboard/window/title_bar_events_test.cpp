@@ -139,6 +139,7 @@ TEST_F(TitleBarEventsTest, BoxesMinimiseAndMaximiseUnlessTheHandlerTakesThemOver
 TEST_F(TitleBarEventsTest, WindowStateChangesAreReported) {
   events.Listen(window.get());
   window->setWindowState(Qt::WindowMinimized);
+  QCoreApplication::processEvents();  // reported once the change is through
   window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(calls, QStringList({"collapse", "expanded"}));
 
@@ -146,6 +147,7 @@ TEST_F(TitleBarEventsTest, WindowStateChangesAreReported) {
   calls.clear();
   zoomHandled = true;
   window->setWindowState(Qt::WindowMaximized);
+  QCoreApplication::processEvents();
   EXPECT_EQ(calls, QStringList({"zoom"}));
   EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
 }
