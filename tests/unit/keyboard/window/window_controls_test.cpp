@@ -305,7 +305,7 @@ class KeyboardControls : public ::testing::Test {
     return tokens;
   }
 
-  // The window's control of that name, found as the program finds it: by its name.
+  // The window's control of that name among those it created; nullptr when it has none.
   QObject* named(const char* name) {
     for (QObject* c : w().Controls())
       if (c->objectName() == QLatin1String(name)) return c;
@@ -337,7 +337,8 @@ TEST_F(KeyboardControls, EachCharacterKeyPostsWhatItsCaptionShows) {
     EXPECT_TRUE(typed.contains(c)) << QString(c).toStdString();
 }
 
-// Every named control, found by its name and used as a user uses it, does its job.
+// Every named control, looked up by its name among the window's controls and used as a
+// user uses it, does its job: a control missing or bound to another handler fails here.
 TEST_F(KeyboardControls, EachNamedControlDoesItsJob) {
   using Modifier = platform::LatchModifier;
   Finestra1& k = w();
