@@ -188,8 +188,10 @@ TEST(SpokenKeys, QuitsAtAnyMomentNeverAbort) {
   QRandomGenerator random(20261227);
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    const bool running = round % 2 && dispatcherInstalled;
-    SpokenKeysProgram program(running ? Speech::Running : Speech::StartedOnDemand, Sound::Working);
+    // A speech-dispatcher of its own for every round where it is installed: its start on
+    // demand is the table's, and on a loaded machine it may give way to flite.
+    SpokenKeysProgram program(dispatcherInstalled ? Speech::Running : Speech::StartedOnDemand,
+                              Sound::Working);
     ASSERT_TRUE(program.ready());
     const int keys = 1 + round % 3;
     for (int k = 0; k < keys; ++k) {
