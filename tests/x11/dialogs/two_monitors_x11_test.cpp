@@ -34,23 +34,8 @@ class TwoMonitors : public ::testing::Test {
     stop();
   }
 
-  void start() {
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    Finestra1& k = keyboard();
-    k.settings.AutoClick = false;
-    k.settings.SuonoTasto = false;
-  }
-  void stop() {
-    if (!program) return;
-    if (FinestraLabel* labels = FinestraLabel::existing()) labels->Close();
-    SingleInstance<Password>::destroy();
-    SingleInstance<Preferenze>::destroy();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program->teardown();
-    program.reset();
-  }
+  void start() { program = testsupport::startQuietProgram(); }
+  void stop() { stopProgram(program); }
 
   // The keyboard's content area put at `at`, kept in the preferences file, and the
   // program started again.
