@@ -249,6 +249,21 @@ inline void openWindow(Opened window) {
   }
 }
 
+// Opens the window as the user does, hands it to `check` once it shows, then closes it;
+// whether it showed.
+inline bool openAndCheck(Opened window, const std::function<void(QWidget&)>& check) {
+  const Access access = accessTo(window);
+  WhenShown look(
+      access.find,
+      [&](QWidget& opened) {
+        check(opened);
+        access.close(opened);
+      },
+      access.waits);
+  openWindow(window);
+  return look.looked(20000);
+}
+
 // The buttons that close a window: its own push buttons and those of its button box.
 inline QList<QPushButton*> closingButtons(QWidget& window) {
   QList<QPushButton*> buttons;
@@ -328,6 +343,16 @@ class DialogFixture : public ::testing::Test {
     k.setLeft(k.Left() + at.x() - k.frameGeometry().left());
     k.setTop(k.Top() + at.y() - k.frameGeometry().top());
     return testsupport::waitPlaced(k) && k.frameGeometry().topLeft() == at;
+  }
+
+  // Prepares the keyboard for the window and puts it there. The notes, which the save and
+  // open dialogs need, change the keyboard's size: they open before it is placed.
+  static bool placeKeyboardFor(Opened window, Where where) {
+    const bool notes = window == Opened::SaveAs || window == Opened::Open;
+    if (notes) prepareFor(window);
+    if (!placeKeyboard(where)) return false;
+    if (!notes) prepareFor(window);
+    return true;
   }
 
   std::unique_ptr<app> program;
