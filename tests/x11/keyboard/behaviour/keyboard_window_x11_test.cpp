@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
 
 #include "app/App.h"
 #include "framework/Files.h"
-#include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
 #include "support/OpenedProgram.h"

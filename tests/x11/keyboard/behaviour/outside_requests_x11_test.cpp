@@ -4,7 +4,6 @@
 // stays locked.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 
 #include <functional>
