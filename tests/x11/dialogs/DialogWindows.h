@@ -36,17 +36,16 @@
 #include "labels/LabelDialogs.h"
 #include "menus/AltraDimensione.h"
 #include "preferences/Preferenze.h"
+#include "support/OurWindows.h"
 #include "support/Placement.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
 
 namespace dialogtest {
 
-inline Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
-
-inline void dispatch(const char* item) {
-  App().menuBar().dispatch(App().menuBar().item(QString::fromLatin1(item)));
-}
+using testsupport::dispatch;
+using testsupport::keyboard;
+using testsupport::shown;
 
 inline QRect globalRect(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
@@ -67,13 +66,6 @@ inline bool keyboardViewable() {
 inline bool roomBeside(QSize size, QRect keys, QRect area) {
   return area.right() - keys.right() >= size.width() || keys.left() - area.left() >= size.width() ||
          area.bottom() - keys.bottom() >= size.height() || keys.top() - area.top() >= size.height();
-}
-
-template <class T>
-T* shown() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<T*>(top); window && window->isVisible()) return window;
-  return nullptr;
 }
 
 // Looks at a window once it shows. A dialog that waits runs a loop of its own, and the
@@ -257,6 +249,21 @@ inline void openWindow(Opened window) {
   }
 }
 
+// Opens the window as the user does, hands it to `check` once it shows, then closes it;
+// whether it showed.
+inline bool openAndCheck(Opened window, const std::function<void(QWidget&)>& check) {
+  const Access access = accessTo(window);
+  WhenShown look(
+      access.find,
+      [&](QWidget& opened) {
+        check(opened);
+        access.close(opened);
+      },
+      access.waits);
+  openWindow(window);
+  return look.looked(20000);
+}
+
 // The buttons that close a window: its own push buttons and those of its button box.
 inline QList<QPushButton*> closingButtons(QWidget& window) {
   QList<QPushButton*> buttons;
@@ -268,6 +275,18 @@ inline QList<QPushButton*> closingButtons(QWidget& window) {
   return buttons;
 }
 
+// Closes the windows of ours still open, then tears the program down; nothing when it
+// is not running.
+inline void stopProgram(std::unique_ptr<app>& program) {
+  if (!program) return;
+  if (FinestraLabel* labels = FinestraLabel::existing()) labels->Close();
+  SingleInstance<Password>::destroy();
+  SingleInstance<Preferenze>::destroy();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  program->teardown();
+  program.reset();
+}
+
 // The program started and opened, its preferences folder and labels store fresh, key
 // clicks and dwell off.
 class DialogFixture : public ::testing::Test {
@@ -275,23 +294,13 @@ class DialogFixture : public ::testing::Test {
   void SetUp() override {
     QDir(preferencesFolder()).removeRecursively();
     moveAway();
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    Finestra1& k = keyboard();
-    k.settings.AutoClick = false;
-    k.settings.MultiClick = false;
-    k.settings.SuonoTasto = false;
+    program = testsupport::startQuietProgram();
     QDir(App().CartellaGruppi).removeRecursively();
     QDir().mkpath(App().CartellaGruppi);
   }
   void TearDown() override {
     moveAway();
-    if (FinestraLabel* labels = FinestraLabel::existing()) labels->Close();
-    SingleInstance<Password>::destroy();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program->teardown();
-    program.reset();
+    stopProgram(program);
   }
 
   static void moveAway() { QProcess::execute("xdotool", {"mousemove", "0", "0"}); }
@@ -334,6 +343,16 @@ class DialogFixture : public ::testing::Test {
     k.setLeft(k.Left() + at.x() - k.frameGeometry().left());
     k.setTop(k.Top() + at.y() - k.frameGeometry().top());
     return testsupport::waitPlaced(k) && k.frameGeometry().topLeft() == at;
+  }
+
+  // Prepares the keyboard for the window and puts it there. The notes, which the save and
+  // open dialogs need, change the keyboard's size: they open before it is placed.
+  static bool placeKeyboardFor(Opened window, Where where) {
+    const bool notes = window == Opened::SaveAs || window == Opened::Open;
+    if (notes) prepareFor(window);
+    if (!placeKeyboard(where)) return false;
+    if (!notes) prepareFor(window);
+    return true;
   }
 
   std::unique_ptr<app> program;

@@ -81,23 +81,13 @@ class EachWindow : public Placement, public ::testing::WithParamInterface<Case> 
 TEST_P(EachWindow, LiesInsideTheAreaAndClearOfTheKeyboardWhereItTakesTyping) {
   const Case c = GetParam();
   Finestra1& k = keyboard();
-  if (c.window == Opened::SaveAs || c.window == Opened::Open) prepareFor(c.window);
-  ASSERT_TRUE(placeKeyboard(c.keyboardAt));
-  if (c.window != Opened::SaveAs && c.window != Opened::Open) prepareFor(c.window);
+  ASSERT_TRUE(placeKeyboardFor(c.window, c.keyboardAt));
   if (c.window == Opened::Open) {
     // The keyboard hides itself into the mini window when left alone.
     k.settings.EffettoScomparsa = true;
   }
-  const Access access = accessTo(c.window);
-  WhenShown look(
-      access.find,
-      [&](QWidget& window) {
-        checkPlace(window, c.takesTyping);
-        access.close(window);
-      },
-      access.waits);
-  openWindow(c.window);
-  EXPECT_TRUE(look.looked(20000)) << "the window did not show";
+  EXPECT_TRUE(openAndCheck(c.window, [&](QWidget& window) { checkPlace(window, c.takesTyping); }))
+      << "the window did not show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EachWindow, ::testing::ValuesIn(kCases),

@@ -91,25 +91,16 @@ void checkFits(QWidget& window) {
 
 TEST_P(EachWindowFits, InsideTheAreaWithItsButtonsInReach) {
   const Fit f = GetParam();
-  if (f.window == Opened::SaveAs || f.window == Opened::Open) prepareFor(f.window);
-  ASSERT_TRUE(placeKeyboard(Where::Centre));
-  if (f.window != Opened::SaveAs && f.window != Opened::Open) prepareFor(f.window);
-  const Access access = accessTo(f.window);
-  WhenShown look(
-      access.find,
-      [&](QWidget& window) {
-        if (f.tab >= 0) {
-          auto& preferences = static_cast<Preferenze&>(window);
-          EXPECT_TRUE(testsupport::waitPlaced(window));
-          preferences.TabPanel1->setValue(f.tab);
-          EXPECT_EQ(preferences.TabPanel1->Value(), f.tab);
-        }
-        checkFits(window);
-        access.close(window);
-      },
-      access.waits);
-  openWindow(f.window);
-  EXPECT_TRUE(look.looked(20000)) << "the window did not show";
+  ASSERT_TRUE(placeKeyboardFor(f.window, Where::Centre));
+  EXPECT_TRUE(openAndCheck(f.window, [&](QWidget& window) {
+    if (f.tab >= 0) {
+      auto& preferences = static_cast<Preferenze&>(window);
+      EXPECT_TRUE(testsupport::waitPlaced(window));
+      preferences.TabPanel1->setValue(f.tab);
+      EXPECT_EQ(preferences.TabPanel1->Value(), f.tab);
+    }
+    checkFits(window);
+  })) << "the window did not show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EachWindowFits, ::testing::ValuesIn(kFits),
@@ -183,19 +174,9 @@ void checkBeside(QWidget& window) {
 
 TEST_P(EachPlace, NoControlOfTheWindowLiesUnderTheKeyboard) {
   const Beside b = GetParam();
-  if (b.window == Opened::SaveAs || b.window == Opened::Open) prepareFor(b.window);
-  ASSERT_TRUE(placeKeyboard(b.keyboardAt));
-  if (b.window != Opened::SaveAs && b.window != Opened::Open) prepareFor(b.window);
-  const Access access = accessTo(b.window);
-  WhenShown look(
-      access.find,
-      [&](QWidget& window) {
-        checkBeside(window);
-        access.close(window);
-      },
-      access.waits);
-  openWindow(b.window);
-  EXPECT_TRUE(look.looked(20000)) << "the window did not show";
+  ASSERT_TRUE(placeKeyboardFor(b.window, b.keyboardAt));
+  EXPECT_TRUE(openAndCheck(b.window, [&](QWidget& window) { checkBeside(window); }))
+      << "the window did not show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EachPlace, ::testing::ValuesIn(kBesides),

@@ -34,23 +34,8 @@ class TwoMonitors : public ::testing::Test {
     stop();
   }
 
-  void start() {
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    Finestra1& k = keyboard();
-    k.settings.AutoClick = false;
-    k.settings.SuonoTasto = false;
-  }
-  void stop() {
-    if (!program) return;
-    if (FinestraLabel* labels = FinestraLabel::existing()) labels->Close();
-    SingleInstance<Password>::destroy();
-    SingleInstance<Preferenze>::destroy();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program->teardown();
-    program.reset();
-  }
+  void start() { program = testsupport::startQuietProgram(); }
+  void stop() { stopProgram(program); }
 
   // The keyboard's content area put at `at`, kept in the preferences file, and the
   // program started again.
@@ -123,20 +108,13 @@ TEST_P(EachWindowOnTheKeyboardsMonitor, OpensThere) {
     QScreen* monitor = screenOf(k.frameGeometry());
     ASSERT_NE(monitor, nullptr);
     prepareFor(o.window);
-    const Access access = accessTo(o.window);
-    WhenShown look(
-        access.find,
-        [&](QWidget& window) {
-          EXPECT_TRUE(testsupport::waitPlaced(window));
-          const QRect frame = window.frameGeometry();
-          EXPECT_TRUE(availableAreaOf(*monitor).contains(frame))
-              << "the window lies at " << frame.x() << "," << frame.y() << " " << frame.width()
-              << "x" << frame.height() << ", off the keyboard's monitor";
-          access.close(window);
-        },
-        access.waits);
-    openWindow(o.window);
-    EXPECT_TRUE(look.looked(20000)) << "the window did not show";
+    EXPECT_TRUE(openAndCheck(o.window, [&](QWidget& window) {
+      EXPECT_TRUE(testsupport::waitPlaced(window));
+      const QRect frame = window.frameGeometry();
+      EXPECT_TRUE(availableAreaOf(*monitor).contains(frame))
+          << "the window lies at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+          << frame.height() << ", off the keyboard's monitor";
+    })) << "the window did not show";
   }
 }
 

@@ -62,6 +62,37 @@ class CloseAndQuit : public BehaviourFixture {
     return !keyboard().closeForQuit();
   }
 
+  // A fresh program for the next case of a table.
+  void restart() {
+    TearDown();
+    SetUp();
+  }
+
+  // The close box set to close, both of its confirmations and the quit's asked.
+  Finestra1& confirmationsOn() {
+    Finestra1& k = keyboard();
+    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
+    k.settings.AvvisoQuitDisattivato = k.settings.AvvisoCancelCloseDisattivato = false;
+    return k;
+  }
+
+  // The keyboard shown with its notes open, holding `text` not saved yet.
+  void changedNotes(const QString& text) {
+    Finestra1& k = keyboard();
+    k.Show();
+    setChecked("AppuntiAttiva", true);
+    k.notesArea().setPlainText(text);
+    k.notes().setTestoCambiato(true);
+  }
+
+  // The system ends the program (a logout); whether the keyboard is gone after it.
+  bool endedBySystem() {
+    program->beginSystemQuit();
+    for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
+      QCoreApplication::processEvents();
+    return SingleInstance<Finestra1>::existing() == nullptr;
+  }
+
   QString notesFile;
 };
 
@@ -106,8 +137,7 @@ TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    TearDown();
-    SetUp();
+    restart();
     prepare(r);
     const bool cancelled = run(r);
     EXPECT_EQ(cancelled, r.cancelled);
@@ -146,8 +176,7 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     const Row row{c.name,  c.path, c.notesChanged, false, nullptr, false,
                   nullptr, false,  false,          0,     false};
     prepare(row);
@@ -185,18 +214,12 @@ TEST_F(CloseAndQuit, SaveWritesTheNotesOwnFileOrAsksForOneWithTheKeyboardShown) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Finestra1& k = keyboard();
-    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
-    k.settings.AvvisoQuitDisattivato = k.settings.AvvisoCancelCloseDisattivato = false;
-    k.Show();
-    setChecked("AppuntiAttiva", true);
+    restart();
+    Finestra1& k = confirmationsOn();
+    changedNotes(QStringLiteral("changed notes"));
     const QDir folder(preferencesFolder());
     const QString own = folder.filePath(QStringLiteral("notes1"));
     const QString named = folder.filePath(QStringLiteral("named by the user"));
-    k.notesArea().setPlainText(QStringLiteral("changed notes"));
-    k.notes().setTestoCambiato(true);
     k.notes().setDocumento(c.ownFile ? own : QString());
     QStringList asked;
     k.notes().SaveDialog = [&](QWidget*, const QString&) {
@@ -273,8 +296,7 @@ TEST_F(CloseAndQuit, FailedNotesWriteCancelsTheQuitAndKeepsTheNotes) {
 TEST_F(CloseAndQuit, FailedSettingsWriteIsToldWithRetryOrQuitAnyway) {
   for (const bool retry : {true, false}) {
     SCOPED_TRACE(retry);
-    TearDown();
-    SetUp();
+    restart();
     Finestra1& k = keyboard();
     k.settings.AvvisoQuitDisattivato = true;  // no confirmation
     // A folder where the file should be: the write is refused.
@@ -301,20 +323,13 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
   } const cases[] = {{"into their document", true}, {"into a recovery file", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     Finestra1& k = keyboard();
-    k.Show();
-    setChecked("AppuntiAttiva", true);
-    k.notesArea().setPlainText(QStringLiteral("unsaved notes"));
-    k.notes().setTestoCambiato(true);
+    changedNotes(QStringLiteral("unsaved notes"));
     k.settings.AvvisoQuitDisattivato = false;
     const QDir folder(preferencesFolder());
     k.notes().setDocumento(c.document ? folder.filePath(QStringLiteral("Letter.txt")) : QString());
-    program->beginSystemQuit();
-    for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
-      QCoreApplication::processEvents();
-    EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+    EXPECT_TRUE(endedBySystem());
     EXPECT_TRUE(shown.isEmpty()) << shownDialogs();
     EXPECT_TRUE(prefsWritten());
     const QStringList recovered = folder.entryList({QStringLiteral("Recovered notes *.txt")});
@@ -332,8 +347,7 @@ TEST_F(CloseAndQuit, QuitByTheSystemAsksNothingAndKeepsTheNotes) {
 TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
   for (const bool bySystem : {false, true}) {
     SCOPED_TRACE(bySystem ? "quit by the system" : "quit");
-    TearDown();
-    SetUp();
+    restart();
     Finestra1& k = keyboard();
     k.Show();
     k.settings.AvvisoQuitDisattivato = true;  // no confirmation
@@ -343,10 +357,7 @@ TEST_F(CloseAndQuit, NotesNeverOpenedAreNeitherAskedAboutNorWritten) {
     k.notes().setDocumento(document);
     k.notes().setTestoCambiato(true);
     if (bySystem) {
-      program->beginSystemQuit();
-      for (int i = 0; i < 50 && SingleInstance<Finestra1>::existing(); ++i)
-        QCoreApplication::processEvents();
-      EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
+      EXPECT_TRUE(endedBySystem());
     } else {
       EXPECT_TRUE(k.closeForQuit());
       EXPECT_EQ(k.CampoTesto, nullptr);
@@ -406,11 +417,8 @@ TEST_F(CloseAndQuit, ConfirmationsStoreTheirOwnBoxOnlyOnQuit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Finestra1& k = keyboard();
-    k.settings.FunzioneCloseButton = CloseBoxAction::Close;
-    k.settings.AvvisoQuitDisattivato = k.settings.AvvisoCancelCloseDisattivato = false;
+    restart();
+    Finestra1& k = confirmationsOn();
     answer = press(c.button, c.tick);
     if (c.path == Path::Quit)
       k.closeForQuit();
@@ -443,8 +451,7 @@ TEST_F(CloseAndQuit, CloseBoxSetToHideStepsAsideIntoTheMiniWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     Finestra1& k = keyboard();
     k.settings.FunzioneCloseButton = CloseBoxAction::Hide;
     k.settings.Fin2Libera = c.free;
@@ -477,8 +484,7 @@ TEST_F(CloseAndQuit, QuitCancelBringsTheMiniWindowBackWhenNothingIsShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     Finestra1& k = keyboard();
     k.settings.AvvisoQuitDisattivato = false;
     k.settings.Finestra2size = c.size;

@@ -3,33 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
 
 #include "app/App.h"
 #include "framework/Files.h"
-#include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
 #include "support/OpenedProgram.h"
+#include "support/OurWindows.h"
 #include "support/Placement.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
 
 namespace {
 
-int xdotool(const QStringList& arguments) {
-  return QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
+using testsupport::onScreen;
+using testsupport::xdotool;
 
 QString number(int n) { return QString::number(n); }
-
-// Where the X server shows a top-level window of ours.
-QRect onScreen(const QWidget& window) {
-  return testsupport::windowInfo(QString::number(window.winId())).rect;
-}
 
 // The keyboard's keys and strip as the X server shows them: one top-level window, the
 // strip across its top.

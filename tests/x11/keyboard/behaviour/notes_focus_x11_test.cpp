@@ -34,6 +34,7 @@
 #include "labels/LabelDialogs.h"
 #include "menus/AltraDimensione.h"
 #include "support/KeyCaptions.h"
+#include "support/OurWindows.h"
 #include "support/Placement.h"
 #include "support/TextFieldReceiver.h"
 #include "support/Wait.h"
@@ -41,7 +42,11 @@
 
 namespace {
 
-QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
+using testsupport::centreOf;
+using testsupport::dispatch;
+using testsupport::keyboard;
+using testsupport::shown;
+
 void moveAway() { QProcess::execute("xdotool", {"mousemove", "1270", "1010"}); }
 // The notes area is built the first time the notes open.
 bool notesShown(const Finestra1& k) { return k.CampoTesto && k.CampoTesto->isVisible(); }
@@ -63,15 +68,7 @@ class NotesFocusX11 : public ::testing::Test {
     stop();
   }
 
-  void start() {
-    program = std::make_unique<app>();
-    program->start();
-    program->Event_Open();
-    Finestra1& k = keyboard();
-    k.settings.AutoClick = false;
-    k.settings.MultiClick = false;
-    k.settings.SuonoTasto = false;
-  }
+  void start() { program = testsupport::startQuietProgram(); }
   // Starts the program with the keyboard at 40,120, once the window system has placed it.
   bool startPlaced() {
     start();
@@ -84,7 +81,6 @@ class NotesFocusX11 : public ::testing::Test {
     program->teardown();
     program.reset();
   }
-  static Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
   static bottone* keyShowing(QChar c) { return testsupport::keyShowing(keyboard(), c); }
   // Clicks the key that shows each letter, one after the other.
@@ -119,10 +115,6 @@ const NotesPath kNotesPaths[] = {
     {"StartUpThenNumericKeypad", Open::StartUp, Close::NumericKeypad},
     {"TriangleThenKiosk", Open::Triangle, Close::Kiosk},
 };
-
-void dispatch(const char* item) {
-  App().menuBar().dispatch(App().menuBar().item(QString::fromLatin1(item)));
-}
 
 class NotesPaths : public NotesFocusX11, public ::testing::WithParamInterface<NotesPath> {
  public:
@@ -225,13 +217,6 @@ class NotesDialogs : public NotesFocusX11 {
   std::unique_ptr<testsupport::TextFieldReceiver> receiver;
 };
 
-template <class T>
-T* shown() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<T*>(top); window && window->isVisible()) return window;
-  return nullptr;
-}
-
 TEST_F(NotesDialogs, TheNameTypedWithOurKeysNamesTheSavedNotes) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -316,7 +301,7 @@ void answerTheNextMessage() {
 // Opens the Labels window from the menu, with the group "Work" chosen, once it is active.
 FinestraLabel* openLabelsWindow() {
   QDir().mkpath(App().CartellaGruppi + QStringLiteral("/Work"));
-  SingleInstance<Finestra1>::get().settings.GruppoSel = QStringLiteral("Work");
+  keyboard().settings.GruppoSel = QStringLiteral("Work");
   dispatch("ExtrasOpenLabelWindow");
   FinestraLabel* labels = FinestraLabel::existing();
   if (!labels || !testsupport::waitPlaced(*labels)) return nullptr;

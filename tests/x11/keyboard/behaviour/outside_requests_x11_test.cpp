@@ -4,7 +4,6 @@
 // stays locked.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 
 #include <functional>
@@ -21,22 +20,17 @@
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "support/OpenedProgram.h"
+#include "support/OurWindows.h"
 #include "support/Placement.h"
 #include "support/Wait.h"
 #include "support/X11Program.h"
 
 namespace {
 
-int xdotool(const QStringList& arguments) {
-  return QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
+using testsupport::onScreen;
+using testsupport::xdotool;
 
 QString number(int n) { return QString::number(n); }
-
-// Where the X server shows a top-level window of ours.
-QRect onScreen(const QWidget& window) {
-  return testsupport::windowInfo(QString::number(window.winId())).rect;
-}
 
 Finestra2& mini() { return SingleInstance<Finestra2>::get(); }
 
