@@ -157,7 +157,9 @@ TEST_F(OutsideRequestsX11, AWindowOfOursThatThePointerCanUseStaysOnScreen) {
     ORVANTA_WAIT_UNTIL(desktop::viewable(usable->winId()), 5000);
     ASSERT_TRUE(testsupport::waitPlaced(*usable));
     EXPECT_TRUE(desktop::viewable(usable->winId()));
-    if (c.keepsPlace) EXPECT_EQ(onScreen(k), place);
+    if (c.keepsPlace) {
+      EXPECT_EQ(onScreen(k), place);
+    }
     desktop::showDesktop(false);
   }
 }
