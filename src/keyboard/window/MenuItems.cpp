@@ -60,3 +60,9 @@ MenuItem* SafeModeDisableToolbar() { return find("SafeModeDisableToolbar"); }
 MenuItem* SafeModeDisableModifierkeys() { return find("SafeModeDisableModifierkeys"); }
 MenuItem* SafeModeDisableNotes() { return find("SafeModeDisableNotes"); }
 MenuItem* AppleInfo() { return find("AppleInfo"); }
+
+void checkStyleItem(KeyboardStyle style) {
+  for (const StyleRow& row : settings::kStyleRows) {
+    if (MenuItem* item = find(row.menuItem)) item->setChecked(row.style == style);
+  }
+}

@@ -4,6 +4,8 @@
 // gives the item, or nullptr when no item carries the name (or, for the font group,
 // the index). Callers read and set only Checked, Text and Enabled.
 
+#include "keyboard/settings/Style.h"
+
 class MenuItem;
 class MenuBar;
 
@@ -56,3 +58,7 @@ MenuItem* SafeModeDisableToolbar();
 MenuItem* SafeModeDisableModifierkeys();
 MenuItem* SafeModeDisableNotes();
 MenuItem* AppleInfo();
+
+// Shows `style` in the Keyboard menu: checks its item (settings::kStyleRows) and
+// unchecks the other four.
+void checkStyleItem(KeyboardStyle style);
