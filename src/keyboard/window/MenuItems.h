@@ -17,11 +17,6 @@ MenuItem* ArchivioRegistra();
 MenuItem* ArchivioRegistracome();
 MenuItem* FileQuit();
 MenuItem* ApplePreferenze();
-MenuItem* AspettoTastieraMinima();
-MenuItem* AspettoTastieraridotta();
-MenuItem* AspettoTastierastandard();
-MenuItem* AspettoTastieraestesa();
-MenuItem* KeyboardNumericKeypad();
 MenuItem* KeyboardSmallSize();
 MenuItem* KeyboardMidSize();
 MenuItem* KeyboardLargeSize();
@@ -59,6 +54,7 @@ MenuItem* SafeModeDisableModifierkeys();
 MenuItem* SafeModeDisableNotes();
 MenuItem* AppleInfo();
 
-// Shows `style` in the Keyboard menu: checks its item (settings::kStyleRows) and
-// unchecks the other four.
+// Shows `style` in the Keyboard menu: checks its item and unchecks the other four. The
+// five style items have no accessors of their own: the style table names them
+// (settings::kStyleRows), and the style setting, not their marks, is read.
 void checkStyleItem(KeyboardStyle style);
