@@ -41,23 +41,23 @@ void setStyle(Finestra1& window, KeyboardStyle style) {
 void keypadStyle(Finestra1& window) {
   if (isKeypad(window)) return;  // never switches the keypad style off
   const int width = window.Width();
-  const StyleRow& spec = settings::styleRow(KeyboardStyle::Keypad);
-  window.setMinWidth(spec.minWidth);
-  window.setMinHeight(spec.minHeight);
+  const StyleRow& row = settings::styleRow(KeyboardStyle::Keypad);
+  window.setMinWidth(row.minWidth);
+  window.setMinHeight(row.minHeight);
   setStyle(window, KeyboardStyle::Keypad);
   window.keyLayout().FaiTastierinoNumerico();
   // The resize that the width change raises lays the keys out.
-  window.setWidth(boundedWidth(toPixels(width / 3.0), spec.minWidth, widestKeyboard(window)));
+  window.setWidth(boundedWidth(toPixels(width / 3.0), row.minWidth, widestKeyboard(window)));
 }
 
 void keyboardStyle(Finestra1& window, KeyboardStyle style, From from) {
-  const StyleRow& spec = settings::styleRow(style);
+  const StyleRow& row = settings::styleRow(style);
   // The width as it was before the minimum changes: leaving the keypad triples it.
   const int width = window.Width();
-  window.setMinWidth(spec.minWidth);
-  window.setMinHeight(spec.minHeight);
+  window.setMinWidth(row.minWidth);
+  window.setMinHeight(row.minHeight);
   if (isKeypad(window)) {
-    window.setWidth(boundedWidth(width * 3, spec.minWidth, widestKeyboard(window)));
+    window.setWidth(boundedWidth(width * 3, row.minWidth, widestKeyboard(window)));
     if (window.FrecciaAppunti) {
       window.FrecciaAppunti->setVisible(true);
       // The status-bar menu's extended layout also shows the notes as closed.
@@ -66,7 +66,7 @@ void keyboardStyle(Finestra1& window, KeyboardStyle style, From from) {
     }
   }
   // Never narrower than the style's own minimum, nor wider than the screen.
-  if (const int bounded = boundedWidth(window.Width(), spec.minWidth, widestKeyboard(window));
+  if (const int bounded = boundedWidth(window.Width(), row.minWidth, widestKeyboard(window));
       bounded != window.Width())
     window.setWidth(bounded);
   setStyle(window, style);
@@ -94,9 +94,9 @@ void sizePreset(MenuItem* (*chosen)(), int extendedWidth, int otherWidth) {
 // The layout trims a width down to the style's grid, which can take it below the
 // style's minimum: then the keyboard takes the smallest grid width at or above it.
 void holdStyleMinimum(Finestra1& window) {
-  const StyleRow& spec = settings::styleRow(window.settings.style);
-  const int minWidth = spec.minWidth;
-  const int units = spec.units;
+  const StyleRow& row = settings::styleRow(window.settings.style);
+  const int minWidth = row.minWidth;
+  const int units = row.units;
   if (window.Width() >= minWidth) return;
   const int onGrid = (minWidth + units - 1) / units * units;
   window.setWidth(std::min(onGrid, widestKeyboard(window)));
