@@ -1,11 +1,12 @@
 #pragma once
 // The zoom warning, shown once after the keyboard's Zoom key has been enabled: the key
 // relies on the desktop's screen magnifier, which the user has to turn on in the
-// desktop's settings. "Open" starts the desktop's accessibility settings, "Later" only
-// closes; either answer switches the warning off for good
-// (Finestra1::AvvisoZoomDisattivato becomes "acceso"). The window beeps once when it
-// opens; a close from the window manager answers "Later". Ending the program while it
-// waits closes it unanswered.
+// desktop's settings. "Open" starts the desktop's accessibility settings (a beep when
+// the desktop has no settings program to start), "Later" only closes; either answer
+// switches the warning off for good (the keyboard's settings.AvvisoZoomDisattivato,
+// written as "acceso" in the preferences file). The window beeps once when it first
+// shows; a close from the window manager answers "Later"; neither Return nor Escape
+// answers. Ending the program while it waits closes it unanswered.
 
 #include <QDialog>
 

@@ -1,5 +1,7 @@
-// The notes document commands: File > Open, Save, Save as..., and Extras > Active Notes.
-// The document is the notes text alone; the writer is Finestra1::RegistraFile.
+// The notes document commands: File > Open, Save, Save as..., and Extras > Active Notes
+// (which opens or closes the notes area). The document is the notes text alone; the
+// writer is NotesDocument::RegistraFile (keyboard/notes), which asks for a file while
+// the notes have no document yet.
 
 #include <QDir>
 #include <QFile>

@@ -29,6 +29,8 @@ namespace {
 
 // How long the quit waits for the speech thread to let its engine go.
 constexpr int kShutdownWaitMs = 100;
+// How long the speech thread waits before asking speech-dispatcher a second time.
+constexpr int kSpeechdRetryMs = 1000;
 
 enum class Availability { Starting, Ready, Unavailable };
 
@@ -55,6 +57,14 @@ class SpeechWorker final : public QObject {
       // sound server has answered, and Qt's audio engine is made on the GUI thread.
       if (name == QLatin1String("flite") && !audio_->waitUntilUsable()) continue;
       auto engine = std::make_unique<QTextToSpeech>(name);
+      if (!canSpeak(*engine, name) && name == QLatin1String("speechd")) {
+        // A speech-dispatcher started on demand may come up just after the library gave
+        // up waiting for it (a loaded machine, or two clients starting it at once): asked
+        // once more before another engine speaks in its place.
+        engine.reset();
+        QThread::msleep(kSpeechdRetryMs);
+        engine = std::make_unique<QTextToSpeech>(name);
+      }
       if (!canSpeak(*engine, name)) continue;
       QObject::connect(engine.get(), &QTextToSpeech::stateChanged, this,
                        [this](QTextToSpeech::State state) {
@@ -73,7 +83,7 @@ class SpeechWorker final : public QObject {
     if (!start()) return;
     if (interrupt) {
       pending_.clear();
-      engine_->stop();
+      if (engine_->state() == QTextToSpeech::Speaking) engine_->stop();
     } else if (engine_->state() == QTextToSpeech::Speaking || !pending_.empty()) {
       pending_.push_back(text);
       return;

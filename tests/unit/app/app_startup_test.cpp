@@ -10,8 +10,8 @@
 
 #include <csignal>
 
-#include "AppFixture.h"
 #include "framework/Controls.h"
+#include "support/AppFixture.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/x11/DesktopServices.h"
 
@@ -105,16 +106,25 @@ TEST(DesktopSoundService, MissingFileIsNoSoundAndVolumeBelongsToTheSound) {
 
 TEST(DesktopSoundService, OverlappingPlaysReturnAndTheSoundCanGoAway) {
   // Whether or not this machine has an audio device, play() starts the sound and
-  // returns; releasing the sound while it plays stops it cleanly.
+  // returns; releasing the sound while it plays stops it cleanly: no play keeps it
+  // alive, and the service goes on loading and playing.
   const std::unique_ptr<SoundService> service = makeDesktopSoundService();
   std::shared_ptr<Sound> sound = service->load(kData + QStringLiteral("/tone.wav"));
   ASSERT_NE(sound, nullptr);
   sound->setVolume(0);
   for (int i = 0; i < 5; ++i) sound->play();
   QCoreApplication::processEvents();
+  const std::weak_ptr<Sound> released = sound;
   sound.reset();
+  EXPECT_TRUE(released.expired());
   QCoreApplication::processEvents();
-  SUCCEED();
+
+  const std::shared_ptr<Sound> next = service->load(kData + QStringLiteral("/tone.wav"));
+  ASSERT_NE(next, nullptr);
+  next->setVolume(0);
+  next->play();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(next->volume(), 0);
 }
 
 }  // namespace

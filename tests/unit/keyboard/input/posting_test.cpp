@@ -476,7 +476,9 @@ TEST_F(InputTest, TheClearKeyServingACharacterKeyReleasesTheLatchesAsCharacterKe
     QStringList spoken;
     for (const auto& utterance : fake().speech().utterances()) spoken << utterance.text;
     EXPECT_EQ(spoken, *c.spoken ? QStringList{QString::fromUtf8(c.spoken)} : QStringList{});
-    if (c.serves) EXPECT_EQ(w().TastoEspandiNumerico->Caption(), "^");
+    if (c.serves) {
+      EXPECT_EQ(w().TastoEspandiNumerico->Caption(), "^");
+    }
     fake().keys().setSystemCapsLock(false);
   }
 }

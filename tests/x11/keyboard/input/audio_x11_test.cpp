@@ -171,7 +171,9 @@ TEST_F(Audio, TypedKeyIsSpoken) {
   keyboard.input().SpeechFailedMessage = nullptr;
 
   // Where speech-dispatcher cannot be reached, none was started on demand either.
-  if (expected == QLatin1String("flite")) EXPECT_FALSE(QFile::exists(socket));
+  if (expected == QLatin1String("flite")) {
+    EXPECT_FALSE(QFile::exists(socket));
+  }
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
 #include "support/ReceiverProcess.h"
-#include "support/Wait.h"
 #include "support/X11Program.h"
 
 namespace {
@@ -43,20 +42,11 @@ class LatchesProgram : public ::testing::Test {
   void start() {
     ASSERT_TRUE(
         testsupport::startProgram(program_, QStringLiteral(ORVANTA_PROGRAM), config_.path()));
-    // The content area, once the window manager (if any) has settled it.
-    QRect previous;
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-          const QRect now = testsupport::mappedWindow(QStringLiteral("^Orvanta$"));
-          const bool settled = !now.isEmpty() && now == previous;
-          previous = now;
-          QThread::msleep(50);
-          return settled;
-        },
-        kTimeoutMs))
-        << "no settled keyboard window";
+    // The window, once the window manager (if any) has settled it.
+    const QRect settled = testsupport::waitForWindow(QStringLiteral("^Orvanta$"));
+    ASSERT_FALSE(settled.isEmpty()) << "no settled keyboard window";
     // The keys' area: the window below its title strip.
-    keyboard_ = previous.adjusted(0, TitleStrip::kHeight, 0, 0);
+    keyboard_ = settled.adjusted(0, TitleStrip::kHeight, 0, 0);
     ASSERT_EQ(keyboard_.size(), QSize(model_->Width(), model_->Height()));
   }
 

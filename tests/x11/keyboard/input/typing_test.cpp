@@ -408,7 +408,9 @@ TEST_F(TypingTest, EveryCharacterOfTheLayoutHasAKeyThatShowsAndTypesIt) {
       EXPECT_EQ(key->TextSize(), captionSize) << QString(c).toStdString();
       clickOn(key);
       // The Shift latched for the key goes with it.
-      if (shifted) ASSERT_TRUE(eventually([&] { return !w.TastoShift1->Value(); }));
+      if (shifted) {
+        ASSERT_TRUE(eventually([&] { return !w.TastoShift1->Value(); }));
+      }
       if (isDead) {
         clickOn(characterKeyShowing('e'));
         expected += dead[i - characters.size() + 1];

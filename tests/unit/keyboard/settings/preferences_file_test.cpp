@@ -8,10 +8,10 @@
 #include <csignal>
 #include <functional>
 
-#include "AppFixture.h"
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/Fading.h"
+#include "support/AppFixture.h"
 
 namespace {
 
