@@ -3,6 +3,8 @@
 // registers them by name. Each returns false: the command is not marked as handled, so
 // the item's own action (only Quit has one: the application's quit) goes on.
 
+#include "keyboard/settings/Style.h"
+
 class MenuBar;
 
 namespace appmenu {
@@ -66,9 +68,8 @@ void Event_EnableMenuItems(MenuBar& bar);
 
 // Keyboard styles as the two menus apply them. The menu bar's and the status-bar
 // menu's versions differ in a few steps (see StyleCommands.cpp).
-enum class Style { Extended, Standard, Reduced, Minimal, Keypad };
 enum class From { MenuBar, StatusMenu };
-void applyStyle(Style style, From from);
+void applyStyle(KeyboardStyle style, From from);
 
 // Moves the keyboard and the mini window to the top-left corner of the available area
 // of screen `index` (0 the main screen); does nothing when there is no such screen.

@@ -193,7 +193,6 @@ void MyCocoaMenuItemMBS::Event_Action() { runStatusMenuCommand(tag, *this); }
 
 void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
   using appmenu::From;
-  using appmenu::Style;
   // The entries' enabled states are set when the menu is built; kiosk mode may have
   // come on since, so it is asked again here.
   if (tag != kKioskTag && appmenu::kioskOn()) {
@@ -208,19 +207,19 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       SingleInstance<Finestra1>::get().keyLayout().MostraNascondiToolbar();
       break;
     case 4:
-      appmenu::applyStyle(Style::Minimal, From::StatusMenu);
+      appmenu::applyStyle(KeyboardStyle::Minimal, From::StatusMenu);
       break;
     case 5:
-      appmenu::applyStyle(Style::Reduced, From::StatusMenu);
+      appmenu::applyStyle(KeyboardStyle::Reduced, From::StatusMenu);
       break;
     case 6:
-      appmenu::applyStyle(Style::Standard, From::StatusMenu);
+      appmenu::applyStyle(KeyboardStyle::Standard, From::StatusMenu);
       break;
     case 7:
-      appmenu::applyStyle(Style::Extended, From::StatusMenu);
+      appmenu::applyStyle(KeyboardStyle::Extended, From::StatusMenu);
       break;
     case 8:
-      appmenu::applyStyle(Style::Keypad, From::StatusMenu);
+      appmenu::applyStyle(KeyboardStyle::Keypad, From::StatusMenu);
       break;
     case 9:
       appmenu::showOnScreen(0);

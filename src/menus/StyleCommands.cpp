@@ -1,8 +1,8 @@
 // The Keyboard menu's commands: the five keyboard styles, the three size presets and
-// "Other...", the two screens and the toolbar row. The style itself is held only in the
-// check marks of the five style items; the commands set the window's minimum size and
-// width and leave the laying out of the keys to the window's resize handling and to
-// RidimensionaTastiera.
+// "Other...", the two screens and the toolbar row. A style command sets the keyboard's
+// style setting, which the check marks of the five style items show; it sets the
+// window's minimum size and width and leaves the laying out of the keys to the window's
+// resize handling and to RidimensionaTastiera.
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/layout/KeyLayout.h"
-#include "keyboard/layout/LayoutSupport.h"
+#include "keyboard/settings/Style.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/MenuItems.h"
@@ -29,83 +29,63 @@ namespace {
 
 Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 
-struct StyleSpec {
-  Style style;
-  MenuItem* (*item)();
-  int minWidth;
-  int minHeight;
-  void (KeyLayout::*hideKeys)();  // nullptr: the style lacks no key
-};
+bool isKeypad(const Finestra1& window) { return window.settings.style == KeyboardStyle::Keypad; }
 
-const StyleSpec kStyles[] = {
-    {Style::Extended, AspettoTastieraestesa, 500, 170, nullptr},
-    {Style::Standard, AspettoTastierastandard, 375, 170, &KeyLayout::CancTastierino},
-    {Style::Reduced, AspettoTastieraridotta, 290, 120, &KeyLayout::FaiTastieraRidotta},
-    {Style::Minimal, AspettoTastieraMinima, 290, 120, &KeyLayout::FaiTastieraMinima},
-    {Style::Keypad, KeyboardNumericKeypad, 150, 70, &KeyLayout::FaiTastierinoNumerico},
-};
-
-const StyleSpec& specOf(Style style) {
-  for (const StyleSpec& spec : kStyles)
-    if (spec.style == style) return spec;
-  return kStyles[0];
-}
-
-bool isChecked(MenuItem* item) { return item && item->Checked(); }
-
-// Exactly one of the five style items carries the check mark afterwards.
-void checkOnly(Style style) {
-  for (const StyleSpec& spec : kStyles)
-    if (MenuItem* item = spec.item()) item->setChecked(spec.style == style);
+// The keyboard takes `style`, and exactly one of the five style items carries the check
+// mark afterwards: the style's.
+void setStyle(Finestra1& window, KeyboardStyle style) {
+  window.settings.style = style;
+  checkStyleItem(style);
 }
 
 void keypadStyle(Finestra1& window) {
-  if (isChecked(KeyboardNumericKeypad())) return;  // never switches the keypad style off
+  if (isKeypad(window)) return;  // never switches the keypad style off
   const int width = window.Width();
-  const StyleSpec& spec = specOf(Style::Keypad);
-  window.setMinWidth(spec.minWidth);
-  window.setMinHeight(spec.minHeight);
-  checkOnly(Style::Keypad);
+  const StyleRow& row = settings::styleRow(KeyboardStyle::Keypad);
+  window.setMinWidth(row.minWidth);
+  window.setMinHeight(row.minHeight);
+  setStyle(window, KeyboardStyle::Keypad);
   window.keyLayout().FaiTastierinoNumerico();
   // The resize that the width change raises lays the keys out.
-  window.setWidth(boundedWidth(toPixels(width / 3.0), spec.minWidth, widestKeyboard(window)));
+  window.setWidth(boundedWidth(toPixels(width / 3.0), row.minWidth, widestKeyboard(window)));
 }
 
-void keyboardStyle(Finestra1& window, Style style, From from) {
-  const StyleSpec& spec = specOf(style);
+void keyboardStyle(Finestra1& window, KeyboardStyle style, From from) {
+  const StyleRow& row = settings::styleRow(style);
   // The width as it was before the minimum changes: leaving the keypad triples it.
   const int width = window.Width();
-  window.setMinWidth(spec.minWidth);
-  window.setMinHeight(spec.minHeight);
-  if (isChecked(KeyboardNumericKeypad())) {
-    window.setWidth(boundedWidth(width * 3, spec.minWidth, widestKeyboard(window)));
+  window.setMinWidth(row.minWidth);
+  window.setMinHeight(row.minHeight);
+  if (isKeypad(window)) {
+    window.setWidth(boundedWidth(width * 3, row.minWidth, widestKeyboard(window)));
     if (window.FrecciaAppunti) {
       window.FrecciaAppunti->setVisible(true);
       // The status-bar menu's extended layout also shows the notes as closed.
-      if (from == From::StatusMenu && style == Style::Extended)
+      if (from == From::StatusMenu && style == KeyboardStyle::Extended)
         window.FrecciaAppunti->setValue(false);
     }
   }
   // Never narrower than the style's own minimum, nor wider than the screen.
-  if (const int bounded = boundedWidth(window.Width(), spec.minWidth, widestKeyboard(window));
+  if (const int bounded = boundedWidth(window.Width(), row.minWidth, widestKeyboard(window));
       bounded != window.Width())
     window.setWidth(bounded);
-  checkOnly(style);
-  if (style == Style::Extended && from == From::MenuBar) {
+  setStyle(window, style);
+  if (style == KeyboardStyle::Extended && from == From::MenuBar) {
     window.keyLayout().RidimensionaTastiera();
     window.keyLayout().DisegnaTasti();
     windowkit::setHasToolbarButton(window, true);
     return;
   }
   windowkit::setHasToolbarButton(window, true);
-  if (spec.hideKeys) (window.keyLayout().*spec.hideKeys)();
+  window.keyLayout().hideKeysOf(style);
   window.keyLayout().RidimensionaTastiera();
 }
 
 // The preset widths: the wider one with the extended style.
 void sizePreset(MenuItem* (*chosen)(), int extendedWidth, int otherWidth) {
   Finestra1& window = keyboard();
-  const int wanted = isChecked(AspettoTastieraestesa()) ? extendedWidth : otherWidth;
+  const bool extended = window.settings.style == KeyboardStyle::Extended;
+  const int wanted = extended ? extendedWidth : otherWidth;
   window.setWidth(std::min(wanted, widestKeyboard(window)));
   for (MenuItem* (*item)() : {KeyboardSmallSize, KeyboardMidSize, KeyboardLargeSize})
     if (MenuItem* size = item()) size->setChecked(item == chosen);
@@ -113,24 +93,25 @@ void sizePreset(MenuItem* (*chosen)(), int extendedWidth, int otherWidth) {
 
 // The layout trims a width down to the style's grid, which can take it below the
 // style's minimum: then the keyboard takes the smallest grid width at or above it.
-void holdStyleMinimum(Finestra1& window, Style style) {
-  const int minWidth = specOf(style).minWidth;
-  const int units = layout::unitCount();
-  if (units <= 0 || window.Width() >= minWidth) return;
+void holdStyleMinimum(Finestra1& window) {
+  const StyleRow& row = settings::styleRow(window.settings.style);
+  const int minWidth = row.minWidth;
+  const int units = row.units;
+  if (window.Width() >= minWidth) return;
   const int onGrid = (minWidth + units - 1) / units * units;
   window.setWidth(std::min(onGrid, widestKeyboard(window)));
 }
 
 }  // namespace
 
-void applyStyle(Style style, From from) {
+void applyStyle(KeyboardStyle style, From from) {
   Finestra1& window = keyboard();
-  if (style == Style::Keypad) {
+  if (style == KeyboardStyle::Keypad) {
     keypadStyle(window);
   } else {
     keyboardStyle(window, style, from);
   }
-  if (isChecked(specOf(style).item())) holdStyleMinimum(window, style);
+  holdStyleMinimum(window);
 }
 
 void showOnScreen(int index) {
@@ -147,27 +128,27 @@ void showOnScreen(int index) {
 }
 
 bool _AspettoTastieraEstesa_Action() {
-  applyStyle(Style::Extended, From::MenuBar);
+  applyStyle(KeyboardStyle::Extended, From::MenuBar);
   return false;
 }
 
 bool _AspettoTastieraStandard_Action() {
-  applyStyle(Style::Standard, From::MenuBar);
+  applyStyle(KeyboardStyle::Standard, From::MenuBar);
   return false;
 }
 
 bool _AspettoTastieraRidotta_Action() {
-  applyStyle(Style::Reduced, From::MenuBar);
+  applyStyle(KeyboardStyle::Reduced, From::MenuBar);
   return false;
 }
 
 bool _AspettoTastieraMinima_Action() {
-  applyStyle(Style::Minimal, From::MenuBar);
+  applyStyle(KeyboardStyle::Minimal, From::MenuBar);
   return false;
 }
 
 bool _KeyboardNumericKeypad_Action() {
-  applyStyle(Style::Keypad, From::MenuBar);
+  applyStyle(KeyboardStyle::Keypad, From::MenuBar);
   return false;
 }
 

@@ -73,8 +73,7 @@ bool TitleBarBehaviour::ZoomClicked() {
   // A keyboard the user may not resize (kiosk mode, rolled up) keeps its width whoever
   // asks, a window manager's maximise included.
   if (!w_.isResizable()) return true;
-  const MenuItem* keypad = KeyboardNumericKeypad();
-  const bool keypadOnly = keypad && keypad->Checked();
+  const bool keypadOnly = w_.settings.style == KeyboardStyle::Keypad;
   const int pivot = keypadOnly ? 400 : 800;
   const int narrow = keypadOnly ? 200 : 600;
   const int wide = keypadOnly ? 600 : 1200;

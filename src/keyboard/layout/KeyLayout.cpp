@@ -1,4 +1,4 @@
-// The key pitch and heights, derived from the window's width and the checked style, and
+// The key pitch and heights, derived from the window's width and style, and
 // the placement of single keys and toolbar buttons in units of the half-pitch F.
 
 #include "keyboard/layout/KeyLayout.h"
@@ -11,7 +11,7 @@ namespace {
 // Shows a button at (left, top), one pitch lower while the toolbar row is on.
 // Returns the half-pitch F of the window's current width and style.
 int placeAt(const Finestra1& window, BevelButton* button, int left, int top) {
-  const int f = layout::halfPitch(window.Width());
+  const int f = layout::halfPitch(window);
   button->setVisible(true);
   const bool toolbar = window.settings.ToolbarAttiva;
   button->move(left, toolbar ? top + 2 * f : top);
@@ -48,12 +48,8 @@ void KeyLayout::DTastoToolbar(BevelButton* key, double w, double h, int left, in
 }
 
 void KeyLayout::RidimensionaTastiera() {
-  const int units = layout::unitCount();
-  // Without a checked style there is no grid to size against (nothing to divide by);
-  // the style commands always leave one checked, and the window keeps its geometry
-  // until they do.
-  if (units == 0) return;
-
+  const int units = layout::unitCount(w_);
+  const KeyboardStyle style = w_.settings.style;
   const int f = w_.Width() / units;
   pitch_ = 2.0 * f;
   const double l = pitch_;
@@ -64,7 +60,7 @@ void KeyLayout::RidimensionaTastiera() {
     if (w_.Height() < w_.MinHeight()) w_.setHeight(w_.MinHeight());
   } else {
     const int titleBar = w_.hasTitleStrip() ? 16 : 0;
-    const bool minimal = layout::checked(layout::kMinimal);
+    const bool minimal = style == KeyboardStyle::Minimal;
     if (toolbar) {
       if (minimal) {
         w_.setHeight(toPixels(6 * l + titleBar));
@@ -72,7 +68,7 @@ void KeyLayout::RidimensionaTastiera() {
         w_.setHeight(toPixels(7 * l + titleBar));
         w_.setMinHeight(145);
       }
-    } else if (minimal || layout::checked(layout::kKeypad)) {
+    } else if (minimal || style == KeyboardStyle::Keypad) {
       w_.setHeight(toPixels(5 * l + titleBar));
     } else {
       w_.setHeight(toPixels(6 * l + titleBar));

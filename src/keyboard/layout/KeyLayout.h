@@ -1,9 +1,11 @@
 #pragma once
 // The key geometry and styles of the keyboard window: the key pitch and the heights
-// derived from the window's width, the placement of every key of the checked style, the
+// derived from the window's width, the placement of every key of the window's style, the
 // toolbar row and the notes panel, the style procedures that hide what a style lacks,
 // and the keys' bevel and captions. The window owns it and it works on the window's
 // controls.
+
+#include "keyboard/settings/Style.h"
 
 class BevelButton;
 class Finestra1;
@@ -22,13 +24,15 @@ class KeyLayout {
   // Derives the key pitch and the heights from the width, then lays the keys out or
   // trims the width to the style's grid first.
   void RidimensionaTastiera();
-  // Places and shows every key of the checked style, the toolbar row and the notes panel.
+  // Places and shows every key of the window's style, the toolbar row and the notes panel.
   void DisegnaTasti();
   // Style procedures: each hides the keys its style lacks.
   void CancTastierino();
   void FaiTastieraRidotta();
   void FaiTastieraMinima();
   void FaiTastierinoNumerico();
+  // The procedure of `style`; the extended style lacks no key and has none.
+  void hideKeysOf(KeyboardStyle style);
   // Hiding the notes panel and the toolbar row; the toolbar toggle.
   void CancAppunti();
   void CancToolBar();

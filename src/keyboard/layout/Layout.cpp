@@ -1,5 +1,5 @@
 // The layout of the main keyboard: every key, the toolbar row and the notes panel of
-// the checked style, in units of the key pitch L. It places and shows; it never hides.
+// the window's style, in units of the key pitch L. It places and shows; it never hides.
 
 #include <span>
 
@@ -139,7 +139,7 @@ void placeKeypad(KeyLayout& keyLayout, const Finestra1& w, double dx, double dy)
 void KeyLayout::SizeClearCaption() {
   BevelButton* clear = w_.TastoEspandiNumerico;
   if (!clear) return;
-  const int f = layout::halfPitch(w_.Width());
+  const int f = layout::halfPitch(w_);
   const bool oneCharacter = BevelButton::displayedText(clear->Caption()).toUcs4().size() <= 1;
   clear->setTextSize(oneCharacter ? f : longCaptionSize(f));
 }
@@ -147,21 +147,22 @@ void KeyLayout::SizeClearCaption() {
 void KeyLayout::DisegnaTasti() {
   ++layoutPasses_;
   const bool toolbar = w_.settings.ToolbarAttiva;
+  const KeyboardStyle style = w_.settings.style;
   const double l = pitch_;
 
   // 1. Toolbar row.
-  if (toolbar && !layout::checked(layout::kKeypad)) {
+  if (toolbar && style != KeyboardStyle::Keypad) {
     for (const Place& p : kToolbarRow) {
       DTastoToolbar(p.key.in(w_), p.w, p.h, toPixels(p.left * l), toPixels(p.top * l));
     }
     // The mini-window button closes the row: at the window's right edge in the extended,
     // reduced and minimal styles, a quarter pitch short of it in the standard style.
     double miniLeft = -1;
-    if (layout::checked(layout::kExtended)) {
+    if (style == KeyboardStyle::Extended) {
       miniLeft = 21 * l - l / 4;
-    } else if (layout::checked(layout::kReduced) || layout::checked(layout::kMinimal)) {
+    } else if (style == KeyboardStyle::Reduced || style == KeyboardStyle::Minimal) {
       miniLeft = 13 * l + l / 4;
-    } else if (layout::checked(layout::kStandard)) {
+    } else if (style == KeyboardStyle::Standard) {
       miniLeft = 16 * l + l / 2;
     }
     if (miniLeft >= 0) DTastoToolbar(w_.TastoMINI, 2.5, 1.5, toPixels(miniLeft), toPixels(-l));
@@ -172,13 +173,13 @@ void KeyLayout::DisegnaTasti() {
   }
 
   // 2. The keys of the style.
-  const bool minimal = layout::checked(layout::kMinimal);
-  if (layout::checked(layout::kKeypad)) {
+  const bool minimal = style == KeyboardStyle::Minimal;
+  if (style == KeyboardStyle::Keypad) {
     placeKeypad(*this, w_, 0, 0);
   } else {
     if (!minimal) placeKeys(*this, w_, kFunctionRow, 0, 0, 3);
     placeKeys(*this, w_, kMainBlock, 0, minimal ? -1 : 0);
-    if (layout::checked(layout::kReduced)) {
+    if (style == KeyboardStyle::Reduced) {
       placeKeys(*this, w_, kRightReduced);
     } else if (minimal) {
       placeKeys(*this, w_, kRightReduced, 0, -1);
@@ -193,7 +194,7 @@ void KeyLayout::DisegnaTasti() {
         }
       }
     }
-    if (layout::checked(layout::kExtended)) placeKeypad(*this, w_, 18, 1);
+    if (style == KeyboardStyle::Extended) placeKeypad(*this, w_, 18, 1);
   }
 
   // 3. Notes panel below the keys, reaching down to 15 pixels above the bottom edge.

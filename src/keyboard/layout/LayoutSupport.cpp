@@ -16,18 +16,8 @@ void uncheck(const char* itemName) {
   }
 }
 
-int unitCount() {
-  if (checked(kExtended)) return 44;
-  if (checked(kStandard)) return 36;
-  if (checked(kReduced)) return 29;
-  if (checked(kMinimal)) return 29;
-  if (checked(kKeypad)) return 8;
-  return 0;
-}
+int unitCount(const Finestra1& window) { return settings::styleRow(window.settings.style).units; }
 
-int halfPitch(int width) {
-  const int units = unitCount();
-  return units == 0 ? 0 : width / units;
-}
+int halfPitch(const Finestra1& window) { return window.Width() / unitCount(window); }
 
 }  // namespace layout

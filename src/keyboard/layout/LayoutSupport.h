@@ -1,18 +1,12 @@
 #pragma once
-// Shared pieces of the keyboard window's geometry: the style read from the menu check
-// marks, references to keys by array index or by member, and the placement tables'
-// row type.
+// Shared pieces of the keyboard window's geometry: the grid of the window's style,
+// references to keys by array index or by member, and the placement tables' row type.
 
 #include "keyboard/window/Finestra1.h"
 
 namespace layout {
 
-// Menu items whose check marks hold the keyboard style and the notes panel state.
-inline constexpr char kExtended[] = "AspettoTastieraestesa";
-inline constexpr char kStandard[] = "AspettoTastierastandard";
-inline constexpr char kReduced[] = "AspettoTastieraridotta";
-inline constexpr char kMinimal[] = "AspettoTastieraMinima";
-inline constexpr char kKeypad[] = "KeyboardNumericKeypad";
+// The menu item whose check mark holds the notes panel state.
 inline constexpr char kNotes[] = "AppuntiAttiva";
 
 // The check mark of a menu item, read afresh; false when the item does not exist.
@@ -20,11 +14,10 @@ bool checked(const char* itemName);
 // Removes the check mark of a menu item, when it exists.
 void uncheck(const char* itemName);
 
-// Half-pitches across the window for the checked style (first checked wins, in the
-// order extended, standard, reduced, minimal, keypad); 0 when none is checked.
-int unitCount();
-// The half-pitch F: the width divided by the unit count, 0 without a style.
-int halfPitch(int width);
+// Half-pitches across the window in its style.
+int unitCount(const Finestra1& window);
+// The half-pitch F: the window's width divided by its unit count.
+int halfPitch(const Finestra1& window);
 
 // A button of the keyboard window: an element of the key array by index, or a named
 // key or toolbar button by its member.

@@ -138,6 +138,25 @@ void hideControl(QWidget* control) {
 
 void KeyLayout::CancTastierino() { hideKeys(w_, kKeypadKeys); }
 
+void KeyLayout::hideKeysOf(KeyboardStyle style) {
+  switch (style) {
+    case KeyboardStyle::Extended:
+      break;
+    case KeyboardStyle::Standard:
+      CancTastierino();
+      break;
+    case KeyboardStyle::Reduced:
+      FaiTastieraRidotta();
+      break;
+    case KeyboardStyle::Minimal:
+      FaiTastieraMinima();
+      break;
+    case KeyboardStyle::Keypad:
+      FaiTastierinoNumerico();
+      break;
+  }
+}
+
 void KeyLayout::FaiTastieraRidotta() {
   hideKeys(w_, kNavigationAndF13);
   hideKeys(w_, kKeypadKeys);

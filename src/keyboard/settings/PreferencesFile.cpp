@@ -69,21 +69,6 @@ void setPeriod(Timer* timer, int ms) {
 
 Finestra2& miniWindow() { return SingleInstance<Finestra2>::get(); }
 
-// The five keyboard styles: menu item, file word and the style procedure that hides the
-// keys it lacks, in the order the writer tests them.
-struct Style {
-  MenuItem* (*item)();
-  const char* word;
-  void (KeyLayout::*hideKeys)();  // nullptr: the style lacks no key
-};
-constexpr Style kStyles[] = {
-    {AspettoTastieraestesa, "estesa", nullptr},
-    {AspettoTastierastandard, "standard", &KeyLayout::CancTastierino},
-    {AspettoTastieraridotta, "ridotta", &KeyLayout::FaiTastieraRidotta},
-    {AspettoTastieraMinima, "minima", &KeyLayout::FaiTastieraMinima},
-    {KeyboardNumericKeypad, "numerico", &KeyLayout::FaiTastierinoNumerico},
-};
-
 // The kiosk options of lines 57 to 64, in line order.
 constexpr MenuItem* (*kKioskItems[])() = {
     SafeModeDisableFkey,         SafeModeDisableLabel, SafeModeDisableMinimize,
@@ -96,8 +81,9 @@ constexpr MenuItem* (*kKioskItems[])() = {
 // index), the value unreadable number text takes, the range a number is kept in, and the
 // line's own reader and writer where it holds the window's state rather than a setting.
 // `then` is the side effect that runs right after the line's value is stored.
-using Field = std::variant<std::monostate, bool Settings::*, int Settings::*, QString Settings::*,
-                           CloseBoxAction Settings::*, KeyGap Settings::*>;
+using Field =
+    std::variant<std::monostate, bool Settings::*, int Settings::*, QString Settings::*,
+                 CloseBoxAction Settings::*, KeyGap Settings::*, KeyboardStyle Settings::*>;
 
 struct Line {
   LineKind kind;
@@ -195,19 +181,10 @@ void readNotes(Finestra1& w, const Line&, const QString& text) {
   }
 }
 
-QString writeStyle(const Finestra1&) {
-  for (const Style& s : kStyles) {
-    if (checked(s.item())) return QString::fromLatin1(s.word);
-  }
-  return QString::fromLatin1(kStyles[0].word);
-}
-void readStyle(Finestra1& w, const Line&, const QString& text) {
-  const Style* chosen = &kStyles[0];
-  for (const Style& s : kStyles) {
-    if (text == QLatin1String(s.word)) chosen = &s;
-  }
-  for (const Style& s : kStyles) setChecked(s.item(), &s == chosen);
-  if (chosen->hideKeys) (w.keyLayout().*chosen->hideKeys)();
+// The style read: the menu shows it, and its procedure hides the keys it lacks.
+void applyStyle(Finestra1& w) {
+  checkStyleItem(w.settings.style);
+  w.keyLayout().hideKeysOf(w.settings.style);
 }
 
 QString writeTop(const Finestra1& w) {
@@ -367,7 +344,7 @@ using F = Finestra1;
 const Line kLines[kLineCount] = {
   /*  1 */ {K::Window, "window height with the notes open", {}, 0, 0, kHeight, writeHeight, readHeight},
   /*  2 */ {K::Window, "notes open (\"appunti\") or closed (\"diretta\")", {}, 0, 0, kAny, writeNotes, readNotes},
-  /*  3 */ {K::Window, "keyboard style", {}, 0, 0, kAny, writeStyle, readStyle},
+  /*  3 */ {K::Word, "keyboard style", &S::style, 0, 0, kAny, nullptr, nullptr, applyStyle},
   /*  4 */ {K::Window, "keyboard top (the mini window's while the keyboard hides itself)", {}, 0, 100, kPosition, writeTop, readTop},
   /*  5 */ {K::Window, "keyboard left (likewise)", {}, 0, 100, kPosition, writeLeft, readLeft},
   /*  6 */ {K::Window, "keyboard width", {}, 0, 616, kWidth, writeWidth, readWidth},
@@ -442,6 +419,7 @@ const Line kLines[kLineCount] = {
 // The words of the Word lines, in enum order.
 QString word(CloseBoxAction value) { return settings::closeBoxWord(value); }
 QString word(KeyGap value) { return settings::keyGapWord(value); }
+QString word(KeyboardStyle value) { return settings::styleWord(value); }
 
 QString writeLine(const Line& line, const Finestra1& w) {
   if (line.write) return line.write(w);
@@ -493,6 +471,8 @@ void readLine(const Line& line, Finestra1& w, const QString& text) {
             s.*field = settings::readCloseBox(text);
           } else if constexpr (std::is_same_v<T, KeyGap Settings::*>) {
             s.*field = settings::readKeyGap(text);
+          } else if constexpr (std::is_same_v<T, KeyboardStyle Settings::*>) {
+            s.*field = settings::readStyle(text);
           }
         },
         line.field);
@@ -533,12 +513,12 @@ void apply(Finestra1& window, const QStringList& lines) {
 
 void applyFirstStart(Finestra1& w) {
   for (const Line& line : kLines) setFirst(line, w.settings);
-  // The window's own first-start state: notes closed, the extended style at 100,100 in
-  // the middle size, the mini window in its middle size, no collapse box, over
-  // full-screen windows.
+  // The window's own first-start state: notes closed, the style (extended) checked in the
+  // menu, the keyboard at 100,100 in the middle size, the mini window in its middle size,
+  // no collapse box, over full-screen windows.
   setChecked(AppuntiAttiva(), false);
   w.keyLayout().CancAppunti();
-  setChecked(AspettoTastieraestesa(), true);
+  checkStyleItem(w.settings.style);
   w.setTop(100);
   w.setLeft(100);
   w.setWidth(650);

@@ -38,7 +38,7 @@ enum class LineKind {
   Word,           // one of a few words; any other text is the first of them
   Text,           // kept as it stands
   Mark,           // "spuntato" ticks a kiosk option; anything else leaves it as it is
-  Window,         // the window's own state (size, position, style, timers, menus)
+  Window,         // the window's own state (size, position, timers, menus)
 };
 
 }  // namespace prefs

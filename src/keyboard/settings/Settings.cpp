@@ -53,4 +53,20 @@ int keyGapPixels(KeyGap gap, int width) {
   return divisor == 0 ? 0 : width / divisor;
 }
 
+const StyleRow& styleRow(KeyboardStyle style) {
+  for (const StyleRow& row : kStyleRows) {
+    if (row.style == style) return row;
+  }
+  return kStyleRows[0];
+}
+
+QString styleWord(KeyboardStyle style) { return QString::fromLatin1(styleRow(style).word); }
+
+KeyboardStyle readStyle(const QString& word) {
+  for (const StyleRow& row : kStyleRows) {
+    if (word == QLatin1String(row.word)) return row.style;
+  }
+  return kStyleRows[0].style;
+}
+
 }  // namespace settings

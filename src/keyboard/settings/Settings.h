@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "keyboard/settings/Style.h"
+
 // What the close box does (line 39: "Close" or "Hide").
 enum class CloseBoxAction { Close, Hide };
 
@@ -51,6 +53,7 @@ struct Settings {
   int TolleranzaMenu = 0;                  // pixels
 
   // The keyboard window.
+  KeyboardStyle style = KeyboardStyle::Extended;  // line 3: "estesa", "standard" ...
   bool ToolbarAttiva = false;
   CloseBoxAction FunzioneCloseButton = CloseBoxAction::Close;
   bool TastieraDentroSchermo = false;

@@ -296,9 +296,9 @@ class Finestra1 : public Window {
   // ==== END controls, creation steps and control handlers (keyboard/window) ====
 
   // ==== BEGIN key geometry and styles (keyboard/layout) ====
-  // The key pitch and the heights from the width, the placement of the checked style's
-  // keys, the toolbar row and the notes panel, the style procedures and the keys' bevel
-  // and captions (keyboard/layout/KeyLayout.h).
+  // The key pitch and the heights from the width, the placement of the keys of the
+  // window's style (settings.style), the toolbar row and the notes panel, the style
+  // procedures and the keys' bevel and captions (keyboard/layout/KeyLayout.h).
   KeyLayout& keyLayout() { return *keyLayout_; }
   const KeyLayout& keyLayout() const { return *keyLayout_; }
 

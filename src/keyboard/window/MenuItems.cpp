@@ -20,11 +20,6 @@ MenuItem* ArchivioRegistra() { return find("ArchivioRegistra"); }
 MenuItem* ArchivioRegistracome() { return find("ArchivioRegistracome"); }
 MenuItem* FileQuit() { return find("FileQuit"); }
 MenuItem* ApplePreferenze() { return find("ApplePreferenze"); }
-MenuItem* AspettoTastieraMinima() { return find("AspettoTastieraMinima"); }
-MenuItem* AspettoTastieraridotta() { return find("AspettoTastieraridotta"); }
-MenuItem* AspettoTastierastandard() { return find("AspettoTastierastandard"); }
-MenuItem* AspettoTastieraestesa() { return find("AspettoTastieraestesa"); }
-MenuItem* KeyboardNumericKeypad() { return find("KeyboardNumericKeypad"); }
 MenuItem* KeyboardSmallSize() { return find("KeyboardSmallSize"); }
 MenuItem* KeyboardMidSize() { return find("KeyboardMidSize"); }
 MenuItem* KeyboardLargeSize() { return find("KeyboardLargeSize"); }
@@ -60,3 +55,9 @@ MenuItem* SafeModeDisableToolbar() { return find("SafeModeDisableToolbar"); }
 MenuItem* SafeModeDisableModifierkeys() { return find("SafeModeDisableModifierkeys"); }
 MenuItem* SafeModeDisableNotes() { return find("SafeModeDisableNotes"); }
 MenuItem* AppleInfo() { return find("AppleInfo"); }
+
+void checkStyleItem(KeyboardStyle style) {
+  for (const StyleRow& row : settings::kStyleRows) {
+    if (MenuItem* item = find(row.menuItem)) item->setChecked(row.style == style);
+  }
+}

@@ -4,6 +4,8 @@
 // gives the item, or nullptr when no item carries the name (or, for the font group,
 // the index). Callers read and set only Checked, Text and Enabled.
 
+#include "keyboard/settings/Style.h"
+
 class MenuItem;
 class MenuBar;
 
@@ -15,11 +17,6 @@ MenuItem* ArchivioRegistra();
 MenuItem* ArchivioRegistracome();
 MenuItem* FileQuit();
 MenuItem* ApplePreferenze();
-MenuItem* AspettoTastieraMinima();
-MenuItem* AspettoTastieraridotta();
-MenuItem* AspettoTastierastandard();
-MenuItem* AspettoTastieraestesa();
-MenuItem* KeyboardNumericKeypad();
 MenuItem* KeyboardSmallSize();
 MenuItem* KeyboardMidSize();
 MenuItem* KeyboardLargeSize();
@@ -56,3 +53,8 @@ MenuItem* SafeModeDisableToolbar();
 MenuItem* SafeModeDisableModifierkeys();
 MenuItem* SafeModeDisableNotes();
 MenuItem* AppleInfo();
+
+// Shows `style` in the Keyboard menu: checks its item and unchecks the other four. The
+// five style items have no accessors of their own: the style table names them
+// (settings::kStyleRows), and the style setting, not their marks, is read.
+void checkStyleItem(KeyboardStyle style);

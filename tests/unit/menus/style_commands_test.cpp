@@ -123,6 +123,32 @@ TEST_F(StyleCommands, LeaveTheWidthsAndMarksOfTheirStyle) {
   }
 }
 
+// Each style item, chosen from each style, gives the keyboard its style, carries the one
+// style check mark and gives the word the preferences file keeps.
+TEST_F(StyleCommands, EachStyleItemSetsTheStyleItsMarkAndItsFileWord) {
+  const struct {
+    const char* item;
+    KeyboardStyle style;
+    const char* word;
+  } styles[] = {
+      {kExtended, KeyboardStyle::Extended, "estesa"},
+      {kStandard, KeyboardStyle::Standard, "standard"},
+      {kReduced, KeyboardStyle::Reduced, "ridotta"},
+      {kMinimal, KeyboardStyle::Minimal, "minima"},
+      {kKeypad, KeyboardStyle::Keypad, "numerico"},
+  };
+  for (const auto& from : styles) {
+    for (const auto& to : styles) {
+      SCOPED_TRACE(std::string(from.item) + " -> " + to.item);
+      choose(from.item);
+      choose(to.item);
+      EXPECT_EQ(keyboard().settings.style, to.style);
+      EXPECT_EQ(checkedStyle(), to.item);
+      EXPECT_EQ(keyboard().LinesPref().value(2), QString::fromLatin1(to.word));
+    }
+  }
+}
+
 // Whatever width the keypad had, the style it leaves for keeps its own minimum width and
 // stays within the screen's available width.
 TEST_F(StyleCommands, AStyleSwitchEndsWithinTheStylesMinimumAndTheScreen) {

@@ -128,7 +128,7 @@ TEST_F(TitleBar, ZoomSwitchesBetweenNarrowAndWide) {
     TearDown();
     SetUp();
     Finestra1& k = keyboard();
-    setChecked("KeyboardNumericKeypad", c.keypad);
+    k.settings.style = c.keypad ? KeyboardStyle::Keypad : KeyboardStyle::Extended;
     // The width as it stands, without the layout's trim, so the pivot is tested exactly.
     k.titleBar().setFinestraCOLLASSATA(true);
     k.setWidth(c.width);

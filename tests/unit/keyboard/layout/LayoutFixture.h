@@ -12,25 +12,13 @@
 #include "app/App.h"
 #include "framework/Menu.h"
 #include "keyboard/layout/LayoutSupport.h"
+#include "keyboard/settings/Style.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/MenuItems.h"
 
-enum class Style { Extended, Standard, Reduced, Minimal, Keypad };
+using Style = KeyboardStyle;
 
-inline const char* styleItem(Style s) {
-  switch (s) {
-    case Style::Extended:
-      return layout::kExtended;
-    case Style::Standard:
-      return layout::kStandard;
-    case Style::Reduced:
-      return layout::kReduced;
-    case Style::Minimal:
-      return layout::kMinimal;
-    case Style::Keypad:
-      return layout::kKeypad;
-  }
-  return "";
-}
+inline const char* styleItem(Style s) { return settings::styleRow(s).menuItem; }
 
 inline const char* styleName(Style s) {
   switch (s) {
@@ -70,13 +58,6 @@ inline MenuItem* menuItem(const char* name) {
   MenuItem* item = App().menuBar().item(QString::fromLatin1(name));
   EXPECT_NE(item, nullptr) << name;
   return item;
-}
-
-// Ticks exactly one style item, as the style commands do.
-inline void tickStyle(Style style) {
-  for (Style s : kAllStyles) {
-    if (MenuItem* item = menuItem(styleItem(s))) item->setChecked(s == style);
-  }
 }
 
 // Runs the procedure that switches the window to the style (the extended style has none).
@@ -157,6 +138,12 @@ class LayoutFixture : public ::testing::Test {
     window.reset();
     setNotes(false);
     tickStyle(Style::Extended);
+  }
+
+  // Gives the window the style and ticks exactly its style item, as the style commands do.
+  void tickStyle(Style style) {
+    if (window) window->settings.style = style;
+    checkStyleItem(style);
   }
 
   // Sizes the window for a style at a width, as a style command or a resize would.

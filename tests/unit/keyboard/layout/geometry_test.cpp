@@ -129,15 +129,17 @@ TEST_F(Geometry, ToolbarButtonsIgnoreTheKeyGap) {
   EXPECT_EQ(window->tastoCopia->size(), QSize(36, 18));
 }
 
-TEST_F(Geometry, NoCheckedStyleNeverDividesAndKeepsTheWindow) {
+// The layout follows the style setting; the menu's check marks only show it.
+TEST_F(Geometry, WithoutAnyStyleMarkTheLayoutFollowsTheStyleSetting) {
   for (Style s : kAllStyles) menuItem(styleItem(s))->setChecked(false);
+  window->settings.style = Style::Standard;
   window->setSize(650, 300);
   window->settings.ToolbarAttiva = true;
   window->keyLayout().DTasto(window->Tasto(1), 2, 2, 5, 7);
-  EXPECT_EQ(window->Tasto(1)->geometry(), QRect(5, 7, 0, 0));
+  EXPECT_EQ(window->Tasto(1)->geometry(), QRect(5, 43, 36, 36));
   window->keyLayout().RidimensionaTastiera();
-  EXPECT_EQ(window->Width(), 650);
-  EXPECT_EQ(window->Height(), 300);
+  EXPECT_EQ(window->Width(), 648);
+  EXPECT_EQ(window->Height(), 7 * 36 + 16);
 }
 
 // ---- window sizing -----------------------------------------------------------------

@@ -66,8 +66,7 @@ TEST(Startup, FromAPreferencesFileTheLayoutFollowsTheWholeFile) {
   {
     // A first run changes style, toolbar row and captions, and saves.
     Finestra1& first = SingleInstance<Finestra1>::get();
-    item("AspettoTastieraestesa")->setChecked(false);
-    item("AspettoTastierastandard")->setChecked(true);
+    first.settings.style = KeyboardStyle::Standard;
     first.keyLayout().CancTastierino();
     first.settings.ToolbarAttiva = false;
     first.keyLayout().CancToolBar();

@@ -169,12 +169,7 @@ TEST_F(PrefsFile, WriterRulesForStateDependentLines) {
          w.setHeight(333);
        },
        1, "333"},
-      {"style mark",
-       [](Finestra1&) {
-         App().menuBar().item("AspettoTastierastandard")->setChecked(false);
-         App().menuBar().item("AspettoTastieraMinima")->setChecked(true);
-       },
-       3, "minima"},
+      {"style", [](Finestra1& w) { w.settings.style = KeyboardStyle::Minimal; }, 3, "minima"},
   };
   writePrefs(data("round-trip.prefs"));
   Finestra1& w = keyboard();

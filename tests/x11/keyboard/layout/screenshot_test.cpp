@@ -10,8 +10,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/App.h"
-#include "framework/Menu.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
 #include "support/Wait.h"
@@ -20,7 +18,7 @@ namespace {
 
 struct StyleCase {
   const char* name;
-  const char* item;
+  KeyboardStyle style;
   int width;  // asked for
   QSize expected;
 };
@@ -42,22 +40,17 @@ void settle() {
 }
 
 TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
-  const char* items[] = {"AspettoTastieraestesa", "AspettoTastierastandard",
-                         "AspettoTastieraridotta", "AspettoTastieraMinima",
-                         "KeyboardNumericKeypad"};
   const StyleCase cases[] = {
-      {"extended", "AspettoTastieraestesa", 650, {616, 212}},
-      {"standard", "AspettoTastierastandard", 650, {648, 268}},
-      {"reduced", "AspettoTastieraridotta", 600, {580, 296}},
-      {"minimal", "AspettoTastieraMinima", 600, {580, 256}},
-      {"keypad", "KeyboardNumericKeypad", 205, {200, 266}},
+      {"extended", KeyboardStyle::Extended, 650, {616, 212}},
+      {"standard", KeyboardStyle::Standard, 650, {648, 268}},
+      {"reduced", KeyboardStyle::Reduced, 600, {580, 296}},
+      {"minimal", KeyboardStyle::Minimal, 600, {580, 256}},
+      {"keypad", KeyboardStyle::Keypad, 205, {200, 266}},
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const char* item : items) {
-      App().menuBar().item(QString::fromLatin1(item))->setChecked(qstrcmp(item, c.item) == 0);
-    }
     auto window = std::make_unique<Finestra1>();
+    window->settings.style = c.style;
     window->settings.TipoSpazioTasti = KeyGap::Small;
     window->settings.ToolbarAttiva = true;
     window->settings.UsaSimboli = true;
@@ -87,12 +80,8 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
 }
 
 TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
-  for (const char* item : {"AspettoTastierastandard", "AspettoTastieraridotta",
-                           "AspettoTastieraMinima", "KeyboardNumericKeypad"}) {
-    App().menuBar().item(QString::fromLatin1(item))->setChecked(false);
-  }
-  App().menuBar().item(QStringLiteral("AspettoTastieraestesa"))->setChecked(true);
   auto window = std::make_unique<Finestra1>();
+  window->settings.style = KeyboardStyle::Extended;
   window->settings.TipoSpazioTasti = KeyGap::None;
   window->settings.ToolbarAttiva = true;
   window->setLeft(40);
