@@ -89,6 +89,7 @@ class AfterFirstExpose final : public QObject {
 app::app() = default;
 
 app::~app() {
+  SingleInstance<Finestra1>::setBuilder({});
   closeMessages();
   if (signalNotifier_) {
     for (const int signal : kQuitSignals) std::signal(signal, SIG_DFL);
@@ -104,7 +105,7 @@ void app::start() {
   buildMenuBar(*menuBar_);
   registerAsCurrent();
   bindMenuHandlers(*menuBar_);
-  confirmQuit = [](Finestra1& keyboard, bool closeBox) {
+  confirmQuitHook = [](Finestra1& keyboard, bool closeBox) {
     if (closeBox) {
       AvvisoCancelClose confirmation(keyboard);
       keyboard.quitFlow().showModal(confirmation);
@@ -113,13 +114,19 @@ void app::start() {
       keyboard.quitFlow().showModal(confirmation);
     }
   };
-  askToSaveNotes = [](Finestra1& keyboard) {
+  askToSaveNotesHook = [](Finestra1& keyboard) {
     keyboard.quitFlow().showModal(RegistraModifiche::get(&keyboard));
     // A prompt closed from outside counts as no answer.
     const RegistraModifiche* prompt = RegistraModifiche::existing();
     return prompt ? prompt->PulsantePremuto : QString();
   };
-  closeSavePrompt = [] { RegistraModifiche::closeOpen(); };
+  closeSavePromptHook = [] { RegistraModifiche::closeOpen(); };
+  // Every keyboard window is built for this program and connected before it opens.
+  SingleInstance<Finestra1>::setBuilder([this] {
+    auto* keyboard = new Finestra1(*this);
+    connectKeyboard(*keyboard);
+    return keyboard;
+  });
 
   if (signalPipe[0] < 0 &&
       ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) == 0) {

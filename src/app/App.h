@@ -58,12 +58,11 @@ class app : public Program {
   // outlives the QApplication.
   void teardown();
 
- protected:
+ private:
   // Connects the keyboard window's requests to the dashboard, labels, preferences, kiosk
   // and menus code.
-  void connectKeyboard(Finestra1& keyboard) override;
+  void connectKeyboard(Finestra1& keyboard);
 
- private:
   void onSignal();
   void continueSystemQuit();
   void forceQuit();

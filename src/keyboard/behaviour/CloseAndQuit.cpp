@@ -94,7 +94,7 @@ bool QuitFlow::CancelClose(bool appQuitting) {
 QuitFlow::Saving QuitFlow::AskToSave() {
   w_.Hide();
   beep();
-  const QString answer = App().askToSaveNotes(w_);
+  const QString answer = w_.host().askToSaveNotes();
   if (answer == QLatin1String("NonRegistrare")) {
     w_.notes().setTestoCambiato(false);
     return Saving::Discarded;
@@ -103,7 +103,7 @@ QuitFlow::Saving QuitFlow::AskToSave() {
     // The save dialog takes typing: the keyboard that types into it shows meanwhile.
     if (w_.notes().Documento().isEmpty()) w_.Show();
     if (w_.notes().RegistraFile() && !w_.notes().Documento().isEmpty()) {
-      App().closeSavePrompt();
+      w_.host().closeSavePrompt();
       w_.Show();
       return Saving::Saved;
     }
@@ -121,13 +121,13 @@ bool QuitFlow::CloseFromBox() {
       SavePrefsOnQuit();
       w_.miniLink().NascondiSfumando();
       requestAppQuit();
-      App().closeSavePrompt();
+      w_.host().closeSavePrompt();
       return false;
     }
   }
 
   if (!w_.settings.AvvisoCancelCloseDisattivato) {
-    App().confirmQuit(w_, true);
+    w_.host().confirmQuit(true);
     if (!App().Chiudi) return true;
     SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();
@@ -148,7 +148,7 @@ bool QuitFlow::CloseForQuit() {
   if (App().quitBySystem()) {
     w_.notes().SaveNotesOnQuit();
     w_.RegistraPref();
-    App().closeSavePrompt();
+    w_.host().closeSavePrompt();
     return false;
   }
 
@@ -159,13 +159,13 @@ bool QuitFlow::CloseForQuit() {
       // The quit is already under way: it goes on once this handler lets the window close.
       SavePrefsOnQuit();
       w_.miniLink().NascondiSfumando();
-      App().closeSavePrompt();
+      w_.host().closeSavePrompt();
       return false;
     }
   }
 
   if (!w_.settings.AvvisoQuitDisattivato) {
-    App().confirmQuit(w_, false);
+    w_.host().confirmQuit(false);
     if (!App().Chiudi) return true;  // the quit is cancelled
     SavePrefsOnQuit();
     w_.miniLink().NascondiSfumando();

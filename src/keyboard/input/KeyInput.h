@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "keyboard/base/KeySounds.h"
 #include "keyboard/input/LatchSet.h"
 #include "keyboard/layout/bottone.h"
 #include "platform/Platform.h"
@@ -16,7 +17,7 @@
 class Finestra1;
 class QWidget;
 
-class KeyInput {
+class KeyInput : public KeySounds {
  public:
   using LatchKind = platform::LatchModifier;
 
@@ -60,10 +61,10 @@ class KeyInput {
 
   // The key click, and the interface sounds named by SuonoONOFF, SuonoCOPYPASTE and
   // SuonoPREFZOOM; all silent unless SuonoTasto is on.
-  void Suona();
-  void suonaONOFFfinestra();
-  void suonaCOPYPASTE();
-  void suonaPREFZOOM();
+  void Suona() override;
+  void suonaONOFFfinestra() override;
+  void suonaCOPYPASTE() override;
+  void suonaPREFZOOM() override;
 
   // Spells a key's text with the default voice; tells the user when speech fails.
   void PronunciaUSA(const QString& text);

@@ -224,11 +224,11 @@ void readGroup(Finestra1& w, const Line&, const QString& text) {
 }
 
 // A period line: the timer's period, written from and read into the timer.
-template <Timer* Finestra1::*timer>
+template <Timer* KeyboardControls::*timer>
 QString writePeriod(const Finestra1& w) {
   return QString::number(period(w.*timer));
 }
-template <Timer* Finestra1::*timer>
+template <Timer* KeyboardControls::*timer>
 void readPeriod(Finestra1& w, const Line& line, const QString& text) {
   setPeriod(w.*timer, number(text, line));
 }

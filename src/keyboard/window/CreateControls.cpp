@@ -621,10 +621,5 @@ QProgressBar& Finestra1::progressBar() {
   return *ProgressBar1;
 }
 
-bottone* Finestra1::Tasto(int index) const {
-  if (index < 0 || index >= kKeySlots) return nullptr;
-  return keyButtons_[index];
-}
-
 // The corner timer is built with the others but nothing starts it, so its action is empty.
 void Finestra1::TimerAngolo_Action() {}

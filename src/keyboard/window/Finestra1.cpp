@@ -18,7 +18,7 @@
 #include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
 
-Finestra1::Finestra1(QWidget* parent) : Window(parent) {
+Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host_(host) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
   behaviour_ = std::make_unique<WindowBehaviour>(*this);
   input_ = std::make_unique<KeyInput>(*this);
@@ -26,7 +26,6 @@ Finestra1::Finestra1(QWidget* parent) : Window(parent) {
   Layout();
   CreateControls();
   input().FollowLayoutReports();
-  Program::keyboardCreated(*this);
 }
 
 // The controls are children of the window and go with it; the settings are plain values.

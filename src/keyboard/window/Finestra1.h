@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
@@ -20,11 +22,14 @@
 #include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
-class Finestra1 : public Window {
+class Finestra1 : public Window, public KeyboardControls {
   Q_OBJECT
  public:
-  explicit Finestra1(QWidget* parent = nullptr);
+  // `host` is the program the keyboard runs in; it outlives the window.
+  explicit Finestra1(KeyboardHost& host, QWidget* parent = nullptr);
   ~Finestra1() override;
+
+  KeyboardHost& host() const { return host_; }
 
   // ==== BEGIN settings and start-up values (keyboard/settings, keyboard/window) ====
   // The settings that the preferences file keeps (keyboard/settings/Settings.h). A new
@@ -44,22 +49,13 @@ class Finestra1 : public Window {
   // ==== END settings and start-up values (keyboard/settings, keyboard/window) ====
 
   // ==== BEGIN controls, creation steps and control handlers (keyboard/window) ====
-  // The window's controls. The window is their Qt parent and deletes them, so the
-  // members are plain pointers; each is set once by the creation steps and never changes
-  // (the notes area and the progress bar once, when notesArea() and progressBar() first
-  // build them).
-  // Include the control's own header (framework/Timer.h, framework/Controls.h,
-  // <QTextEdit>, <QProgressBar>, keyboard/window/TitleBarEvents.h) to use one.
-
-  // Construction: the window's own design values, then the controls in five steps (all
-  // 136 but the notes area and the progress bar, which notesArea() and progressBar()
-  // build on first use).
+  // The window's controls (keyboard/base/KeyboardControls.h), built by these steps:
+  // the window's own design values, then the controls in five steps (all 136 but the
+  // notes area and the progress bar, which notesArea() and progressBar() build on first
+  // use).
   void Layout();
   void CreateControls();
 
-  // The key array: the key with that index (0-92), the same one on every call;
-  // nullptr for an index that holds no key (43, 44, 49, 68, 85-89 and out of range).
-  bottone* Tasto(int index) const;
   // Every control in creation order, each named as the design names it ("Tasto" for
   // the elements of the key array); the notes area and the progress bar take their
   // design places once built.
@@ -68,65 +64,8 @@ class Finestra1 : public Window {
   // Gives every key its virtual key code (decimal text); run once by the open sequence.
   void AssignKeycodes();
 
-  bottone* TastoLock = nullptr;
-  bottone* TastoShift1 = nullptr;
-  bottone* TastoTab = nullptr;
-  bottone* TastoDel = nullptr;
-  bottone* TastoRet = nullptr;
-  bottone* TastoShift2 = nullptr;
-  bottone* TastoSpazio = nullptr;
-  bottone* TastoEnt = nullptr;
-  bottone* TastoContr1 = nullptr;
-  bottone* TastoOpt1 = nullptr;
-  bottone* TastoCom1 = nullptr;
-  // The notes area: nullptr until notesArea() builds it (most sessions never open the
-  // notes); code that only reads or hides it checks for nullptr.
-  class QTextEdit* CampoTesto = nullptr;
-  // The notes area, built hidden on the first call exactly as the design has it.
-  class QTextEdit& notesArea();
-  bottone* TastoSU = nullptr;
-  bottone* TastoGIU = nullptr;
-  bottone* TastoDESTRA = nullptr;
-  bottone* TastoSINISTRA = nullptr;
-  bottone* TastoEspandiNumerico = nullptr;
-  bottone* TastoOpt2 = nullptr;
-  bottone* TastoCom2 = nullptr;
-  bottone* TastoContr2 = nullptr;
-  BevelButton* tastoCopia = nullptr;
-  BevelButton* tastoSelTutto = nullptr;
-  bottone* TastoLabel = nullptr;
-  bottone* TastoPREF = nullptr;
-  BevelButton* tastoIncolla = nullptr;
-  BevelButton* tastoTaglia = nullptr;
-  class DisclosureTriangle* FrecciaAppunti = nullptr;
-  BevelButton* tastoLeggi = nullptr;
-  class Separator* Separator1 = nullptr;
-  BevelButton* TastoMINI = nullptr;
-  bottone* TastoEsc = nullptr;
-  BevelButton* TastoZoom = nullptr;
-  // The progress bar: nullptr until progressBar() builds it; nothing shows it.
-  class QProgressBar* ProgressBar1 = nullptr;
-  class QProgressBar& progressBar();
-  bottone* TastoDashboard = nullptr;
-  class Timer* TimerMenu1 = nullptr;
-  class Timer* TimerMenu2 = nullptr;
-  class Timer* TimerTraspON = nullptr;
-  class Timer* TimerTraspOFF = nullptr;
-  class Timer* TimerAperturaKeyboard = nullptr;
-  class Timer* TimerChiusuraKeyboard = nullptr;
-  class Timer* TimerAutoClick = nullptr;
-  class Timer* TimerAutoClickTastiSpeciali = nullptr;
-  class Timer* TimerAutoClickTastiModificatori = nullptr;
-  class Timer* TimerMultiClick = nullptr;
-  class Timer* TimerRitardoInizioMultiClick = nullptr;
-  class Timer* TimerRitardoTraspON = nullptr;
-  class Timer* TimerRitardoTraspOFF = nullptr;
-  class Timer* TimerLayout = nullptr;
-  // The title-bar event source; its Listen(window) starts the WindowsEvents_ calls.
-  class TitleBarEvents* WindowsEvents = nullptr;
-  class Timer* TimerAutoClickPreferenze = nullptr;
-  class Timer* TimerAngolo = nullptr;
-  class Timer* TimerAutoClickCopyPaste = nullptr;
+  QTextEdit& notesArea() override;
+  QProgressBar& progressBar() override;
 
   // Control handlers. The key array's handlers receive the key that fired and tell the
   // keys apart by Index(); a named control's handlers work on that control. A MouseDown
@@ -288,8 +227,6 @@ class Finestra1 : public Window {
   void _CreateControls4();
   friend struct WindowControlFactory;
 
-  static constexpr int kKeySlots = 93;
-  bottone* keyButtons_[kKeySlots] = {};
   QList<QObject*> controls_;
 
  public:
@@ -457,4 +394,7 @@ class Finestra1 : public Window {
  protected:
   void Event_Open() override;
   void Event_Resized() override;
+
+ private:
+  KeyboardHost& host_;
 };

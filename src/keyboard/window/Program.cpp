@@ -6,6 +6,8 @@
 
 #include "framework/Menu.h"
 #include "framework/Placement.h"
+#include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 
@@ -29,8 +31,20 @@ void Program::registerAsCurrent() { registered = this; }
 
 bool Program::Quit() { return registered ? registered->requestQuit() : false; }
 
-void Program::keyboardCreated(Finestra1& keyboard) {
-  if (registered) registered->connectKeyboard(keyboard);
+void Program::confirmQuit(bool closeBox) {
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    confirmQuitHook(*keyboard, closeBox);
+}
+
+QString Program::askToSaveNotes() {
+  Finestra1* keyboard = SingleInstance<Finestra1>::existing();
+  return keyboard ? askToSaveNotesHook(*keyboard) : QString();
+}
+
+void Program::closeSavePrompt() { closeSavePromptHook(); }
+
+void Program::setTrayMenuEnabled(bool enabled) {
+  if (MenuTastiera) MenuTastiera->setEnabled(enabled);
 }
 
 void Program::inform(const QString& text) {

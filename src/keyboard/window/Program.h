@@ -12,13 +12,14 @@
 #include <functional>
 #include <memory>
 
+#include "keyboard/base/KeyboardHost.h"
 #include "platform/Platform.h"
 
 class Finestra1;
 class MenuBar;
 class QWidget;
 
-class Program : public QObject {
+class Program : public QObject, public KeyboardHost {
   Q_OBJECT
  public:
   Program();
@@ -42,16 +43,25 @@ class Program : public QObject {
   // True while the password window was opened by the Preferences window's OK.
   bool PassPref = false;
 
-  MenuBar& menuBar() const { return *menuBar_; }
+  MenuBar& menuBar() const override { return *menuBar_; }
+
+  bool quit() override { return requestQuit(); }
+  bool quitConfirmed() const override { return Chiudi; }
+  void setQuitConfirmed(bool confirmed) override { Chiudi = confirmed; }
+  void confirmQuit(bool closeBox) override;
+  QString askToSaveNotes() override;
+  void closeSavePrompt() override;
+  void setTrayMenuEnabled(bool enabled) override;
+  void createTrayItem() override { CreaStatusitemOA(); }
 
   // The keyboard's questions on its way out, set by the application at start; each shows
   // its dialog through the keyboard's modal wait. The quit confirmation (the close box's
   // when `closeBox`) leaves its answer in Chiudi. The save prompt returns the button
   // pressed ("Registra", "NonRegistrare", "Annulla"; empty when it was closed without an
   // answer) and stays open, hidden, until closeSavePrompt() closes it.
-  std::function<void(Finestra1& keyboard, bool closeBox)> confirmQuit;
-  std::function<QString(Finestra1& keyboard)> askToSaveNotes;
-  std::function<void()> closeSavePrompt;
+  std::function<void(Finestra1& keyboard, bool closeBox)> confirmQuitHook;
+  std::function<QString(Finestra1& keyboard)> askToSaveNotesHook;
+  std::function<void()> closeSavePromptHook;
 
   // Builds the status-bar item and its menu.
   virtual void CreaStatusitemOA() = 0;
@@ -64,21 +74,14 @@ class Program : public QObject {
   // the user; the quit confirmation is then not shown (see quitBySystem()).
   virtual bool requestQuit(bool bySystem = false) = 0;
   // True while a quit asked by the system runs.
-  virtual bool quitBySystem() const = 0;
+  bool quitBySystem() const override = 0;
 
   // Tells the user something without waiting for an answer (a message window with OK).
-  void inform(const QString& text);
-
-  // Run by every keyboard window as it is built: the registered program connects the
-  // window's requests to the subsystems that answer them. Does nothing while no program
-  // is registered.
-  static void keyboardCreated(Finestra1& keyboard);
+  void inform(const QString& text) override;
 
  protected:
   // Makes this the program that App() returns.
   void registerAsCurrent();
-  // What keyboardCreated() does for the registered program.
-  virtual void connectKeyboard(Finestra1& keyboard) = 0;
   // Closes the messages of inform() that are still open.
   void closeMessages();
 

@@ -181,16 +181,16 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
                   nullptr, false,  false,          0,     false};
     prepare(row);
     QStringList asked;
-    App().confirmQuit = [&](Finestra1& keyboard, bool closeBox) {
+    App().confirmQuitHook = [&](Finestra1& keyboard, bool closeBox) {
       EXPECT_EQ(&keyboard, &this->keyboard());
       asked << (closeBox ? QStringLiteral("confirm(close box)") : QStringLiteral("confirm(quit)"));
       App().Chiudi = c.quitConfirmed;
     };
-    App().askToSaveNotes = [&](Finestra1&) {
+    App().askToSaveNotesHook = [&](Finestra1&) {
       asked << QStringLiteral("save");
       return QString::fromLatin1(c.promptAnswer);
     };
-    App().closeSavePrompt = [&] { asked << QStringLiteral("close prompt"); };
+    App().closeSavePromptHook = [&] { asked << QStringLiteral("close prompt"); };
     EXPECT_EQ(run(row), c.cancelled);
     EXPECT_EQ(asked.join(QLatin1Char(',')).toStdString(), c.asked);
     EXPECT_EQ(shownDialogs(), "");

@@ -127,7 +127,7 @@ inline std::vector<NamedKey> allKeys() {
 class LayoutFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->settings.TipoSpazioTasti = KeyGap::None;
     window->settings.ToolbarAttiva = false;
     window->settings.UsaSimboli = false;

@@ -179,7 +179,7 @@ TEST_F(Geometry, SizingSetsPitchHeightsAndTrimsTheWidth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->settings.TipoSpazioTasti = KeyGap::None;
     window->setHasTitleStrip(c.titleBar);
     window->setMinWidth(c.style == Style::Extended ? 500 : 150);
@@ -375,7 +375,7 @@ TEST_F(Geometry, NotesPanelAndTriangleFollowTheKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->settings.TipoSpazioTasti = KeyGap::None;
     setNotes(c.notes);
     if (c.height > 0) window->setHeight(c.height);
@@ -445,7 +445,7 @@ TEST_F(Geometry, NotesBuiltOnFirstOpeningShowAsIfBuiltWithTheWindow) {
     std::string seen[2];
     for (const bool builtWithTheWindow : {false, true}) {
       setNotes(false);
-      window = std::make_unique<Finestra1>();
+      window = std::make_unique<Finestra1>(App());
       window->settings.TipoSpazioTasti = KeyGap::None;
       if (builtWithTheWindow) window->notesArea();
       window->Show();
@@ -473,7 +473,7 @@ TEST_F(Geometry, EveryStyleFitsItsWindowWithoutOverlaps) {
       for (bool toolbar : {false, true}) {
         SCOPED_TRACE(std::string(styleName(style)) + " F " + std::to_string(f) +
                      (toolbar ? " toolbar" : ""));
-        window = std::make_unique<Finestra1>();
+        window = std::make_unique<Finestra1>(App());
         window->settings.TipoSpazioTasti = KeyGap::None;
         layOut(style, unitsOf(style) * f, toolbar && style != Style::Keypad);
         runStyleProcedure(*window, style);

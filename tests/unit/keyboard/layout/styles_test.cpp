@@ -96,7 +96,7 @@ TEST_F(Styles, AfterEverySwitchExactlyTheNewStylesKeysShow) {
   for (Style from : kAllStyles) {
     for (Style to : kAllStyles) {
       SCOPED_TRACE(std::string(styleName(from)) + " -> " + styleName(to));
-      window = std::make_unique<Finestra1>();
+      window = std::make_unique<Finestra1>(App());
       window->settings.TipoSpazioTasti = KeyGap::None;
       switchTo(from);
       switchTo(to);
@@ -114,7 +114,7 @@ TEST_F(Styles, AfterEverySwitchExactlyTheNewStylesKeysShow) {
 TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
   for (const bool toolbar : {true, false}) {
     SCOPED_TRACE(toolbar ? "toolbar row on" : "toolbar row off");
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->settings.TipoSpazioTasti = KeyGap::None;
     window->settings.AltezzaFinAppunti = 333;
     setNotes(true);
@@ -217,7 +217,7 @@ TEST_F(Styles, UnrollingRestoresTransparencyTimersAndTheNotesHeight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->settings.TipoSpazioTasti = KeyGap::None;
     effects.clear();
     setNotes(c.notes);

@@ -35,7 +35,7 @@ class NotesWriterTest : public testing::Test {
     platform::Platform::install(&fake);
     application = std::make_unique<app>();
     application->start();
-    window = std::make_unique<Finestra1>();
+    window = std::make_unique<Finestra1>(App());
     window->setTitle("Orvanta");
     window->notes().SaveDialog = [this](QWidget*, const QString& proposedName) {
       proposedNames.push_back(proposedName);

@@ -9,13 +9,14 @@
 #include <memory>
 
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 
 namespace {
 
 class KeyCodes : public ::testing::Test {
  protected:
   void SetUp() override { window->AssignKeycodes(); }
-  std::unique_ptr<Finestra1> window = std::make_unique<Finestra1>();
+  std::unique_ptr<Finestra1> window = std::make_unique<Finestra1>(App());
 };
 
 // Rows of the keyboard: the keys from left to right and the codes of the ANSI keys at

@@ -24,6 +24,7 @@
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "keyboard/window/Finestra2.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/PostedKeys.h"
@@ -45,7 +46,7 @@ QStringList names(const char* spaceSeparated) {
 class KeyboardWindow : public ::testing::Test {
  protected:
   // Constructed only: the open sequence (preferences, key codes) has not run.
-  std::unique_ptr<Finestra1> window = std::make_unique<Finestra1>();
+  std::unique_ptr<Finestra1> window = std::make_unique<Finestra1>(App());
 
   BevelButton* button(const QString& name) const {
     for (QObject* c : window->Controls())

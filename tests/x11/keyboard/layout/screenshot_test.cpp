@@ -12,6 +12,7 @@
 
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Program.h"
 #include "support/Wait.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto window = std::make_unique<Finestra1>();
+    auto window = std::make_unique<Finestra1>(App());
     window->settings.style = c.style;
     window->settings.TipoSpazioTasti = KeyGap::Small;
     window->settings.ToolbarAttiva = true;
@@ -80,7 +81,7 @@ TEST(LayoutScreenshot, EveryStyleShowsAtItsSize) {
 }
 
 TEST(LayoutScreenshot, AUserResizeSettlesOnTheGridWithoutLooping) {
-  auto window = std::make_unique<Finestra1>();
+  auto window = std::make_unique<Finestra1>(App());
   window->settings.style = KeyboardStyle::Extended;
   window->settings.TipoSpazioTasti = KeyGap::None;
   window->settings.ToolbarAttiva = true;
