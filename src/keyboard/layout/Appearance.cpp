@@ -1,44 +1,45 @@
 // Key appearance: the bevel of every button and the captions of the special keys.
 
+#include "framework/Window.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::KeyRef;
-using F1 = Finestra1;
+using KC = KeyboardControls;
 
 namespace {
 
 // The named buttons of the keyboard window; the key array is walked by index.
-constexpr KeyRef kNamedButtons[] = {&F1::TastoEspandiNumerico,
-                                    &F1::TastoEnt,
-                                    &F1::TastoTab,
-                                    &F1::TastoRet,
-                                    &F1::TastoEsc,
-                                    &F1::TastoDel,
-                                    &F1::TastoLock,
-                                    &F1::TastoShift1,
-                                    &F1::TastoShift2,
-                                    &F1::TastoContr1,
-                                    &F1::TastoContr2,
-                                    &F1::TastoOpt1,
-                                    &F1::TastoOpt2,
-                                    &F1::TastoCom1,
-                                    &F1::TastoCom2,
-                                    &F1::TastoSpazio,
-                                    &F1::tastoLeggi,
-                                    &F1::TastoSU,
-                                    &F1::TastoSINISTRA,
-                                    &F1::TastoGIU,
-                                    &F1::TastoDESTRA,
-                                    &F1::TastoLabel,
-                                    &F1::tastoTaglia,
-                                    &F1::tastoCopia,
-                                    &F1::tastoSelTutto,
-                                    &F1::tastoIncolla,
-                                    &F1::TastoPREF,
-                                    &F1::TastoZoom,
-                                    &F1::TastoDashboard,
-                                    &F1::TastoMINI};
+constexpr KeyRef kNamedButtons[] = {&KC::TastoEspandiNumerico,
+                                    &KC::TastoEnt,
+                                    &KC::TastoTab,
+                                    &KC::TastoRet,
+                                    &KC::TastoEsc,
+                                    &KC::TastoDel,
+                                    &KC::TastoLock,
+                                    &KC::TastoShift1,
+                                    &KC::TastoShift2,
+                                    &KC::TastoContr1,
+                                    &KC::TastoContr2,
+                                    &KC::TastoOpt1,
+                                    &KC::TastoOpt2,
+                                    &KC::TastoCom1,
+                                    &KC::TastoCom2,
+                                    &KC::TastoSpazio,
+                                    &KC::tastoLeggi,
+                                    &KC::TastoSU,
+                                    &KC::TastoSINISTRA,
+                                    &KC::TastoGIU,
+                                    &KC::TastoDESTRA,
+                                    &KC::TastoLabel,
+                                    &KC::tastoTaglia,
+                                    &KC::tastoCopia,
+                                    &KC::tastoSelTutto,
+                                    &KC::tastoIncolla,
+                                    &KC::TastoPREF,
+                                    &KC::TastoZoom,
+                                    &KC::TastoDashboard,
+                                    &KC::TastoMINI};
 
 struct Caption {
   KeyRef key;
@@ -57,22 +58,22 @@ constexpr Caption kCaptions[] = {
     {64, u"\u2326", u"Del"},
     {91, u"\u2198", u"End"},
     {92, u"\u21DF", u"P. dn"},
-    {&F1::TastoShift1, u"\u21E7", u"Shift"},
-    {&F1::TastoShift2, u"\u21E7", u"Shift"},
-    {&F1::TastoCom1, u"Super", u"Super"},
-    {&F1::TastoCom2, u"Super", u"Super"},
-    {&F1::TastoContr1, u"\u2303", u"Ctrl"},
-    {&F1::TastoContr2, u"\u2303", u"Ctrl"},
-    {&F1::TastoLock, u"\u21EA", u"Lock"},
-    {&F1::TastoTab, u"\u21E5", u"Tab"},
-    {&F1::TastoDel, u"\u232B", u"Del"},
-    {&F1::TastoRet, u"\u21A9", u"Ret"},
-    {&F1::TastoEnt, u"\u2324", u"Ent"},
+    {&KC::TastoShift1, u"\u21E7", u"Shift"},
+    {&KC::TastoShift2, u"\u21E7", u"Shift"},
+    {&KC::TastoCom1, u"Super", u"Super"},
+    {&KC::TastoCom2, u"Super", u"Super"},
+    {&KC::TastoContr1, u"\u2303", u"Ctrl"},
+    {&KC::TastoContr2, u"\u2303", u"Ctrl"},
+    {&KC::TastoLock, u"\u21EA", u"Lock"},
+    {&KC::TastoTab, u"\u21E5", u"Tab"},
+    {&KC::TastoDel, u"\u232B", u"Del"},
+    {&KC::TastoRet, u"\u21A9", u"Ret"},
+    {&KC::TastoEnt, u"\u2324", u"Ent"},
 };
 
-void setCaptions(const Finestra1& window, bool symbols) {
+void setCaptions(const KeyboardControls& controls, bool symbols) {
   for (const Caption& c : kCaptions) {
-    if (BevelButton* k = c.key.in(window)) {
+    if (BevelButton* k = c.key.in(controls)) {
       k->setCaption(QString::fromUtf16(symbols ? c.symbol : c.word));
     }
   }
@@ -81,23 +82,23 @@ void setCaptions(const Finestra1& window, bool symbols) {
 }  // namespace
 
 void KeyLayout::CambiaTipoBevel() {
-  const int bevel = w_.settings.TastiTreD ? 3 : 0;
+  const int bevel = settings_.TastiTreD ? 3 : 0;
   // Indices without a key (43, 44, 49, 68, 85-89) give no button.
   for (int i = 0; i <= 92; ++i) {
-    if (bottone* k = w_.Tasto(i)) k->setBevel(bevel);
+    if (bottone* k = controls_.Tasto(i)) k->setBevel(bevel);
   }
   for (const KeyRef& ref : kNamedButtons) {
-    if (BevelButton* b = ref.in(w_)) b->setBevel(bevel);
+    if (BevelButton* b = ref.in(controls_)) b->setBevel(bevel);
   }
-  w_.update();
+  window_.update();
 }
 
 void KeyLayout::CambiaModificatoriSimboli() {
-  setCaptions(w_, true);
+  setCaptions(controls_, true);
   DisegnaTasti();
 }
 
 void KeyLayout::CambiaModificatoriTesto() {
-  setCaptions(w_, false);
+  setCaptions(controls_, false);
   DisegnaTasti();
 }

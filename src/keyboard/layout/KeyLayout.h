@@ -2,17 +2,40 @@
 // The key geometry and styles of the keyboard window: the key pitch and the heights
 // derived from the window's width, the placement of every key of the window's style, the
 // toolbar row and the notes panel, the style procedures that hide what a style lacks,
-// and the keys' bevel and captions. The window owns it and it works on the window's
-// controls.
+// and the keys' bevel and captions. The window owns it and hands it what it works on:
+// the window's controls and settings, the window itself (its size and toolbar button),
+// the program, whose notes check mark tells whether the notes panel is open, and for the
+// toolbar toggle the title strip's roll-up and the key click.
 
 #include "keyboard/settings/Style.h"
 
 class BevelButton;
-class Finestra1;
+class KeyboardControls;
+class KeyboardHost;
+class Window;
+struct Settings;
+
+// What the toolbar toggle asks of the window around the keys: while the title strip has
+// rolled the window up, the toggle unrolls it and leaves the row as it is; otherwise it
+// switches the row with the key click.
+class ToolbarToggleWindow {
+ public:
+  // True while the window is rolled up to its title strip.
+  virtual bool rolledUp() const = 0;
+  // Unrolls the window, as the strip's double click does.
+  virtual void rollDown() = 0;
+  // The key click.
+  virtual void click() = 0;
+
+ protected:
+  ~ToolbarToggleWindow() = default;
+};
 
 class KeyLayout {
  public:
-  explicit KeyLayout(Finestra1& window);
+  // All five outlive the layout.
+  KeyLayout(KeyboardControls& controls, Settings& settings, Window& window,
+            const KeyboardHost& host, ToolbarToggleWindow& toolbarToggle);
   KeyLayout(const KeyLayout&) = delete;
   KeyLayout& operator=(const KeyLayout&) = delete;
 
@@ -53,7 +76,14 @@ class KeyLayout {
   void setSpazioTasti(int gap) { gap_ = gap; }
 
  private:
-  Finestra1& w_;
+  // The notes panel is open: its menu check mark is on.
+  bool notesOpen() const;
+
+  KeyboardControls& controls_;
+  Settings& settings_;
+  Window& window_;
+  const KeyboardHost& host_;
+  ToolbarToggleWindow& toolbarToggle_;
   double pitch_ = 0;
   int gap_ = 0;
   // Counts the layout passes, so that a width trim whose resize event did not reach

@@ -1,23 +1,23 @@
 #include "keyboard/layout/LayoutSupport.h"
 
 #include "framework/Menu.h"
-#include "keyboard/window/Program.h"
+#include "framework/Window.h"
 
 namespace layout {
 
-bool checked(const char* itemName) {
-  const MenuItem* item = App().menuBar().item(QString::fromLatin1(itemName));
+bool checked(const MenuBar& menu, const char* itemName) {
+  const MenuItem* item = menu.item(QString::fromLatin1(itemName));
   return item && item->Checked();
 }
 
-void uncheck(const char* itemName) {
-  if (MenuItem* item = App().menuBar().item(QString::fromLatin1(itemName))) {
-    item->setChecked(false);
-  }
+void uncheck(const MenuBar& menu, const char* itemName) {
+  if (MenuItem* item = menu.item(QString::fromLatin1(itemName))) item->setChecked(false);
 }
 
-int unitCount(const Finestra1& window) { return settings::styleRow(window.settings.style).units; }
+int unitCount(const Settings& settings) { return settings::styleRow(settings.style).units; }
 
-int halfPitch(const Finestra1& window) { return window.Width() / unitCount(window); }
+int halfPitch(const Window& window, const Settings& settings) {
+  return window.Width() / unitCount(settings);
+}
 
 }  // namespace layout

@@ -2,37 +2,42 @@
 // Shared pieces of the keyboard window's geometry: the grid of the window's style,
 // references to keys by array index or by member, and the placement tables' row type.
 
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/layout/bottone.h"
+#include "keyboard/settings/Settings.h"
+
+class MenuBar;
+class Window;
 
 namespace layout {
 
 // The menu item whose check mark holds the notes panel state.
 inline constexpr char kNotes[] = "AppuntiAttiva";
 
-// The check mark of a menu item, read afresh; false when the item does not exist.
-bool checked(const char* itemName);
-// Removes the check mark of a menu item, when it exists.
-void uncheck(const char* itemName);
+// The check mark of a menu item of `menu`, read afresh; false when the item does not exist.
+bool checked(const MenuBar& menu, const char* itemName);
+// Removes the check mark of a menu item of `menu`, when it exists.
+void uncheck(const MenuBar& menu, const char* itemName);
 
-// Half-pitches across the window in its style.
-int unitCount(const Finestra1& window);
+// Half-pitches across the window in the style of `settings`.
+int unitCount(const Settings& settings);
 // The half-pitch F: the window's width divided by its unit count.
-int halfPitch(const Finestra1& window);
+int halfPitch(const Window& window, const Settings& settings);
 
 // A button of the keyboard window: an element of the key array by index, or a named
 // key or toolbar button by its member.
 struct KeyRef {
   constexpr KeyRef(int i) : index(i) {}
-  constexpr KeyRef(bottone* Finestra1::*m) : key(m) {}
-  constexpr KeyRef(BevelButton* Finestra1::*m) : button(m) {}
+  constexpr KeyRef(bottone* KeyboardControls::*m) : key(m) {}
+  constexpr KeyRef(BevelButton* KeyboardControls::*m) : button(m) {}
   int index = -1;
-  bottone* Finestra1::*key = nullptr;
-  BevelButton* Finestra1::*button = nullptr;
+  bottone* KeyboardControls::*key = nullptr;
+  BevelButton* KeyboardControls::*button = nullptr;
 
-  BevelButton* in(const Finestra1& window) const {
-    if (key) return window.*key;
-    if (button) return window.*button;
-    return window.Tasto(index);
+  BevelButton* in(const KeyboardControls& controls) const {
+    if (key) return controls.*key;
+    if (button) return controls.*button;
+    return controls.Tasto(index);
   }
 };
 

@@ -4,16 +4,18 @@
 #include <QTextEdit>
 
 #include "framework/Controls.h"
+#include "framework/Window.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 using layout::KeyRef;
-using F1 = Finestra1;
+using KC = KeyboardControls;
 
 namespace {
 
-constexpr KeyRef kKeypadKeys[] = {&F1::TastoEspandiNumerico,
+constexpr KeyRef kKeypadKeys[] = {&KC::TastoEspandiNumerico,
                                   50,
                                   51,
                                   52,
@@ -30,13 +32,13 @@ constexpr KeyRef kKeypadKeys[] = {&F1::TastoEspandiNumerico,
                                   63,
                                   0,
                                   76,
-                                  &F1::TastoEnt};
+                                  &KC::TastoEnt};
 constexpr KeyRef kNavigationAndF13[] = {67, 66, 65, 64, 91, 92, 82, 83, 84};
-constexpr KeyRef kRightControlOption[] = {&F1::TastoContr2, &F1::TastoOpt2};
-constexpr KeyRef kFunctionRow[] = {&F1::TastoEsc, 69, 70, 71, 72, 73, 74, 75, 77, 78, 79, 80, 81};
+constexpr KeyRef kRightControlOption[] = {&KC::TastoContr2, &KC::TastoOpt2};
+constexpr KeyRef kFunctionRow[] = {&KC::TastoEsc, 69, 70, 71, 72, 73, 74, 75, 77, 78, 79, 80, 81};
 
 // Every key outside the numeric keypad, row by row.
-constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
+constexpr KeyRef kOutsideKeypad[] = {&KC::TastoEsc,
                                      69,
                                      70,
                                      71,
@@ -65,8 +67,8 @@ constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
                                      11,
                                      12,
                                      13,
-                                     &F1::TastoDel,
-                                     &F1::TastoTab,
+                                     &KC::TastoDel,
+                                     &KC::TastoTab,
                                      14,
                                      15,
                                      16,
@@ -80,7 +82,7 @@ constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
                                      24,
                                      25,
                                      90,
-                                     &F1::TastoLock,
+                                     &KC::TastoLock,
                                      26,
                                      27,
                                      28,
@@ -92,8 +94,8 @@ constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
                                      34,
                                      35,
                                      36,
-                                     &F1::TastoRet,
-                                     &F1::TastoShift1,
+                                     &KC::TastoRet,
+                                     &KC::TastoShift1,
                                      39,
                                      40,
                                      41,
@@ -104,18 +106,18 @@ constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
                                      46,
                                      47,
                                      48,
-                                     &F1::TastoShift2,
-                                     &F1::TastoContr1,
-                                     &F1::TastoOpt1,
-                                     &F1::TastoCom1,
-                                     &F1::TastoSpazio,
-                                     &F1::TastoCom2,
-                                     &F1::TastoOpt2,
-                                     &F1::TastoContr2,
-                                     &F1::TastoSINISTRA,
-                                     &F1::TastoGIU,
-                                     &F1::TastoDESTRA,
-                                     &F1::TastoSU,
+                                     &KC::TastoShift2,
+                                     &KC::TastoContr1,
+                                     &KC::TastoOpt1,
+                                     &KC::TastoCom1,
+                                     &KC::TastoSpazio,
+                                     &KC::TastoCom2,
+                                     &KC::TastoOpt2,
+                                     &KC::TastoContr2,
+                                     &KC::TastoSINISTRA,
+                                     &KC::TastoGIU,
+                                     &KC::TastoDESTRA,
+                                     &KC::TastoSU,
                                      65,
                                      66,
                                      67,
@@ -124,9 +126,9 @@ constexpr KeyRef kOutsideKeypad[] = {&F1::TastoEsc,
                                      92};
 
 template <std::size_t N>
-void hideKeys(const Finestra1& window, const KeyRef (&keys)[N]) {
+void hideKeys(const KeyboardControls& controls, const KeyRef (&keys)[N]) {
   for (const KeyRef& ref : keys) {
-    if (BevelButton* k = ref.in(window)) k->setVisible(false);
+    if (BevelButton* k = ref.in(controls)) k->setVisible(false);
   }
 }
 
@@ -136,7 +138,7 @@ void hideControl(QWidget* control) {
 
 }  // namespace
 
-void KeyLayout::CancTastierino() { hideKeys(w_, kKeypadKeys); }
+void KeyLayout::CancTastierino() { hideKeys(controls_, kKeypadKeys); }
 
 void KeyLayout::hideKeysOf(KeyboardStyle style) {
   switch (style) {
@@ -158,32 +160,33 @@ void KeyLayout::hideKeysOf(KeyboardStyle style) {
 }
 
 void KeyLayout::FaiTastieraRidotta() {
-  hideKeys(w_, kNavigationAndF13);
-  hideKeys(w_, kKeypadKeys);
-  hideKeys(w_, kRightControlOption);
+  hideKeys(controls_, kNavigationAndF13);
+  hideKeys(controls_, kKeypadKeys);
+  hideKeys(controls_, kRightControlOption);
 }
 
 void KeyLayout::FaiTastieraMinima() {
   FaiTastieraRidotta();
-  hideKeys(w_, kFunctionRow);
+  hideKeys(controls_, kFunctionRow);
 }
 
 void KeyLayout::FaiTastierinoNumerico() {
   for (QWidget* c : std::initializer_list<QWidget*>{
-           w_.TastoLabel, w_.TastoMINI, w_.Separator1, w_.tastoCopia, w_.tastoTaglia,
-           w_.tastoSelTutto, w_.tastoIncolla, w_.TastoPREF, w_.TastoZoom, w_.TastoDashboard}) {
+           controls_.TastoLabel, controls_.TastoMINI, controls_.Separator1, controls_.tastoCopia,
+           controls_.tastoTaglia, controls_.tastoSelTutto, controls_.tastoIncolla,
+           controls_.TastoPREF, controls_.TastoZoom, controls_.TastoDashboard}) {
     hideControl(c);
   }
-  hideKeys(w_, kOutsideKeypad);
+  hideKeys(controls_, kOutsideKeypad);
   // Closing the triangle from code runs no action of its own: the window keeps its
   // height and the stored notes height.
-  if (w_.FrecciaAppunti) {
-    w_.FrecciaAppunti->setValue(false);
-    w_.FrecciaAppunti->setVisible(false);
+  if (controls_.FrecciaAppunti) {
+    controls_.FrecciaAppunti->setValue(false);
+    controls_.FrecciaAppunti->setVisible(false);
   }
-  w_.settings.ToolbarAttiva = false;
-  layout::uncheck(layout::kNotes);
-  hideControl(w_.CampoTesto);
-  hideControl(w_.tastoLeggi);
-  windowkit::setHasToolbarButton(w_, false);
+  settings_.ToolbarAttiva = false;
+  layout::uncheck(host_.menuBar(), layout::kNotes);
+  hideControl(controls_.CampoTesto);
+  hideControl(controls_.tastoLeggi);
+  windowkit::setHasToolbarButton(window_, false);
 }

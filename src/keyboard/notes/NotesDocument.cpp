@@ -10,7 +10,8 @@
 #include "framework/Files.h"
 #include "framework/Modal.h"
 #include "framework/Recovery.h"
-#include "keyboard/window/Finestra1.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 
 namespace {
 
@@ -38,17 +39,19 @@ void tellSaveFailed(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-NotesDocument::NotesDocument(Finestra1& window) : w_(window) {}
+NotesDocument::NotesDocument(const KeyboardControls& controls, Window& window)
+    : controls_(controls), window_(window) {}
 
 bool NotesDocument::RegistraFile() {
   // A notes area not built yet holds no text, as one opened and left empty does.
-  const QString text = w_.CampoTesto ? w_.CampoTesto->toPlainText() : QString();
+  const QString text = controls_.CampoTesto ? controls_.CampoTesto->toPlainText() : QString();
 
   // With no document yet, the user picks one; it stays associated even when the
   // write below fails, so that the next save tries the same file without asking.
   const bool newDocument = documento_.isEmpty();
   if (newDocument) {
-    documento_ = SaveDialog ? SaveDialog(&w_, kProposedName) : askForFile(&w_, kProposedName);
+    documento_ =
+        SaveDialog ? SaveDialog(&window_, kProposedName) : askForFile(&window_, kProposedName);
     if (documento_.isEmpty()) return false;  // cancelled: nothing written, nothing changed
   }
 
@@ -58,13 +61,13 @@ bool NotesDocument::RegistraFile() {
     const QString message = QObject::tr("The notes could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(documento_), error);
     if (SaveFailedMessage) {
-      SaveFailedMessage(&w_, message);
+      SaveFailedMessage(&window_, message);
     } else {
-      tellSaveFailed(&w_, message);
+      tellSaveFailed(&window_, message);
     }
     return false;
   }
-  if (newDocument) w_.setTitle(QFileInfo(documento_).fileName());
+  if (newDocument) window_.setTitle(QFileInfo(documento_).fileName());
   testoCambiato_ = false;
   return true;
 }
@@ -80,8 +83,8 @@ const QString kRecoveryList = QStringLiteral("Recovered notes.list");
 void NotesDocument::SaveNotesOnQuit() {
   // Notes never built were never typed into: nothing to keep, and their document (if
   // any) is left as it is.
-  if (!w_.CampoTesto || !testoCambiato_) return;
-  const QByteArray text = w_.CampoTesto->toPlainText().toUtf8();
+  if (!controls_.CampoTesto || !testoCambiato_) return;
+  const QByteArray text = controls_.CampoTesto->toPlainText().toUtf8();
   QString error;
   if (!documento_.isEmpty() && writeFileAtomically(documento_, text, &error)) {
     testoCambiato_ = false;

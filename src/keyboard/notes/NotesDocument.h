@@ -1,17 +1,21 @@
 #pragma once
 // The notes document of the keyboard window: whether the notes text changed since it was
-// last saved or read, the file it belongs to, and the writers that keep it.
+// last saved or read, the file it belongs to, and the writers that keep it. The window
+// owns it and hands it its controls, whose notes area holds the text, and itself, the
+// parent of the save dialog and the window whose title names a newly saved document.
 
 #include <QString>
 
 #include <functional>
 
-class Finestra1;
+class KeyboardControls;
 class QWidget;
+class Window;
 
 class NotesDocument {
  public:
-  explicit NotesDocument(Finestra1& window);
+  // Both outlive the document.
+  NotesDocument(const KeyboardControls& controls, Window& window);
 
   // The notes text has changed since it was last saved or read.
   bool TestoCambiato() const { return testoCambiato_; }
@@ -40,7 +44,8 @@ class NotesDocument {
   std::function<void(QWidget* parent, const QString& message)> SaveFailedMessage;
 
  private:
-  Finestra1& w_;
+  const KeyboardControls& controls_;
+  Window& window_;
   bool testoCambiato_ = false;
   QString documento_;
 };

@@ -18,11 +18,22 @@
 #include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
 
+// The layout's toolbar toggle reaches the title strip's behaviour and the key click
+// through the window, as both are built after the layout.
+struct LayoutToolbarToggle final : ToolbarToggleWindow {
+  explicit LayoutToolbarToggle(Finestra1& window) : w(window) {}
+  bool rolledUp() const override { return w.titleBar().FinestraCOLLASSATA(); }
+  void rollDown() override { w.titleBar().RollDownWindow(); }
+  void click() override { w.input().Suona(); }
+  Finestra1& w;
+};
+
 Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host_(host) {
-  keyLayout_ = std::make_unique<KeyLayout>(*this);
+  toolbarToggle_ = std::make_unique<LayoutToolbarToggle>(*this);
+  keyLayout_ = std::make_unique<KeyLayout>(*this, settings, *this, host, *toolbarToggle_);
   behaviour_ = std::make_unique<WindowBehaviour>(*this);
   input_ = std::make_unique<KeyInput>(*this);
-  notes_ = std::make_unique<NotesDocument>(*this);
+  notes_ = std::make_unique<NotesDocument>(*this, *this);
   Layout();
   CreateControls();
   input().FollowLayoutReports();

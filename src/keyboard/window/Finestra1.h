@@ -240,6 +240,8 @@ class Finestra1 : public Window, public KeyboardControls {
   const KeyLayout& keyLayout() const { return *keyLayout_; }
 
  private:
+  // The title strip's roll-up and the key click, for the layout's toolbar toggle.
+  std::unique_ptr<struct LayoutToolbarToggle> toolbarToggle_;
   std::unique_ptr<KeyLayout> keyLayout_;
 
  public:

@@ -98,7 +98,7 @@ inline std::vector<NamedKey> allKeys() {
     keys.push_back({"Tasto " + std::to_string(i), layout::KeyRef(i)});
   }
   using F1 = Finestra1;
-  const std::pair<const char*, bottone * F1::*> named[] = {
+  const std::pair<const char*, bottone * KeyboardControls::*> named[] = {
       {"TastoEspandiNumerico", &F1::TastoEspandiNumerico},
       {"TastoEnt", &F1::TastoEnt},
       {"TastoContr2", &F1::TastoContr2},
