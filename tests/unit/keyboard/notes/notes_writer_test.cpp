@@ -4,14 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <memory>
 #include <vector>
 
-#include "app/App.h"
-#include "keyboard/window/Finestra1.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/notes/NotesDocument.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace {
@@ -28,14 +30,30 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// The notes document with no keyboard around it: a window with a notes area, handed to
+// the document as the keyboard window hands itself.
+class NotesWindow : public Window, public KeyboardControls {
+ public:
+  NotesDocument& notes() { return document_; }
+  QTextEdit& notesArea() override {
+    if (!CampoTesto) CampoTesto = new QTextEdit(this);
+    return *CampoTesto;
+  }
+  QProgressBar& progressBar() override {
+    if (!ProgressBar1) ProgressBar1 = new QProgressBar(this);
+    return *ProgressBar1;
+  }
+
+ private:
+  NotesDocument document_{*this, *this};
+};
+
 class NotesWriterTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     platform::Platform::install(&fake);
-    application = std::make_unique<app>();
-    application->start();
-    window = std::make_unique<Finestra1>(App());
+    window = std::make_unique<NotesWindow>();
     window->setTitle("Orvanta");
     window->notes().SaveDialog = [this](QWidget*, const QString& proposedName) {
       proposedNames.push_back(proposedName);
@@ -47,7 +65,6 @@ class NotesWriterTest : public testing::Test {
   }
   void TearDown() override {
     window.reset();
-    application.reset();
     platform::Platform::install(nullptr);
   }
 
@@ -60,8 +77,7 @@ class NotesWriterTest : public testing::Test {
 
   QTemporaryDir folder;
   platform::FakePlatform fake;
-  std::unique_ptr<app> application;
-  std::unique_ptr<Finestra1> window;
+  std::unique_ptr<NotesWindow> window;
   QString dialogAnswer;  // empty: the user cancels
   std::vector<QString> proposedNames;
   std::vector<QString> messages;
