@@ -4,8 +4,10 @@
 #include "keyboard/layout/KeyLayout.h"
 
 #include "framework/Geometry.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 #include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/layout/LayoutSupport.h"
 
 namespace {
@@ -31,7 +33,10 @@ KeyLayout::KeyLayout(KeyboardControls& controls, Settings& settings, Window& win
       host_(host),
       toolbarToggle_(toolbarToggle) {}
 
-bool KeyLayout::notesOpen() const { return layout::checked(host_.menuBar(), layout::kNotes); }
+bool KeyLayout::notesOpen() const {
+  const MenuItem* item = AppuntiAttiva(host_.menuBar());
+  return item && item->Checked();
+}
 
 void KeyLayout::DTasto(BevelButton* key, double w, double h, int left, int top) {
   if (!key) return;

@@ -6,18 +6,9 @@
 #include "keyboard/layout/bottone.h"
 #include "keyboard/settings/Settings.h"
 
-class MenuBar;
 class Window;
 
 namespace layout {
-
-// The menu item whose check mark holds the notes panel state.
-inline constexpr char kNotes[] = "AppuntiAttiva";
-
-// The check mark of a menu item of `menu`, read afresh; false when the item does not exist.
-bool checked(const MenuBar& menu, const char* itemName);
-// Removes the check mark of a menu item of `menu`, when it exists.
-void uncheck(const MenuBar& menu, const char* itemName);
 
 // Half-pitches across the window in the style of `settings`.
 int unitCount(const Settings& settings);

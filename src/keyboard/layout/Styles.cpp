@@ -4,9 +4,11 @@
 #include <QTextEdit>
 
 #include "framework/Controls.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 #include "framework/WindowKit.h"
 #include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/LayoutSupport.h"
 
@@ -185,7 +187,7 @@ void KeyLayout::FaiTastierinoNumerico() {
     controls_.FrecciaAppunti->setVisible(false);
   }
   settings_.ToolbarAttiva = false;
-  layout::uncheck(host_.menuBar(), layout::kNotes);
+  if (MenuItem* notes = AppuntiAttiva(host_.menuBar())) notes->setChecked(false);
   hideControl(controls_.CampoTesto);
   hideControl(controls_.tastoLeggi);
   windowkit::setHasToolbarButton(window_, false);

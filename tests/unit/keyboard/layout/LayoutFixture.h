@@ -81,7 +81,7 @@ inline void runStyleProcedure(Finestra1& window, Style style) {
 }
 
 inline void setNotes(bool open) {
-  if (MenuItem* item = menuItem(layout::kNotes)) item->setChecked(open);
+  if (MenuItem* item = menuItem("AppuntiAttiva")) item->setChecked(open);
 }
 
 // A key of the window with a name for messages.

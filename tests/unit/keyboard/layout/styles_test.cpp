@@ -127,7 +127,7 @@ TEST_F(Styles, KeypadOnlyTakesDownToolbarAndNotesButKeepsTheSize) {
     window->keyLayout().FaiTastierinoNumerico();
 
     EXPECT_FALSE(window->settings.ToolbarAttiva);
-    EXPECT_FALSE(menuItem(layout::kNotes)->Checked());
+    EXPECT_FALSE(menuItem("AppuntiAttiva")->Checked());
     EXPECT_FALSE(window->FrecciaAppunti->Value());
     EXPECT_TRUE(window->FrecciaAppunti->isHidden());
     EXPECT_TRUE(window->CampoTesto->isHidden());
