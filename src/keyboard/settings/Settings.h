@@ -63,6 +63,7 @@ struct Settings {
   bool MostraInTuttiSpaces = false;     // on every workspace
   bool MostraInFullScreenMode = false;  // over full-screen windows
   bool TastoZoomEnabled = false;
+  bool StatusItemOA = false;  // the tray item
   int DashTop = 0;
   int DashLeft = 0;
   int AltezzaFinAppunti = 0;  // window height with the notes open
