@@ -5,7 +5,8 @@
 // "nessuno" ...) are converted in keyboard/settings/Settings.cpp and nowhere else.
 //
 // A new keyboard window starts with these first values; the open sequence then fills
-// them from the preferences file, or gives the first-start values (PreferencesFile).
+// them from the preferences file, or gives the first-start values
+// (keyboard/window/PreferencesFile.h).
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 #include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
-#include "keyboard/settings/PreferencesFile.h"
+#include "keyboard/window/PreferencesFile.h"
 #include "keyboard/window/Finestra2.h"
 #include "keyboard/window/TitleBarEvents.h"
 

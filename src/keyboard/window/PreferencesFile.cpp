@@ -1,4 +1,4 @@
-#include "keyboard/settings/PreferencesFile.h"
+#include "keyboard/window/PreferencesFile.h"
 
 #include <QDir>
 #include <QFile>
