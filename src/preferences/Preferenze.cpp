@@ -178,13 +178,6 @@ void Preferenze::ConnectControls() {
 }
 
 void Preferenze::OpenControls() {
-  Slider3_Open();
-  Separator7_Open();
-  Slider2_Open();
-  Slider4_Open();
-  Slider5_Open();
-  Slider12_Open();
-  Slider7_Open();
   PopupMenuSuono1_Open();
   PopupMenuSuono2_Open();
   PopupMenuSuono3_Open();

@@ -1,47 +1,12 @@
 // Building the Preferences window loads the keyboard's settings into its controls and
-// enables each group of linked controls exactly when its box is ticked.
+// enables each group of linked controls exactly when its box is ticked. That every bound
+// control shows its setting is checked row by row in bindings_test.
 #include "PreferencesFixture.h"
 #include "keyboard/behaviour/Fading.h"
 
 namespace {
 
 using Loading = PreferencesFixture;
-
-TEST_F(Loading, OnOffSettingsTickTheirBoxes) {
-  struct Box {
-    const char* name;
-    bool Settings::*setting;
-    QCheckBox* Preferenze::*box;
-  } const boxes[] = {
-      {"SuonoTasto", &Settings::SuonoTasto, &Preferenze::CheckBox1},
-      {"EvidenziaTasto", &Settings::EvidenziaTasto, &Preferenze::CheckBox2},
-      {"Parla", &Settings::Parla, &Preferenze::CheckBox3},
-      {"MenuContestualiAttivi", &Settings::MenuContestualiAttivi, &Preferenze::CheckBox4},
-      {"TrasparenzaAttiva", &Settings::TrasparenzaAttiva, &Preferenze::CheckBox6},
-      {"EffettoScomparsa", &Settings::EffettoScomparsa, &Preferenze::CheckBox7},
-      {"Fin2Libera", &Settings::Fin2Libera, &Preferenze::CheckBox8},
-      {"AutoClick", &Settings::AutoClick, &Preferenze::CheckBox9},
-      {"TrasparenzaFinRidotte", &Settings::TrasparenzaFinRidotte, &Preferenze::CheckBox10},
-      {"MultiClick", &Settings::MultiClick, &Preferenze::CheckBox11},
-      {"TastoZoomEnabled", &Settings::TastoZoomEnabled, &Preferenze::CheckBox14},
-      {"TastieraDentroSchermo", &Settings::TastieraDentroSchermo, &Preferenze::CheckBox15},
-      {"MostraInTuttiSpaces", &Settings::MostraInTuttiSpaces, &Preferenze::CheckBox17},
-      {"TastiTreD", &Settings::TastiTreD, &Preferenze::CheckBox18},
-      {"MostraMaximize", &Settings::MostraMaximize, &Preferenze::CheckBox19},
-      {"KioskMode", &Settings::KioskMode, &Preferenze::CheckBox20},
-      {"EffettoComparsa", &Settings::EffettoComparsa, &Preferenze::CheckBox21},
-      {"MostraInFullScreenMode", &Settings::MostraInFullScreenMode, &Preferenze::CheckBox22},
-      {"FinestraCollassabile", &Settings::FinestraCollassabile, &Preferenze::CheckBox23},
-  };
-  for (const Box& b : boxes) {
-    for (const bool on : {true, false}) {
-      SCOPED_TRACE(std::string(b.name) + (on ? " on" : " off"));
-      SingleInstance<Preferenze>::destroy();
-      keyboard().settings.*b.setting = on;
-      EXPECT_EQ((builtHidden().*b.box)->isChecked(), on);
-    }
-  }
-}
 
 TEST_F(Loading, SlidersShowTheStoredValuesAndTimerPeriods) {
   Finestra1& k = keyboard();
