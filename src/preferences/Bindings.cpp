@@ -158,7 +158,7 @@ bool ticked(const QWidget& window, const char* box) {
   if (!box) return true;
   const auto* control = window.findChild<QCheckBox*>(QString::fromLatin1(box));
   Q_ASSERT(control);
-  return control->isChecked();
+  return control && control->isChecked();
 }
 
 }  // namespace
@@ -222,7 +222,8 @@ void loadAll(const QWidget& window, const Finestra1& keyboard) {
   for (const Binding& row : kBindings) {
     if (row.specialLoad || !ticked(window, row.loadsWhile)) continue;
     QWidget* shown = control(window, row);
-    Q_ASSERT(shown);
+    Q_ASSERT(shown);  // bindings_test names the row
+    if (!shown) continue;
     switch (row.kind) {
       case Kind::CheckBox:
         static_cast<QCheckBox*>(shown)->setChecked(number(keyboard, row) != 0);
@@ -246,6 +247,7 @@ void storeAll(const QWidget& window, Finestra1& keyboard) {
     if (row.store != Store::Copy || !ticked(window, row.storedWhile)) continue;
     const QWidget* shown = control(window, row);
     Q_ASSERT(shown);
+    if (!shown) continue;
     switch (row.kind) {
       case Kind::CheckBox:
         setNumber(keyboard, row, static_cast<const QCheckBox*>(shown)->isChecked());

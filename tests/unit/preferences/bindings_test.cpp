@@ -17,7 +17,6 @@ using prefsbinding::Binding;
 using prefsbinding::bindings;
 using prefsbinding::Kind;
 using prefsbinding::OnCancel;
-using prefsbinding::Store;
 
 // Controls that could show a setting but show none; a new one is named here.
 const QStringList kShowingNoSetting = {};
@@ -58,7 +57,7 @@ void tickBoxesOf(Finestra1& k, const Binding& row) {
   }
 }
 
-// Whether the control shows `value`, and the user making it show `value`.
+// Whether the row's control shows `value`.
 bool shows(const Preferenze& p, const Binding& row, int value) {
   QWidget* control = prefsbinding::control(p, row);
   switch (row.kind) {
@@ -74,6 +73,7 @@ bool shows(const Preferenze& p, const Binding& row, int value) {
   return false;
 }
 
+// The user makes the row's control show `value`.
 void choose(Preferenze& p, const Binding& row, int value) {
   QWidget* control = prefsbinding::control(p, row);
   switch (row.kind) {
@@ -124,9 +124,12 @@ std::vector<Change> changesOf(const Preferenze& p, const Binding& row) {
   return {};
 }
 
-std::vector<int> settings(const Finestra1& k) {
-  std::vector<int> values;
-  for (const Binding& row : bindings()) values.push_back(setting(k, row));
+// Every bound setting, as written: a number or a word.
+std::vector<QString> settings(const Finestra1& k) {
+  std::vector<QString> values;
+  for (const Binding& row : bindings())
+    values.push_back(row.kind == Kind::Popup ? prefsbinding::word(k, row)
+                                             : QString::number(prefsbinding::number(k, row)));
   return values;
 }
 
@@ -225,11 +228,11 @@ TEST_P(Bindings, CancelLeavesTheSettingsAsTheyWere) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     restart(row, c.from);
     Preferenze& p = openFromPrefKey();
-    const std::vector<int> loaded = settings(keyboard());
+    const std::vector<QString> loaded = settings(keyboard());
     choose(p, row, c.to);
-    const std::vector<int> beforeCancel = settings(keyboard());
+    const std::vector<QString> beforeCancel = settings(keyboard());
     p.PushButton2->click();
-    const std::vector<int> after = settings(keyboard());
+    const std::vector<QString> after = settings(keyboard());
     for (size_t i = 0; i < after.size(); ++i) {
       const Binding& each = bindings()[i];
       // A change the control made at once stays; any other setting is as loaded.
