@@ -165,6 +165,12 @@ bool ticked(const QWidget& window, const char* box) {
 
 std::span<const Binding> bindings() { return kBindings; }
 
+const Binding* rowOf(const char* control) {
+  for (const Binding& row : kBindings)
+    if (qstrcmp(row.control, control) == 0) return &row;
+  return nullptr;
+}
+
 int number(const Finestra1& keyboard, const Binding& row) {
   return std::visit(
       [&keyboard](auto field) {

@@ -7,8 +7,12 @@
 //
 // A row is a plain copy unless it says otherwise. A control whose loading or storing does
 // more than copy (the click volume's first value, the self-minimizing delay, ...) is
-// marked `Special` and its extra step lives with the window's loading or OK code; the
-// row still names the setting it shows.
+// marked so and its extra step lives with the window's loading or OK code; the row still
+// names the setting it shows.
+//
+// A new on/off setting with a check box is its Settings field, its line in the file's
+// table (keyboard/settings/PreferencesFile.cpp), the box in its tab's design table
+// (Design*.cpp) and its row here; bindings_test fails while the row is missing.
 
 #include <QString>
 #include <span>
@@ -68,6 +72,8 @@ struct Binding {
 
 // Every bound control, in loading order.
 std::span<const Binding> bindings();
+// The row of the control with that design name; nullptr when none.
+const Binding* rowOf(const char* control);
 
 // The row's setting as a number (every kind but Popup), and as a word (Popup).
 int number(const Finestra1& keyboard, const Binding& row);

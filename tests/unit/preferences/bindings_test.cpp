@@ -17,18 +17,13 @@ using prefsbinding::Binding;
 using prefsbinding::bindings;
 using prefsbinding::Kind;
 using prefsbinding::OnCancel;
+using prefsbinding::rowOf;
 
 // Controls that could show a setting but show none; a new one is named here.
 const QStringList kShowingNoSetting = {};
 
 // The sound names a pop-up moves between, by index.
 const char* const kWords[] = {"Whip", "None"};
-
-const Binding* rowOf(const char* control) {
-  for (const Binding& row : bindings())
-    if (qstrcmp(row.control, control) == 0) return &row;
-  return nullptr;
-}
 
 // The setting as a number; for a pop-up, the index of its word in kWords (-1: another).
 int setting(const Finestra1& k, const Binding& row) {

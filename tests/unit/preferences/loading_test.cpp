@@ -3,6 +3,7 @@
 // control shows its setting is checked row by row in bindings_test.
 #include "PreferencesFixture.h"
 #include "keyboard/behaviour/Fading.h"
+#include "preferences/Bindings.h"
 
 namespace {
 
@@ -122,47 +123,33 @@ TEST_F(Loading, WordsSelectTheirRowsAndButtons) {
 TEST_F(Loading, EachLinkedGroupIsEnabledExactlyWhenItsBoxIsTicked) {
   struct Group {
     const char* name;
-    bool Settings::*setting;
-    QCheckBox* Preferenze::*box;
+    const char* box;
     std::vector<const char*> dependents;
   } const groups[] = {
       {"long press",
-       &Settings::MenuContestualiAttivi,
-       &Preferenze::CheckBox4,
+       "CheckBox4",
        {"Slider2", "StaticText2", "Slider3", "StaticText7", "CheckBox13"}},
-      {"hover click", &Settings::AutoClick, &Preferenze::CheckBox9, {"Slider6", "StaticText27"}},
-      {"key repeat",
-       &Settings::MultiClick,
-       &Preferenze::CheckBox11,
-       {"Slider8", "StaticText33", "Slider9", "StaticText34"}},
-      {"transparency",
-       &Settings::TrasparenzaAttiva,
-       &Preferenze::CheckBox6,
-       {"Slider4", "StaticText13", "CheckBox5"}},
-      {"mini transparency",
-       &Settings::TrasparenzaFinRidotte,
-       &Preferenze::CheckBox10,
-       {"Slider7", "StaticText30"}},
-      {"self-minimizing",
-       &Settings::EffettoScomparsa,
-       &Preferenze::CheckBox7,
-       {"Slider5", "StaticText63"}},
-      {"self-maximizing",
-       &Settings::EffettoComparsa,
-       &Preferenze::CheckBox21,
-       {"Slider12", "StaticText64"}},
-      {"key click", &Settings::SuonoTasto, &Preferenze::CheckBox1, {"Slider1", "StaticText1"}},
+      {"hover click", "CheckBox9", {"Slider6", "StaticText27"}},
+      {"key repeat", "CheckBox11", {"Slider8", "StaticText33", "Slider9", "StaticText34"}},
+      {"transparency", "CheckBox6", {"Slider4", "StaticText13", "CheckBox5"}},
+      {"mini transparency", "CheckBox10", {"Slider7", "StaticText30"}},
+      {"self-minimizing", "CheckBox7", {"Slider5", "StaticText63"}},
+      {"self-maximizing", "CheckBox21", {"Slider12", "StaticText64"}},
+      {"key click", "CheckBox1", {"Slider1", "StaticText1"}},
   };
   for (const Group& g : groups) {
     for (const bool on : {true, false}) {
       SCOPED_TRACE(std::string(g.name) + (on ? " on" : " off"));
       SingleInstance<Preferenze>::destroy();
-      keyboard().settings.*g.setting = on;
+      // The box's setting, as its row binds it.
+      const prefsbinding::Binding* row = prefsbinding::rowOf(g.box);
+      ASSERT_NE(row, nullptr);
+      prefsbinding::setNumber(keyboard(), *row, on);
       Preferenze& p = builtHidden();
       for (const char* name : g.dependents)
         EXPECT_EQ(p.Control(QString::fromLatin1(name))->isEnabled(), on) << name << " after load";
       // And after a click on the box.
-      (p.*g.box)->click();
+      static_cast<QCheckBox*>(p.Control(QString::fromLatin1(g.box)))->click();
       for (const char* name : g.dependents)
         EXPECT_EQ(p.Control(QString::fromLatin1(name))->isEnabled(), !on) << name << " after click";
     }
