@@ -42,6 +42,9 @@ class Finestra1 : public Window, public KeyboardControls {
   const QString& VersioneMacOSX() const { return versioneMacOSX_; }
   int BordoGiù() const { return bordoGiu_; }
   int BordoDestro() const { return bordoDestro_; }
+  // Root of the labels store ("Gruppi" in the preferences folder), created when the
+  // window opens; empty without a preferences folder.
+  const QString& CartellaGruppi() const { return cartellaGruppi_; }
   // The text of the preferences file's width line as read.
   const QString& LarghezzaTastiera() const { return larghezzaTastiera_; }
   void setLarghezzaTastiera(const QString& text) { larghezzaTastiera_ = text; }
@@ -275,6 +278,7 @@ class Finestra1 : public Window, public KeyboardControls {
   int bordoGiu_ = 0;
   int bordoDestro_ = 0;
   QString larghezzaTastiera_;
+  QString cartellaGruppi_;
   int prefTopFree_ = 0;
   int prefLeftFree_ = 0;
 
