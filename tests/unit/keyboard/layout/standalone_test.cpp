@@ -49,6 +49,7 @@ class MenuOnlyHost : public KeyboardHost {
   void inform(const QString&) override {}
   void setTrayMenuEnabled(bool) override {}
   void createTrayItem() override {}
+  void removeTrayItem() override {}
 
   mutable MenuBar bar;
   MenuItem* notes = nullptr;
