@@ -8,11 +8,12 @@
 #include <QTextEdit>
 
 #include "framework/Controls.h"
-#include "framework/Geometry.h"
 #include "framework/Menu.h"
-#include "keyboard/behaviour/FocusRule.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/notes/NotesDocument.h"
+#include "keyboard/settings/Settings.h"
 #include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 
@@ -26,27 +27,26 @@ void checkNotesItem(bool checked) {
 }  // namespace
 
 void KeyInput::NotesArrowClicked() {
-  if (w_.FrecciaAppunti->Value()) {
+  if (controls_.FrecciaAppunti->Value()) {
     checkNotesItem(true);
     Suona();
     // The resize lays the keyboard out, which shows the notes area; the focus rule
     // lets the window take the focus while it shows.
-    w_.setHeight(w_.settings.AltezzaFinAppunti == 0 ? 200 : w_.settings.AltezzaFinAppunti);
+    window_.setHeight(settings_.AltezzaFinAppunti == 0 ? 200 : settings_.AltezzaFinAppunti);
   } else {
     checkNotesItem(false);
     Suona();
-    w_.settings.AltezzaFinAppunti = w_.Height();
-    w_.keyLayout().CancAppunti();
-    w_.setHeight(toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+    settings_.AltezzaFinAppunti = window_.Height();
+    around_.closeNotesPanel();
   }
-  w_.focusRule().UpdateFocus();
+  around_.updateFocus();
 }
 
 void KeyInput::NotesTextChanged() {
   // The area reports formatting changes too (bold, a font); only a change of the text
   // itself marks the notes as changed.
-  const QString text = w_.CampoTesto->toPlainText();
+  const QString text = controls_.CampoTesto->toPlainText();
   if (text == notesText_) return;
   notesText_ = text;
-  w_.notes().setTestoCambiato(true);
+  notes_.setTestoCambiato(true);
 }
