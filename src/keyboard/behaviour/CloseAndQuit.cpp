@@ -17,18 +17,18 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 
 namespace {
 
 // The notes need saving when the notes area is open and its text changed.
 bool notesNeedSaving(const Finestra1& keyboard) {
-  const MenuItem* notes = AppuntiAttiva();
+  const MenuItem* notes = AppuntiAttiva(keyboard.host().menuBar());
   return notes && notes->Checked() && keyboard.notes().TestoCambiato();
 }
 
@@ -76,7 +76,7 @@ bool QuitFlow::CancelClose(bool appQuitting) {
   if (appQuitting) return CloseForQuit();
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
-  if (kiosk::modeOn()) return true;
+  if (kiosk::modeOn(w_.host().menuBar())) return true;
   if (w_.settings.FunzioneCloseButton == CloseBoxAction::Hide) {
     w_.miniLink().HideIntoMiniWindow();
     return true;  // the window stays, hidden

@@ -62,7 +62,8 @@ void ScreenKeeper::FitStoredWidth() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::movingLocked() && QPoint(w_.Left(), w_.Top()) != w_.kioskPosition()) {
+  if (kiosk::movingLocked(w_.host().menuBar()) &&
+      QPoint(w_.Left(), w_.Top()) != w_.kioskPosition()) {
     w_.setLeft(w_.kioskPosition().x());
     w_.setTop(w_.kioskPosition().y());
     return;

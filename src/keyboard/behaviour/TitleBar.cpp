@@ -11,19 +11,19 @@
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 
 namespace {
 
-bool notesOpen() {
-  const MenuItem* notes = AppuntiAttiva();
+bool notesOpen(const MenuBar& menu) {
+  const MenuItem* notes = AppuntiAttiva(menu);
   return notes && notes->Checked();
 }
 
@@ -52,7 +52,8 @@ bool TitleBarBehaviour::Collapsed() {
   // manager), it steps aside into the mini window instead, as its mini-window key does.
   // It stays where kiosk mode disables iconizing, and while the desktop is shown. The
   // window is not minimised either way.
-  if (!kiosk::iconizingLocked() && !platform::Platform::instance().effects().showingDesktop()) {
+  if (!kiosk::iconizingLocked(w_.host().menuBar()) &&
+      !platform::Platform::instance().effects().showingDesktop()) {
     // Once the window system has the window back from its minimised state.
     QTimer::singleShot(0, &w_, [this] {
       if (w_.Visible() && !w_.miniLink().FinestraMINI()) w_.miniLink().HideIntoMini();
@@ -101,7 +102,7 @@ void TitleBarBehaviour::RollUpWindow() {
   // Marked first, so that the resize below does not lay the keys out.
   finestraCOLLASSATA_ = true;
   setFrameControls(w_, false);
-  if (notesOpen()) w_.settings.AltezzaFinAppunti = w_.Height();
+  if (notesOpen(w_.host().menuBar())) w_.settings.AltezzaFinAppunti = w_.Height();
   w_.setHeight(0);
   if (w_.settings.TrasparenzaAttiva || w_.settings.EffettoScomparsa) {
     w_.TimerTraspOFF->setMode(0);
@@ -131,6 +132,6 @@ void TitleBarBehaviour::RollDownWindow() {
     w_.TimerAperturaKeyboard->setMode(0);
     w_.TimerChiusuraKeyboard->setMode(2);
   }
-  w_.setHeight(notesOpen() ? w_.settings.AltezzaFinAppunti
-                           : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+  w_.setHeight(notesOpen(w_.host().menuBar()) ? w_.settings.AltezzaFinAppunti
+                                              : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
 }

@@ -7,8 +7,8 @@
 
 #include "framework/Menu.h"
 #include "framework/Timer.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -19,9 +19,9 @@ constexpr int kVirtualKey8 = 28;
 constexpr int kVirtualKeyAlt = platform::VkOption;
 
 // Kiosk mode with its "Disable Pref" option keeps the Pref key disabled.
-bool kioskLocksPref() {
-  const MenuItem* kiosk = SafeModeEnable();
-  const MenuItem* lock = SafeModeDisablePref();
+bool kioskLocksPref(const MenuBar& menu) {
+  const MenuItem* kiosk = SafeModeEnable(menu);
+  const MenuItem* lock = SafeModeDisablePref(menu);
   return kiosk && lock && kiosk->Text() == QLatin1String("Disable Kiosk Mode") && lock->Checked();
 }
 
@@ -48,6 +48,6 @@ void MagnifierKey::Toggle() {
     w_.TastoDashboard->setEnabled(false);
   } else {
     w_.TastoDashboard->setEnabled(true);
-    if (!kioskLocksPref()) w_.TastoPREF->setEnabled(true);
+    if (!kioskLocksPref(w_.host().menuBar())) w_.TastoPREF->setEnabled(true);
   }
 }

@@ -3,55 +3,54 @@
 #include <QString>
 
 #include "framework/Menu.h"
-#include "keyboard/window/MenuItems.h"
-#include "keyboard/window/Program.h"
+#include "keyboard/base/MenuItems.h"
 
 namespace kiosk {
 
-bool modeOn() {
-  const MenuItem* item = SafeModeEnable();
+bool modeOn(const MenuBar& menu) {
+  const MenuItem* item = SafeModeEnable(menu);
   return item && item->Text().compare(QLatin1String("Enable Kiosk Mode"), Qt::CaseInsensitive) != 0;
 }
 
-MenuItem* optionItem(int i) {
+MenuItem* optionItem(const MenuBar& menu, int i) {
   switch (i) {
     case 0:
-      return SafeModeLockKeyboard();
+      return SafeModeLockKeyboard(menu);
     case 1:
-      return SafeModeDisableMinimize();
+      return SafeModeDisableMinimize(menu);
     case 2:
-      return SafeModeDisablePref();
+      return SafeModeDisablePref(menu);
     case 3:
-      return SafeModeDisableLabel();
+      return SafeModeDisableLabel(menu);
     case 4:
-      return SafeModeDisableFkey();
+      return SafeModeDisableFkey(menu);
     case 5:
-      return SafeModeDisableToolbar();
+      return SafeModeDisableToolbar(menu);
     case 6:
-      return SafeModeDisableModifierkeys();
+      return SafeModeDisableModifierkeys(menu);
     case 7:
-      return SafeModeDisableNotes();
+      return SafeModeDisableNotes(menu);
     default:
       return nullptr;
   }
 }
 
-bool anyOption() {
+bool anyOption(const MenuBar& menu) {
   for (int i = 0; i < kOptionCount; ++i) {
-    const MenuItem* item = optionItem(i);
+    const MenuItem* item = optionItem(menu, i);
     if (item && item->Checked()) return true;
   }
   return false;
 }
 
-bool iconizingLocked() {
-  const MenuItem* lock = SafeModeDisableMinimize();
-  return modeOn() && lock && lock->Checked();
+bool iconizingLocked(const MenuBar& menu) {
+  const MenuItem* lock = SafeModeDisableMinimize(menu);
+  return modeOn(menu) && lock && lock->Checked();
 }
 
-bool movingLocked() {
-  const MenuItem* lock = SafeModeLockKeyboard();
-  return modeOn() && lock && lock->Checked();
+bool movingLocked(const MenuBar& menu) {
+  const MenuItem* lock = SafeModeLockKeyboard(menu);
+  return modeOn(menu) && lock && lock->Checked();
 }
 
 }  // namespace kiosk

@@ -45,7 +45,7 @@ void enterKiosk(std::initializer_list<const char*> options) {
   for (const char* option : options) tick(option);
   App().PasswordSafeMode = kiosk::passwordHash(QStringLiteral("sad"));
   OpenedProgram::keyboard().AttivaKioskMode();
-  ASSERT_TRUE(kiosk::modeOn());
+  ASSERT_TRUE(kiosk::modeOn(App().menuBar()));
 }
 
 // A drag with Alt held, the window manager's own move of the window under the pointer.
