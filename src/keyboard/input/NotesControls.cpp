@@ -11,30 +11,30 @@
 #include "framework/Menu.h"
 #include "framework/Window.h"
 #include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/notes/NotesDocument.h"
 #include "keyboard/settings/Settings.h"
-#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 
 namespace {
 
-void checkNotesItem(bool checked) {
-  if (MenuItem* item = App().menuBar().item(QStringLiteral("AppuntiAttiva")))
-    item->setChecked(checked);
+void checkNotesItem(const MenuBar& menu, bool checked) {
+  if (MenuItem* item = AppuntiAttiva(menu)) item->setChecked(checked);
 }
 
 }  // namespace
 
 void KeyInput::NotesArrowClicked() {
   if (controls_.FrecciaAppunti->Value()) {
-    checkNotesItem(true);
+    checkNotesItem(host_.menuBar(), true);
     Suona();
     // The resize lays the keyboard out, which shows the notes area; the focus rule
     // lets the window take the focus while it shows.
     window_.setHeight(settings_.AltezzaFinAppunti == 0 ? 200 : settings_.AltezzaFinAppunti);
   } else {
-    checkNotesItem(false);
+    checkNotesItem(host_.menuBar(), false);
     Suona();
     settings_.AltezzaFinAppunti = window_.Height();
     around_.closeNotesPanel();
