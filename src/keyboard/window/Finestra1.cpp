@@ -31,8 +31,9 @@ Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host
   toolbarToggle_ = std::make_unique<LayoutToolbarToggle>(*this);
   keyLayout_ = std::make_unique<KeyLayout>(*this, settings, *this, host, *toolbarToggle_);
   behaviour_ = std::make_unique<WindowBehaviour>(*this);
-  input_ = std::make_unique<KeyInput>(*this);
   notes_ = std::make_unique<NotesDocument>(*this, *this);
+  input_ = std::make_unique<KeyInput>(*this, *this, settings, host_, *notes_,
+                                      static_cast<KeyInputWindow&>(*this));
   Layout();
   CreateControls();
   input().FollowLayoutReports();

@@ -22,7 +22,7 @@
 #include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
-class Finestra1 : public Window, public KeyboardControls {
+class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow {
   Q_OBJECT
  public:
   // `host` is the program the keyboard runs in; it outlives the window.
@@ -292,6 +292,11 @@ class Finestra1 : public Window, public KeyboardControls {
   const KeyInput& input() const { return *input_; }
 
  private:
+  // What the key input asks of the window (keyboard/input/KeyInput.h).
+  void clearCaptionChanged() override;
+  void closeNotesPanel() override;
+  void updateFocus() override;
+
   std::unique_ptr<KeyInput> input_;
 
  public:
