@@ -1,11 +1,14 @@
 #pragma once
 // The toolbar's Zoom key: the desktop's screen magnifier on and off.
 
-class Finestra1;
+class KeySounds;
+class KeyboardControls;
+struct Settings;
 
 class MagnifierKey {
  public:
-  explicit MagnifierKey(Finestra1& window);
+  // The Pref and Dash keys and the self-minimising timers are among `controls`.
+  MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds);
 
   // Posts the magnifier's shortcut and switches the program's record of it.
   void Toggle();
@@ -14,6 +17,8 @@ class MagnifierKey {
   bool ZoomAttivo() const { return zoomAttivo_; }
 
  private:
-  Finestra1& w_;
+  KeyboardControls& controls_;
+  const Settings& settings_;
+  KeySounds& sounds_;
   bool zoomAttivo_ = false;
 };
