@@ -3,14 +3,16 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "kiosk/AvvisoSafeMode.h"
 #include "kiosk/Password.h"
 
 namespace kiosk {
 
 void ToggleKioskMode() {
-  if (!modeOn()) {
-    if (!anyOption()) {
+  const MenuBar& menu = SingleInstance<Finestra1>::get().host().menuBar();
+  if (!modeOn(menu)) {
+    if (!anyOption(menu)) {
       ShowSafeModeWarning();
       return;
     }

@@ -13,11 +13,11 @@
 #include "framework/SingleInstance.h"
 #include "framework/TitleStrip.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/CloseAndQuit.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 #include "kiosk/PasswordStore.h"
 #include "platform/Platform.h"
@@ -51,7 +51,7 @@ void enable(QWidget* control, bool enabled) {
 
 // Closes the notes area the way kiosk mode does: the height it had is remembered.
 void closeNotes(Finestra1& k) {
-  if (MenuItem* notes = AppuntiAttiva()) notes->setChecked(false);
+  if (MenuItem* notes = AppuntiAttiva(k.host().menuBar())) notes->setChecked(false);
   k.settings.AltezzaFinAppunti = k.Height();
   k.keyLayout().CancAppunti();
   k.setHeight(toPixels(k.keyLayout().Ltasto() * 6 + 16));
@@ -86,9 +86,9 @@ void KioskLock::AttivaKioskMode() {
     return;
   }
 
-  const bool disableMove = ticked(SafeModeLockKeyboard());
-  const bool fKeys = ticked(SafeModeDisableFkey());
-  const bool modifiers = ticked(SafeModeDisableModifierkeys());
+  const bool disableMove = ticked(SafeModeLockKeyboard(k.host().menuBar()));
+  const bool fKeys = ticked(SafeModeDisableFkey(k.host().menuBar()));
+  const bool modifiers = ticked(SafeModeDisableModifierkeys(k.host().menuBar()));
   if (disableMove) {
     if (fKeys) setFunctionKeys(k, false);
     if (modifiers) setModifierKeys(k, false);
@@ -99,14 +99,14 @@ void KioskLock::AttivaKioskMode() {
     k.keyLayout().RidimensionaTastiera();
     k.setHasTitleStrip(false);
   } else {
-    if (ticked(SafeModeDisableMinimize())) enable(k.TastoMINI, false);
-    if (ticked(SafeModeDisablePref())) enable(k.TastoPREF, false);
-    if (ticked(SafeModeDisableLabel())) enable(k.TastoLabel, false);
-    if (ticked(SafeModeDisableNotes())) {
+    if (ticked(SafeModeDisableMinimize(k.host().menuBar()))) enable(k.TastoMINI, false);
+    if (ticked(SafeModeDisablePref(k.host().menuBar()))) enable(k.TastoPREF, false);
+    if (ticked(SafeModeDisableLabel(k.host().menuBar()))) enable(k.TastoLabel, false);
+    if (ticked(SafeModeDisableNotes(k.host().menuBar()))) {
       closeNotes(k);
       enable(k.FrecciaAppunti, false);
     }
-    if (ticked(SafeModeDisableToolbar())) {
+    if (ticked(SafeModeDisableToolbar(k.host().menuBar()))) {
       windowkit::setHasToolbarButton(k, false);
       if (k.settings.ToolbarAttiva) {
         k.settings.ToolbarAttiva = false;
@@ -118,9 +118,10 @@ void KioskLock::AttivaKioskMode() {
     if (modifiers) setModifierKeys(k, false);
   }
 
-  if (kiosk::anyOption()) {
+  if (kiosk::anyOption(k.host().menuBar())) {
     k.setKioskPosition(QPoint(k.Left(), k.Top()));
-    if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Disable Kiosk Mode"));
+    if (MenuItem* item = SafeModeEnable(k.host().menuBar()))
+      item->setText(QStringLiteral("Disable Kiosk Mode"));
     setCloseBox(k, false);
     k.setResizable(false);
     windowkit::setHasCollapseBox(k, false);
@@ -183,7 +184,8 @@ void KioskLock::DisattivaKioskMode() {
     windowkit::setFullScreenAuxiliary(mini, false);
   }
   k.keyLayout().RidimensionaTastiera();
-  if (MenuItem* item = SafeModeEnable()) item->setText(QStringLiteral("Enable Kiosk Mode"));
+  if (MenuItem* item = SafeModeEnable(k.host().menuBar()))
+    item->setText(QStringLiteral("Enable Kiosk Mode"));
 }
 
 namespace kiosk {

@@ -15,8 +15,8 @@
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/KioskState.h"
 #include "keyboard/window/Program.h"
 #include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
@@ -171,7 +171,7 @@ void Password::EditField1_TextChange() {
 
 void Password::PushButton1_Action() {
   Finestra1& k = keyboard();
-  if (!kiosk::modeOn()) {
+  if (!kiosk::modeOn(keyboard().host().menuBar())) {
     const QString first = EditField1->text();
     const QString second = EditField2->text();
     // Letter case never counts, as in the stored form.
@@ -209,7 +209,7 @@ void Password::PushButton1_Action() {
 }
 
 void Password::PushButton2_Action() {
-  const bool kioskOn = kiosk::modeOn();
+  const bool kioskOn = kiosk::modeOn(keyboard().host().menuBar());
   if (App().MenuTastiera && !kioskOn) App().MenuTastiera->setEnabled(true);
   EditField1->clear();
   EditField2->clear();

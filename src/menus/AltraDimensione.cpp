@@ -14,8 +14,8 @@
 #include "framework/Modal.h"
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/NotesFormat.h"
 
@@ -146,9 +146,10 @@ void AltraDimensione::PushButtonOK_Action() {
       return;
     }
     notesformat::setTextSize(keyboard.notesArea(), *size);
-    for (MenuItem* (*item)() : {Dimensionepunti9, Dimensionepunti10, Dimensionepunti12,
-                                Dimensionepunti14, Dimensionepunti18, Dimensionepunti24}) {
-      if (MenuItem* mark = item()) mark->setChecked(false);
+    for (MenuItem* (*item)(const MenuBar&) :
+         {Dimensionepunti9, Dimensionepunti10, Dimensionepunti12, Dimensionepunti14,
+          Dimensionepunti18, Dimensionepunti24}) {
+      if (MenuItem* mark = item(keyboard.host().menuBar())) mark->setChecked(false);
     }
   } else {
     const int widest = appmenu::widestKeyboard(keyboard);

@@ -10,10 +10,10 @@
 
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/base/MenuItems.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/MenuCommands.h"
 
 namespace appmenu {
@@ -60,7 +60,9 @@ class Rules {
 
 }  // namespace
 
-bool kioskOn() { return kiosk::modeOn(); }
+bool kioskOn() { return kiosk::modeOn(menu()); }
+
+const MenuBar& menu() { return SingleInstance<Finestra1>::get().host().menuBar(); }
 
 void Event_EnableMenuItems(MenuBar& bar) {
   for (MenuItem* title : bar.menus()) {

@@ -9,8 +9,8 @@
 
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/AltraDimensione.h"
 #include "menus/MenuCommands.h"
 #include "menus/NotesFormat.h"
@@ -81,8 +81,9 @@ namespace {
 // they first open applies to what is typed in them.
 QTextEdit& notes() { return SingleInstance<Finestra1>::get().notesArea(); }
 
-MenuItem* (*const kSizeItems[])() = {Dimensionepunti9,  Dimensionepunti10, Dimensionepunti12,
-                                     Dimensionepunti14, Dimensionepunti18, Dimensionepunti24};
+MenuItem* (*const kSizeItems[])(const MenuBar&) = {Dimensionepunti9,  Dimensionepunti10,
+                                                   Dimensionepunti12, Dimensionepunti14,
+                                                   Dimensionepunti18, Dimensionepunti24};
 
 bool isChecked(MenuItem* item) { return item && item->Checked(); }
 void setChecked(MenuItem* item, bool on) {
@@ -91,9 +92,9 @@ void setChecked(MenuItem* item, bool on) {
 
 // A size item: nothing when it is checked already; else it takes the mark and the
 // selection takes its size.
-void sizeItem(MenuItem* (*chosen)(), double size) {
-  if (isChecked(chosen())) return;
-  for (MenuItem* (*item)() : kSizeItems) setChecked(item(), item == chosen);
+void sizeItem(MenuItem* (*chosen)(const MenuBar&), double size) {
+  if (isChecked(chosen(menu()))) return;
+  for (MenuItem* (*item)(const MenuBar&) : kSizeItems) setChecked(item(menu()), item == chosen);
   notesformat::setTextSize(notes(), size);
 }
 
@@ -106,7 +107,7 @@ void styleAttribute(MenuItem* x, MenuItem* y, MenuItem* z, void (*apply)(QTextEd
     x->setChecked(false);
   } else if (!x->Checked()) {
     x->setChecked(true);
-    setChecked(StileNormale(), false);
+    setChecked(StileNormale(menu()), false);
   }
   apply(notes(), x->Checked());
 }
@@ -152,39 +153,42 @@ bool _DimensioneAltra_Action() {
 }
 
 bool _StileNormale_Action() {
-  setChecked(StileNormale(), true);
+  setChecked(StileNormale(menu()), true);
   QTextEdit& area = notes();
-  setChecked(StileGrassetto(), false);
+  setChecked(StileGrassetto(menu()), false);
   notesformat::setBold(area, false);
-  setChecked(StileCorsivo(), false);
+  setChecked(StileCorsivo(menu()), false);
   notesformat::setItalic(area, false);
-  setChecked(StileSottolineato(), false);
+  setChecked(StileSottolineato(menu()), false);
   notesformat::setUnderline(area, false);
   return false;
 }
 
 bool _StileGrassetto_Action() {
-  styleAttribute(StileGrassetto(), StileCorsivo(), StileSottolineato(), notesformat::setBold);
+  styleAttribute(StileGrassetto(menu()), StileCorsivo(menu()), StileSottolineato(menu()),
+                 notesformat::setBold);
   return false;
 }
 
 bool _StileCorsivo_Action() {
-  styleAttribute(StileCorsivo(), StileGrassetto(), StileSottolineato(), notesformat::setItalic);
+  styleAttribute(StileCorsivo(menu()), StileGrassetto(menu()), StileSottolineato(menu()),
+                 notesformat::setItalic);
   return false;
 }
 
 bool _StileSottolineato_Action() {
-  styleAttribute(StileSottolineato(), StileGrassetto(), StileCorsivo(), notesformat::setUnderline);
+  styleAttribute(StileSottolineato(menu()), StileGrassetto(menu()), StileCorsivo(menu()),
+                 notesformat::setUnderline);
   return false;
 }
 
 bool _FontNomeFont_Action(int index) {
-  MenuItem* chosen = FontNomeFont(index);
+  MenuItem* chosen = FontNomeFont(menu(), index);
   if (!chosen || chosen->Checked()) return false;
   // The font list as it is now; a font removed since start-up leaves the index unknown.
   const QStringList families = QFontDatabase::families();
   if (index < 0 || index >= families.size()) return false;
-  for (int i = 0; FontNomeFont(i); ++i) FontNomeFont(i)->setChecked(false);
+  for (int i = 0; FontNomeFont(menu(), i); ++i) FontNomeFont(menu(), i)->setChecked(false);
   chosen->setChecked(true);
   notesformat::setFontFamily(notes(), families[index]);
   return false;

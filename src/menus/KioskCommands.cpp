@@ -3,7 +3,7 @@
 // or unticks all of them, and the switch opens the Password window or the warning.
 
 #include "framework/Menu.h"
-#include "keyboard/window/MenuItems.h"
+#include "keyboard/base/MenuItems.h"
 #include "kiosk/Kiosk.h"
 #include "menus/MenuCommands.h"
 
@@ -23,22 +23,22 @@ bool _SafeModeEnable_Action() {
 }
 
 bool _SafeModeDisableAll_Action() {
-  MenuItem* all = SafeModeDisableAll();
+  MenuItem* all = SafeModeDisableAll(menu());
   if (!all) return false;
   const bool tick = all->Text() == QLatin1String("Disable All");
   for (int i = 0; i < kiosk::kOptionCount; ++i)
-    if (MenuItem* option = kiosk::optionItem(i)) option->setChecked(tick);
+    if (MenuItem* option = kiosk::optionItem(menu(), i)) option->setChecked(tick);
   all->setText(tick ? QStringLiteral("Enable All") : QStringLiteral("Disable All"));
   return false;
 }
 
-bool _SafeModeLockKeyboard_Action() { return toggle(SafeModeLockKeyboard()); }
-bool _SafeModeDisableMinimize_Action() { return toggle(SafeModeDisableMinimize()); }
-bool _SafeModeDisablePref_Action() { return toggle(SafeModeDisablePref()); }
-bool _SafeModeDisableLabel_Action() { return toggle(SafeModeDisableLabel()); }
-bool _SafeModeDisableFkey_Action() { return toggle(SafeModeDisableFkey()); }
-bool _SafeModeDisableToolbar_Action() { return toggle(SafeModeDisableToolbar()); }
-bool _SafeModeDisableModifierkeys_Action() { return toggle(SafeModeDisableModifierkeys()); }
-bool _SafeModeDisableNotes_Action() { return toggle(SafeModeDisableNotes()); }
+bool _SafeModeLockKeyboard_Action() { return toggle(SafeModeLockKeyboard(menu())); }
+bool _SafeModeDisableMinimize_Action() { return toggle(SafeModeDisableMinimize(menu())); }
+bool _SafeModeDisablePref_Action() { return toggle(SafeModeDisablePref(menu())); }
+bool _SafeModeDisableLabel_Action() { return toggle(SafeModeDisableLabel(menu())); }
+bool _SafeModeDisableFkey_Action() { return toggle(SafeModeDisableFkey(menu())); }
+bool _SafeModeDisableToolbar_Action() { return toggle(SafeModeDisableToolbar(menu())); }
+bool _SafeModeDisableModifierkeys_Action() { return toggle(SafeModeDisableModifierkeys(menu())); }
+bool _SafeModeDisableNotes_Action() { return toggle(SafeModeDisableNotes(menu())); }
 
 }  // namespace appmenu

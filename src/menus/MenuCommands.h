@@ -78,4 +78,7 @@ void showOnScreen(int index);
 // True while kiosk mode is on: the text of the Kiosk Mode menu's first item says so.
 bool kioskOn();
 
+// The menu bar the commands serve: the one the keyboard's program gives the keyboard.
+const MenuBar& menu();
+
 }  // namespace appmenu

@@ -19,8 +19,8 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/FileTypeText.h"
 #include "menus/MenuCommands.h"
 #include "menus/NotesOpening.h"
@@ -123,7 +123,7 @@ bool _ArchivioRegistracome_Action() {
 
 bool _AppuntiAttiva_Action() {
   Finestra1& window = keyboard();
-  MenuItem* item = AppuntiAttiva();
+  MenuItem* item = AppuntiAttiva(window.host().menuBar());
   if (!item) return false;
   if (!item->Checked()) {
     item->setChecked(true);

@@ -15,11 +15,11 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/settings/Style.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/MenuItems.h"
 #include "menus/AltraDimensione.h"
 #include "menus/KeyboardWidth.h"
 #include "menus/MenuCommands.h"
@@ -35,7 +35,7 @@ bool isKeypad(const Finestra1& window) { return window.settings.style == Keyboar
 // mark afterwards: the style's.
 void setStyle(Finestra1& window, KeyboardStyle style) {
   window.settings.style = style;
-  checkStyleItem(style);
+  checkStyleItem(menu(), style);
 }
 
 void keypadStyle(Finestra1& window) {
@@ -82,13 +82,13 @@ void keyboardStyle(Finestra1& window, KeyboardStyle style, From from) {
 }
 
 // The preset widths: the wider one with the extended style.
-void sizePreset(MenuItem* (*chosen)(), int extendedWidth, int otherWidth) {
+void sizePreset(MenuItem* (*chosen)(const MenuBar&), int extendedWidth, int otherWidth) {
   Finestra1& window = keyboard();
   const bool extended = window.settings.style == KeyboardStyle::Extended;
   const int wanted = extended ? extendedWidth : otherWidth;
   window.setWidth(std::min(wanted, widestKeyboard(window)));
-  for (MenuItem* (*item)() : {KeyboardSmallSize, KeyboardMidSize, KeyboardLargeSize})
-    if (MenuItem* size = item()) size->setChecked(item == chosen);
+  for (MenuItem* (*item)(const MenuBar&) : {KeyboardSmallSize, KeyboardMidSize, KeyboardLargeSize})
+    if (MenuItem* size = item(menu())) size->setChecked(item == chosen);
 }
 
 // The layout trims a width down to the style's grid, which can take it below the
@@ -189,7 +189,7 @@ bool _KeyboardShowToolbar_Action() {
   keyboard().keyLayout().MostraNascondiToolbar();
   // The text flips on every choice; the enabling pass sets it from the toolbar setting
   // again before the menu next shows.
-  if (MenuItem* item = KeyboardShowToolbar()) {
+  if (MenuItem* item = KeyboardShowToolbar(menu())) {
     item->setText(item->Text() == QLatin1String("Show Toolbar") ? QStringLiteral("Hide Toolbar")
                                                                 : QStringLiteral("Show Toolbar"));
   }

@@ -174,7 +174,7 @@ void Preferenze::PushButton1_Action() {
   k.Show();
   k.keyLayout().RidimensionaTastiera();
 
-  if (kiosk::anyOption()) {
+  if (kiosk::anyOption(k.host().menuBar())) {
     if (k.settings.KioskMode && application.PasswordSafeMode.isEmpty()) {
       application.PassPref = true;
       ShowPasswordWindow();

@@ -20,18 +20,18 @@
 #include "framework/TitleStrip.h"
 #include "framework/Window.h"
 #include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/notes/NotesDocument.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/settings/Settings.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 
 namespace {
 
 // The notes need saving when the notes area is open and its text changed.
-bool notesNeedSaving(const NotesDocument& document) {
-  const MenuItem* notes = AppuntiAttiva();
+bool notesNeedSaving(const MenuBar& menu, const NotesDocument& document) {
+  const MenuItem* notes = AppuntiAttiva(menu);
   return notes && notes->Checked() && document.TestoCambiato();
 }
 
@@ -84,7 +84,7 @@ bool QuitFlow::CancelClose(bool appQuitting) {
   if (appQuitting) return CloseForQuit();
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
-  if (kiosk::modeOn()) return true;
+  if (kiosk::modeOn(host_.menuBar())) return true;
   if (settings_.FunzioneCloseButton == CloseBoxAction::Hide) {
     link_.HideIntoMiniWindow();
     return true;  // the window stays, hidden
@@ -121,7 +121,7 @@ QuitFlow::Saving QuitFlow::AskToSave() {
 }
 
 bool QuitFlow::CloseFromBox() {
-  if (notesNeedSaving(notes_)) {
+  if (notesNeedSaving(host_.menuBar(), notes_)) {
     const Saving saving = AskToSave();
     if (saving == Saving::Kept) return true;
     if (saving == Saving::Discarded) {
@@ -160,7 +160,7 @@ bool QuitFlow::CloseForQuit() {
     return false;
   }
 
-  if (notesNeedSaving(notes_)) {
+  if (notesNeedSaving(host_.menuBar(), notes_)) {
     const Saving saving = AskToSave();
     if (saving == Saving::Kept) return true;  // the quit is cancelled
     if (saving == Saving::Discarded) {

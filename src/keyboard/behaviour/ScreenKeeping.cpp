@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "framework/Window.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/settings/Settings.h"
-#include "keyboard/window/KioskState.h"
 #include "platform/Platform.h"
 
 ScreenKeeper::ScreenKeeper(Window& keyboard, const Settings& settings, const KeyboardPlace& place,
-                           MiniWindowLink& link, MiniWindowAccess& mini)
-    : w_(keyboard), settings_(settings), place_(place), link_(link), mini_(mini) {}
+                           const KeyboardHost& host, MiniWindowLink& link, MiniWindowAccess& mini)
+    : w_(keyboard), settings_(settings), place_(place), host_(host), link_(link), mini_(mini) {}
 
 void ScreenKeeper::KeepOnScreen() {
   if (!settings_.TastieraDentroSchermo || link_.FinestraMINI()) return;
@@ -63,7 +64,8 @@ void ScreenKeeper::FitStoredWidth() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::movingLocked() && QPoint(w_.Left(), w_.Top()) != place_.kioskPosition()) {
+  if (kiosk::movingLocked(host_.menuBar()) &&
+      QPoint(w_.Left(), w_.Top()) != place_.kioskPosition()) {
     w_.setLeft(place_.kioskPosition().x());
     w_.setTop(place_.kioskPosition().y());
     return;

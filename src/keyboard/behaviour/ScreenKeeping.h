@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class KeyboardHost;
 class MiniWindowAccess;
 class MiniWindowLink;
 class Window;
@@ -27,9 +28,10 @@ class KeyboardPlace {
 
 class ScreenKeeper {
  public:
-  // `keyboard` is the window kept on screen, `link` its link with the mini window.
+  // `keyboard` is the window kept on screen, `link` its link with the mini window; the
+  // kiosk marks are read in the menu bar of `host`.
   ScreenKeeper(Window& keyboard, const Settings& settings, const KeyboardPlace& place,
-               MiniWindowLink& link, MiniWindowAccess& mini);
+               const KeyboardHost& host, MiniWindowLink& link, MiniWindowAccess& mini);
 
   // Pulls the window back inside its screen's available area when that is wanted.
   void KeepOnScreen();
@@ -48,6 +50,7 @@ class ScreenKeeper {
   Window& w_;
   const Settings& settings_;
   const KeyboardPlace& place_;
+  const KeyboardHost& host_;
   MiniWindowLink& link_;
   MiniWindowAccess& mini_;
   QSize lastSize_;

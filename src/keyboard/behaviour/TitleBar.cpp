@@ -15,18 +15,18 @@
 #include "keyboard/base/KeySounds.h"
 #include "keyboard/base/KeyboardControls.h"
 #include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/Fading.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/settings/Settings.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {
 
-bool notesOpen() {
-  const MenuItem* notes = AppuntiAttiva();
+bool notesOpen(const MenuBar& menu) {
+  const MenuItem* notes = AppuntiAttiva(menu);
   return notes && notes->Checked();
 }
 
@@ -66,7 +66,8 @@ bool TitleBarBehaviour::Collapsed() {
   // manager), it steps aside into the mini window instead, as its mini-window key does.
   // It stays where kiosk mode disables iconizing, and while the desktop is shown. The
   // window is not minimised either way.
-  if (!kiosk::iconizingLocked() && !platform::Platform::instance().effects().showingDesktop()) {
+  if (!kiosk::iconizingLocked(host_.menuBar()) &&
+      !platform::Platform::instance().effects().showingDesktop()) {
     // Once the window system has the window back from its minimised state.
     QTimer::singleShot(0, &w_, [this] {
       if (w_.Visible() && !link_.FinestraMINI()) link_.HideIntoMini();
@@ -115,7 +116,7 @@ void TitleBarBehaviour::RollUpWindow() {
   // Marked first, so that the resize below does not lay the keys out.
   finestraCOLLASSATA_ = true;
   setFrameControls(w_, false);
-  if (notesOpen()) settings_.AltezzaFinAppunti = w_.Height();
+  if (notesOpen(host_.menuBar())) settings_.AltezzaFinAppunti = w_.Height();
   w_.setHeight(0);
   if (settings_.TrasparenzaAttiva || settings_.EffettoScomparsa) {
     controls_.TimerTraspOFF->setMode(0);
@@ -145,5 +146,6 @@ void TitleBarBehaviour::RollDownWindow() {
     controls_.TimerAperturaKeyboard->setMode(0);
     controls_.TimerChiusuraKeyboard->setMode(2);
   }
-  w_.setHeight(notesOpen() ? settings_.AltezzaFinAppunti : toPixels(layout_.Ltasto() * 6 + 16));
+  w_.setHeight(notesOpen(host_.menuBar()) ? settings_.AltezzaFinAppunti
+                                          : toPixels(layout_.Ltasto() * 6 + 16));
 }

@@ -37,9 +37,9 @@ struct WindowBehaviour {
       : fade(g.keyboard, g.controls, g.settings),
         longPress(g.controls, g.settings),
         miniLink(g.keyboard, g.controls, g.settings, g.sounds, g.mini),
-        screenKeeper(g.keyboard, g.settings, g.place, miniLink, g.mini),
+        screenKeeper(g.keyboard, g.settings, g.place, g.host, miniLink, g.mini),
         titleBar(g.keyboard, g.controls, g.settings, g.host, g.sounds, g.layout, fade, miniLink),
-        magnifier(g.controls, g.settings, g.sounds),
+        magnifier(g.controls, g.settings, g.sounds, g.host),
         focusRule(g.keyboard, g.controls),
         quitFlow(g.keyboard, g.settings, g.host, g.notes, miniLink, g.quitSteps) {}
 

@@ -9,9 +9,10 @@
 #include "framework/Timer.h"
 #include "keyboard/base/KeySounds.h"
 #include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/layout/bottone.h"
 #include "keyboard/settings/Settings.h"
-#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -22,16 +23,17 @@ constexpr int kVirtualKey8 = 28;
 constexpr int kVirtualKeyAlt = platform::VkOption;
 
 // Kiosk mode with its "Disable Pref" option keeps the Pref key disabled.
-bool kioskLocksPref() {
-  const MenuItem* kiosk = SafeModeEnable();
-  const MenuItem* lock = SafeModeDisablePref();
+bool kioskLocksPref(const MenuBar& menu) {
+  const MenuItem* kiosk = SafeModeEnable(menu);
+  const MenuItem* lock = SafeModeDisablePref(menu);
   return kiosk && lock && kiosk->Text() == QLatin1String("Disable Kiosk Mode") && lock->Checked();
 }
 
 }  // namespace
 
-MagnifierKey::MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds)
-    : controls_(controls), settings_(settings), sounds_(sounds) {}
+MagnifierKey::MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds,
+                           const KeyboardHost& host)
+    : controls_(controls), settings_(settings), sounds_(sounds), host_(host) {}
 
 void MagnifierKey::Toggle() {
   const bool switchingOn = !zoomAttivo_;
@@ -52,6 +54,6 @@ void MagnifierKey::Toggle() {
     controls_.TastoDashboard->setEnabled(false);
   } else {
     controls_.TastoDashboard->setEnabled(true);
-    if (!kioskLocksPref()) controls_.TastoPREF->setEnabled(true);
+    if (!kioskLocksPref(host_.menuBar())) controls_.TastoPREF->setEnabled(true);
   }
 }

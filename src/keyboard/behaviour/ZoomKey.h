@@ -3,12 +3,15 @@
 
 class KeySounds;
 class KeyboardControls;
+class KeyboardHost;
 struct Settings;
 
 class MagnifierKey {
  public:
-  // The Pref and Dash keys and the self-minimising timers are among `controls`.
-  MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds);
+  // The Pref and Dash keys and the self-minimising timers are among `controls`; the
+  // kiosk marks are read in the menu bar of `host`.
+  MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds,
+               const KeyboardHost& host);
 
   // Posts the magnifier's shortcut and switches the program's record of it.
   void Toggle();
@@ -20,5 +23,6 @@ class MagnifierKey {
   KeyboardControls& controls_;
   const Settings& settings_;
   KeySounds& sounds_;
+  const KeyboardHost& host_;
   bool zoomAttivo_ = false;
 };

@@ -16,13 +16,13 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/settings/Preferences.h"
 #include "keyboard/settings/Settings.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/MenuItems.h"
 #include "keyboard/window/Program.h"
 
 namespace prefs {
@@ -70,7 +70,7 @@ void setPeriod(Timer* timer, int ms) {
 Finestra2& miniWindow() { return SingleInstance<Finestra2>::get(); }
 
 // The kiosk options of lines 57 to 64, in line order.
-constexpr MenuItem* (*kKioskItems[])() = {
+constexpr MenuItem* (*kKioskItems[])(const MenuBar&) = {
     SafeModeDisableFkey,         SafeModeDisableLabel, SafeModeDisableMinimize,
     SafeModeDisableModifierkeys, SafeModeDisableNotes, SafeModeDisablePref,
     SafeModeDisableToolbar,      SafeModeLockKeyboard,
@@ -157,7 +157,8 @@ bool keyboardPositionLines(const Finestra1& w) { return !w.settings.EffettoScomp
 // ---- The lines bound to the window's own state, and the side effects of reading ----
 
 QString writeHeight(const Finestra1& w) {
-  return QString::number(checked(AppuntiAttiva()) ? w.Height() : w.settings.AltezzaFinAppunti);
+  return QString::number(checked(AppuntiAttiva(w.host().menuBar())) ? w.Height()
+                                                                    : w.settings.AltezzaFinAppunti);
 }
 void readHeight(Finestra1& w, const Line& line, const QString& text) {
   const QRect area = behaviour::availableArea();
@@ -167,23 +168,24 @@ void readHeight(Finestra1& w, const Line& line, const QString& text) {
   w.settings.AltezzaFinAppunti = height;
 }
 
-QString writeNotes(const Finestra1&) {
-  return checked(AppuntiAttiva()) ? QStringLiteral("appunti") : QStringLiteral("diretta");
+QString writeNotes(const Finestra1& w) {
+  return checked(AppuntiAttiva(w.host().menuBar())) ? QStringLiteral("appunti")
+                                                    : QStringLiteral("diretta");
 }
 void readNotes(Finestra1& w, const Line&, const QString& text) {
   if (text == QLatin1String("appunti")) {
-    setChecked(AppuntiAttiva(), true);
+    setChecked(AppuntiAttiva(w.host().menuBar()), true);
     if (w.FrecciaAppunti) w.FrecciaAppunti->setValue(true);
     w.setHeight(w.settings.AltezzaFinAppunti);
   } else {
-    setChecked(AppuntiAttiva(), false);
+    setChecked(AppuntiAttiva(w.host().menuBar()), false);
     w.keyLayout().CancAppunti();
   }
 }
 
 // The style read: the menu shows it, and its procedure hides the keys it lacks.
 void applyStyle(Finestra1& w) {
-  checkStyleItem(w.settings.style);
+  checkStyleItem(w.host().menuBar(), w.settings.style);
   w.keyLayout().hideKeysOf(w.settings.style);
 }
 
@@ -304,16 +306,17 @@ void showFullZoomButton(Finestra1& w) {
 }
 
 template <int option>
-QString writeKioskMark(const Finestra1&) {
-  return checked(kKioskItems[option]()) ? QStringLiteral("spuntato")
-                                        : QStringLiteral("non spuntato");
+QString writeKioskMark(const Finestra1& w) {
+  return checked(kKioskItems[option](w.host().menuBar())) ? QStringLiteral("spuntato")
+                                                          : QStringLiteral("non spuntato");
 }
 template <int option>
-void readKioskMark(Finestra1&, const Line&, const QString& text) {
+void readKioskMark(Finestra1& w, const Line&, const QString& text) {
   // A mark only ever ticks its option: "non spuntato" leaves it as it is.
   if (text != QLatin1String("spuntato")) return;
-  setChecked(kKioskItems[option](), true);
-  if (MenuItem* all = SafeModeDisableAll()) all->setText(QStringLiteral("Enable All"));
+  setChecked(kKioskItems[option](w.host().menuBar()), true);
+  if (MenuItem* all = SafeModeDisableAll(w.host().menuBar()))
+    all->setText(QStringLiteral("Enable All"));
 }
 
 void openKioskPassword(Finestra1& w) {
@@ -516,13 +519,13 @@ void applyFirstStart(Finestra1& w) {
   // The window's own first-start state: notes closed, the style (extended) checked in the
   // menu, the keyboard at 100,100 in the middle size, the mini window in its middle size,
   // no collapse box, over full-screen windows.
-  setChecked(AppuntiAttiva(), false);
+  setChecked(AppuntiAttiva(w.host().menuBar()), false);
   w.keyLayout().CancAppunti();
-  checkStyleItem(w.settings.style);
+  checkStyleItem(w.host().menuBar(), w.settings.style);
   w.setTop(100);
   w.setLeft(100);
   w.setWidth(650);
-  setChecked(KeyboardMidSize(), true);
+  setChecked(KeyboardMidSize(w.host().menuBar()), true);
   w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), 4);
   w.keyLayout().RidimensionaTastiera();
   App().StatusItemOA = false;

@@ -36,6 +36,8 @@ class Finestra1 : public Window,
   explicit Finestra1(KeyboardHost& host, QWidget* parent = nullptr);
   ~Finestra1() override;
 
+  KeyboardHost& host() const { return host_; }
+
   // ==== BEGIN settings and start-up values (keyboard/settings, keyboard/window) ====
   // The settings that the preferences file keeps (keyboard/settings/Settings.h). A new
   // window starts with their first values until Event_Open fills them from the

@@ -8,12 +8,12 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/behaviour/Transitions.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/MenuItems.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -23,8 +23,8 @@ Finestra1& keyboard() { return SingleInstance<Finestra1>::get(); }
 QPoint pointer() { return platform::Platform::instance().system().pointerPosition(); }
 
 bool moveLocked() {
-  const MenuItem* kiosk = SafeModeEnable();
-  const MenuItem* lock = SafeModeLockKeyboard();
+  const MenuItem* kiosk = SafeModeEnable(keyboard().host().menuBar());
+  const MenuItem* lock = SafeModeLockKeyboard(keyboard().host().menuBar());
   return kiosk && lock && kiosk->Text() == QLatin1String("Disable Kiosk Mode") && lock->Checked();
 }
 

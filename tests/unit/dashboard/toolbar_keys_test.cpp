@@ -8,9 +8,9 @@
 #include "DashboardFixture.h"
 #include "dashboard/DashKey.h"
 #include "framework/Menu.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/ZoomKey.h"
 #include "keyboard/settings/Preferences.h"
-#include "keyboard/window/MenuItems.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ class ZoomKey : public DashboardFixture {
   }
 
   static void setKiosk(bool on, bool disablePref) {
-    SafeModeEnable()->setText(on ? QStringLiteral("Disable Kiosk Mode")
-                                 : QStringLiteral("Enable Kiosk Mode"));
-    SafeModeDisablePref()->setChecked(disablePref);
+    SafeModeEnable(App().menuBar())
+        ->setText(on ? QStringLiteral("Disable Kiosk Mode") : QStringLiteral("Enable Kiosk Mode"));
+    SafeModeDisablePref(App().menuBar())->setChecked(disablePref);
   }
 };
 

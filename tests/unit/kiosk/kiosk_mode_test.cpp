@@ -178,7 +178,8 @@ TEST_F(KioskMode, EachOptionLocksWhatItNamesAndLeavingGivesItBack) {
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (int i = 0; i < kiosk::kOptionCount; ++i) kiosk::optionItem(i)->setChecked(false);
+    for (int i = 0; i < kiosk::kOptionCount; ++i)
+      kiosk::optionItem(App().menuBar(), i)->setChecked(false);
     prepare();
     tick(row.options);
     const int heightBefore = keyboard().Height();
@@ -358,10 +359,12 @@ TEST_F(KioskMode, OptionTogglesAndTheBulkCommandOnlyChangeMarks) {
 
   tick({"SafeModeDisableNotes", "SafeModeLockKeyboard"});
   choose("SafeModeDisableAll");
-  for (int i = 0; i < kiosk::kOptionCount; ++i) EXPECT_TRUE(kiosk::optionItem(i)->Checked()) << i;
+  for (int i = 0; i < kiosk::kOptionCount; ++i)
+    EXPECT_TRUE(kiosk::optionItem(App().menuBar(), i)->Checked()) << i;
   EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Enable All");
   choose("SafeModeDisableAll");
-  for (int i = 0; i < kiosk::kOptionCount; ++i) EXPECT_FALSE(kiosk::optionItem(i)->Checked()) << i;
+  for (int i = 0; i < kiosk::kOptionCount; ++i)
+    EXPECT_FALSE(kiosk::optionItem(App().menuBar(), i)->Checked()) << i;
   EXPECT_EQ(item("SafeModeDisableAll")->Text(), "Disable All");
   EXPECT_FALSE(kioskOn());
   EXPECT_FALSE(passwordOpen());

@@ -11,10 +11,10 @@
 
 #include "app/App.h"
 #include "framework/Menu.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/layout/LayoutSupport.h"
 #include "keyboard/settings/Style.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/MenuItems.h"
 
 using Style = KeyboardStyle;
 
@@ -143,7 +143,7 @@ class LayoutFixture : public ::testing::Test {
   // Gives the window the style and ticks exactly its style item, as the style commands do.
   void tickStyle(Style style) {
     if (window) window->settings.style = style;
-    checkStyleItem(style);
+    checkStyleItem(App().menuBar(), style);
   }
 
   // Sizes the window for a style at a width, as a style command or a resize would.

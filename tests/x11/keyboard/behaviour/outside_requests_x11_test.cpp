@@ -12,10 +12,10 @@
 #include "dialogs/Info.h"
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
 #include "kiosk/PasswordStore.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
@@ -45,7 +45,7 @@ void enterKiosk(std::initializer_list<const char*> options) {
   for (const char* option : options) tick(option);
   App().PasswordSafeMode = kiosk::passwordHash(QStringLiteral("sad"));
   OpenedProgram::keyboard().AttivaKioskMode();
-  ASSERT_TRUE(kiosk::modeOn());
+  ASSERT_TRUE(kiosk::modeOn(App().menuBar()));
 }
 
 // A drag with Alt held, the window manager's own move of the window under the pointer.
