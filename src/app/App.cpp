@@ -250,9 +250,10 @@ void app::finishOpen() {
   // Font submenu: the designed item carries the first installed font, and one further
   // item per font follows it, in the order of the font list.
   fillFontMenu(*menuBar_, QFontDatabase::families());
-  if (StatusItemOA) CreaStatusitemOA();
-  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing()) {
+    if (keyboard->settings.StatusItemOA) CreaStatusitemOA();
     keyboard->input().PrepareFeedback();
+  }
   openFinished_ = true;
 }
 

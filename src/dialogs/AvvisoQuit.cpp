@@ -13,7 +13,6 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 
 namespace {
 
@@ -79,12 +78,12 @@ void QuitWarning::showEvent(QShowEvent* event) {
 
 void QuitWarning::PushButton1_Action() {
   setting_ = CheckBox1->isChecked();
-  App().Chiudi = true;
+  keyboard_.host().setQuitConfirmed(true);
   done(QDialog::Accepted);
 }
 
 void QuitWarning::PushButton2_Action() {
-  App().Chiudi = false;
+  keyboard_.host().setQuitConfirmed(false);
   done(QDialog::Rejected);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The two quit confirmations, "Are you sure you want to quit Orvanta?": AvvisoQuit when
 // the program is quitting, AvvisoCancelClose when the keyboard's close box is set to
-// quit. "Quit" stores the "Do not ask me again" box in the window's own setting and sets
-// App().Chiudi; "Cancel" clears App().Chiudi. Each showing is a fresh window that beeps
-// once when it opens; the caller reads App().Chiudi after the modal wait.
+// quit. "Quit" stores the "Do not ask me again" box in the window's own setting and
+// confirms the quit to the keyboard's program; "Cancel" takes the confirmation back. Each
+// showing is a fresh window that beeps once when it opens; the caller reads the program's
+// quitConfirmed() after the modal wait.
 
 #include <QDialog>
 #include <QString>

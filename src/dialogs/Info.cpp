@@ -15,7 +15,6 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 
 // Both come from the build's cache variables of the same names.
 #if !defined(ORVANTA_HOME_PAGE) || !defined(ORVANTA_CONTACT)
@@ -186,7 +185,7 @@ void Info::PushButton2_Action() {
     SingleInstance<Finestra2>::get().Show();
   else
     keyboard.Show();
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  keyboard.host().setTrayMenuEnabled(true);
 }
 
 void Info::Event_Minimized() {
@@ -194,7 +193,8 @@ void Info::Event_Minimized() {
 }
 
 void Info::Event_Close() {
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    keyboard->host().setTrayMenuEnabled(true);
 }
 
 bool Info::Event_CancelClose(bool appQuitting) {
@@ -216,7 +216,7 @@ void OpenInfo() {
     for (Timer* timer : {keyboard.TimerAperturaKeyboard, keyboard.TimerChiusuraKeyboard})
       if (timer) timer->setEnabled(false);
   }
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(false);
+  keyboard.host().setTrayMenuEnabled(false);
   InfoWindow().Show();
 }
 

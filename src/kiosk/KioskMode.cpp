@@ -18,7 +18,6 @@
 #include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 #include "kiosk/PasswordStore.h"
 #include "platform/Platform.h"
 
@@ -73,7 +72,7 @@ void KioskLock::AttivaKioskMode() {
   Finestra1& k = k_;
   // A lock that no password opens would leave the user stuck: without a usable kiosk
   // password nothing is locked, and the user is told why.
-  if (App().PasswordSafeMode.isEmpty()) {
+  if (PasswordSafeMode.isEmpty()) {
     if (KioskWithoutPassword) {
       KioskWithoutPassword(&k, QString::fromLatin1(kNoPassword));
     } else {
@@ -175,7 +174,7 @@ void KioskLock::DisattivaKioskMode() {
   setModifierKeys(k, true);
   enable(k.TastoEsc, true);
 
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  k.host().setTrayMenuEnabled(true);
   if (!k.settings.MostraInFullScreenMode) {
     windowkit::setHideOnFullScreen(k, true);
     windowkit::setFullScreenAuxiliary(k, false);
@@ -190,26 +189,32 @@ void KioskLock::DisattivaKioskMode() {
 
 namespace kiosk {
 
+QString& PasswordSafeMode() {
+  return KioskLock::of(SingleInstance<Finestra1>::get()).PasswordSafeMode;
+}
+
+bool& PassPref() { return KioskLock::of(SingleInstance<Finestra1>::get()).PassPref; }
+
 void ApriPasswordKioskMode() {
   // A file that holds no usable stored form counts as no password at all.
   if (const std::optional<QString> stored = readPasswordFile(passwordFilePath()))
-    App().PasswordSafeMode = *stored;
+    PasswordSafeMode() = *stored;
 }
 
 bool RegistraPasswordKioskMode() {
-  return writePasswordFile(passwordFilePath(), App().PasswordSafeMode);
+  return writePasswordFile(passwordFilePath(), PasswordSafeMode());
 }
 
 QString ImprontaPasswordKioskMode(const QString& password) { return passwordHash(password); }
 
 bool VerificaPasswordKioskMode(const QString& password) {
-  const QString stored = App().PasswordSafeMode;
+  const QString stored = PasswordSafeMode();
   if (!checkPassword(stored, password)) return false;
   if (!isHashForm(stored)) {
     // A password kept in clear by an older version: from now on only its hash is kept.
     const QString hashed = passwordHash(password);
     if (!hashed.isEmpty()) {
-      App().PasswordSafeMode = hashed;
+      PasswordSafeMode() = hashed;
       if (!RegistraPasswordKioskMode()) qWarning("The kiosk password file could not be rewritten.");
     }
   }

@@ -23,6 +23,10 @@ bool RegistraPasswordKioskMode();
 QString ImprontaPasswordKioskMode(const QString& password);
 bool VerificaPasswordKioskMode(const QString& password);
 
+// The keyboard's kiosk password and password-window state (KioskLock's members).
+QString& PasswordSafeMode();
+bool& PassPref();
+
 }  // namespace kiosk
 
 // Kiosk mode on one keyboard window; a child of the window, built with it.
@@ -46,6 +50,12 @@ class KioskLock : public QObject {
   // Tells the user that a kiosk start found no kiosk password; tests put their own in
   // its place.
   std::function<void(QWidget* parent, const QString& message)> KioskWithoutPassword;
+
+  // The kiosk password in the form its file keeps (see ImprontaPasswordKioskMode); empty
+  // while none is set. Read from the file at a kiosk start, set by the password window.
+  QString PasswordSafeMode;
+  // True while the password window was opened by the Preferences window's OK.
+  bool PassPref = false;
 
  private:
   Finestra1& k_;

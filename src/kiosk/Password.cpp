@@ -17,7 +17,6 @@
 #include "framework/Timer.h"
 #include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
 
@@ -58,7 +57,8 @@ void suspendMiniTimers(bool suspend) {
 
 // The status-bar item is built afresh only when the user has it switched on.
 void rebuildStatusItem() {
-  if (App().StatusItemOA) App().CreaStatusitemOA();
+  Finestra1& k = keyboard();
+  if (k.settings.StatusItemOA) k.host().createTrayItem();
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ void Password::Event_Close() {
   // Nothing of a password stays behind, and the next opener starts from a clean state.
   EditField1->clear();
   EditField2->clear();
-  App().PassPref = false;
+  kiosk::PassPref() = false;
 }
 
 void Password::Event_Resized() {
@@ -179,17 +179,17 @@ void Password::PushButton1_Action() {
       refuseWith(QString::fromLatin1(kWrong));
       return;
     }
-    const QString previous = App().PasswordSafeMode;
-    App().PasswordSafeMode = kiosk::ImprontaPasswordKioskMode(first);
-    if (App().PasswordSafeMode.isEmpty() || !kiosk::RegistraPasswordKioskMode()) {
+    const QString previous = kiosk::PasswordSafeMode();
+    kiosk::PasswordSafeMode() = kiosk::ImprontaPasswordKioskMode(first);
+    if (kiosk::PasswordSafeMode().isEmpty() || !kiosk::RegistraPasswordKioskMode()) {
       // Stored nowhere: kiosk mode is not entered behind a password nobody could use
       // after a restart.
-      App().PasswordSafeMode = previous;
+      kiosk::PasswordSafeMode() = previous;
       refuseWith(QString::fromLatin1(kNotSaved));
       return;
     }
-    if (App().PassPref) {
-      App().PassPref = false;
+    if (kiosk::PassPref()) {
+      kiosk::PassPref() = false;
     } else {
       KioskLock::of(k).AttivaKioskMode();
       rebuildStatusItem();
@@ -205,16 +205,16 @@ void Password::PushButton1_Action() {
   KioskLock::of(k).DisattivaKioskMode();
   rebuildStatusItem();
   Close();
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  keyboard().host().setTrayMenuEnabled(true);
 }
 
 void Password::PushButton2_Action() {
   const bool kioskOn = kiosk::modeOn(keyboard().host().menuBar());
-  if (App().MenuTastiera && !kioskOn) App().MenuTastiera->setEnabled(true);
+  if (!kioskOn) keyboard().host().setTrayMenuEnabled(true);
   EditField1->clear();
   EditField2->clear();
-  if (!kioskOn || App().PassPref) keyboard().settings.KioskMode = false;
-  App().PassPref = false;
+  if (!kioskOn || kiosk::PassPref()) keyboard().settings.KioskMode = false;
+  kiosk::PassPref() = false;
   Close();
 }
 

@@ -9,11 +9,11 @@
 // beeps; later accesses return the same window until it closes.
 //
 // The Preferences window's OK asks for a first kiosk password with the window as built:
-//   App().PassPref = true;
+//   kiosk::PassPref() = true;
 //   SingleInstance<Password>::get().Show();
 // An accepted password is then stored and kiosk mode is not entered. The kiosk menu and
 // the status-bar menu prepare one of the two forms first (PrepareActivation,
-// PrepareDeactivation). Every close empties both fields and clears App().PassPref.
+// PrepareDeactivation). Every close empties both fields and clears kiosk::PassPref().
 
 #include <QString>
 #include <functional>

@@ -18,8 +18,8 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "labels/LabelDialogs.h"
+#include "labels/LabelsKey.h"
 #include "labels/LabelsStore.h"
 
 namespace labels {
@@ -38,7 +38,8 @@ void enableMiniTimers(bool enabled) {
 }
 
 void enableStatusItem(bool enabled) {
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(enabled);
+  if (Finestra1* keyboard = SingleInstance<Finestra1>::existing())
+    keyboard->host().setTrayMenuEnabled(enabled);
 }
 
 QFont pixelFont(const QWidget* widget, int pixels, bool bold = false) {
@@ -271,7 +272,7 @@ bool FinestraLabel::ListBox1_CellClick(int row, int, int, int) {
   const QListWidgetItem* item = ListBox1->item(row);
   if (!item) return false;
   const QString text =
-      labels::LabelsStore::current().readLabel(App().CartellaEtichette, item->text());
+      labels::LabelsStore::current().readLabel(labels::CartellaEtichette(), item->text());
   EditField1->setPlainText(labels::editableText(text));
   return false;
 }
@@ -289,9 +290,9 @@ void FinestraLabel::ListBox2_Change() {
   }
   const QString group = selectedText(ListBox2);
   const labels::LabelsStore store = labels::LabelsStore::current();
-  App().CartellaEtichette = store.groupFolder(group);
+  labels::CartellaEtichette() = store.groupFolder(group);
   StaticText1->setText(group);
-  fillLabels(store.listLabels(App().CartellaEtichette));
+  fillLabels(store.listLabels(labels::CartellaEtichette()));
 }
 
 void FinestraLabel::PushButton1_Action() {

@@ -15,8 +15,8 @@
 #include "framework/SingleInstance.h"
 #include "framework/SpellCheck.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "labels/FinestraLabel.h"
+#include "labels/LabelsKey.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"
 
@@ -192,7 +192,7 @@ void FinestraNuovaLabel::Event_Open() {
   // The selected label's own text, read now: the preview may show another label, one
   // clicked before the selection was moved with the keys.
   EditField2->setPlainText(labels::editableText(
-      labels::LabelsStore::current().readLabel(App().CartellaEtichette, title)));
+      labels::LabelsStore::current().readLabel(labels::CartellaEtichette(), title)));
 }
 
 void FinestraNuovaLabel::PushButton1_Action() {
@@ -212,7 +212,7 @@ void FinestraNuovaLabel::PushButton1_Action() {
     Close();
     return;
   }
-  const QString folder = App().CartellaEtichette;
+  const QString folder = labels::CartellaEtichette();
   const labels::LabelsStore store = labels::LabelsStore::current();
   const labels::Outcome outcome =
       window->ModificaLabel
@@ -441,7 +441,7 @@ void AvvisoCancellazioneLabel::PushButton1_Action() {
     return;
   }
   const labels::Outcome outcome =
-      labels::LabelsStore::current().deleteLabel(App().CartellaEtichette, title);
+      labels::LabelsStore::current().deleteLabel(labels::CartellaEtichette(), title);
   Close();
   if (!outcome.ok()) {
     labels::warn(window, outcome.message);

@@ -4,8 +4,8 @@
 
 #include "framework/ChildPart.h"
 #include "framework/Modal.h"
+#include "framework/SingleInstance.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "labels/FinestraLabel.h"
 #include "labels/LabelsStore.h"
 #include "platform/Platform.h"
@@ -32,6 +32,10 @@ LabelsKey::LabelsKey(Finestra1& keyboard) : QObject(&keyboard), k_(keyboard) {}
 
 LabelsKey& LabelsKey::of(Finestra1& keyboard) { return childPart<LabelsKey>(keyboard); }
 
+QString& labels::CartellaEtichette() {
+  return LabelsKey::of(SingleInstance<Finestra1>::get()).CartellaEtichette;
+}
+
 void LabelsKey::TastoLabel_MouseDown() {
   bottone* const key = k_.TastoLabel;
   const auto singleRow = [this, key] {
@@ -45,9 +49,9 @@ void LabelsKey::TastoLabel_MouseDown() {
     return;
   }
   const labels::LabelsStore store = labels::LabelsStore::current();
-  App().CartellaEtichette = store.groupFolder(k_.settings.GruppoSel);
+  CartellaEtichette = store.groupFolder(k_.settings.GruppoSel);
   key->DeleteAllRows();
-  const QStringList titles = store.listLabels(App().CartellaEtichette);
+  const QStringList titles = store.listLabels(CartellaEtichette);
   if (titles.isEmpty()) {
     singleRow();
     return;
@@ -79,7 +83,7 @@ void LabelsKey::TastoLabel_Action() {
   if (row < 0 || row >= labelRows_) return;
   QString content;
   const labels::Outcome read =
-      labels::LabelsStore::current().readLabel(App().CartellaEtichette, key->List(row), &content);
+      labels::LabelsStore::current().readLabel(CartellaEtichette, key->List(row), &content);
   if (!read.ok()) {
     // Nothing is typed, and the clipboard keeps what it holds.
     tellNotTyped(&k_, read.message);

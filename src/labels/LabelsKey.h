@@ -6,8 +6,17 @@
 // is not typed; a message says which and why.
 
 #include <QObject>
+#include <QString>
 
 class Finestra1;
+
+namespace labels {
+
+// The folder of the label group in use ("" until a group is chosen), kept by the
+// keyboard's Labels key: its pop-up and the Labels window read their labels from it.
+QString& CartellaEtichette();
+
+}  // namespace labels
 
 // The Labels key of one keyboard window; a child of the window, built with it.
 class LabelsKey : public QObject {
@@ -27,6 +36,9 @@ class LabelsKey : public QObject {
   // window), and how many are labels and groups together.
   int NumeroRigheLabelBevelButton() const { return labelRows_; }
   int NumeroRigheTotaleBevelButton() const { return totalRows_; }
+
+  // See labels::CartellaEtichette().
+  QString CartellaEtichette;
 
  private:
   Finestra1& k_;

@@ -14,7 +14,8 @@
 #include <cstring>
 
 #include "framework/Files.h"
-#include "keyboard/window/Program.h"
+#include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace labels {
 
@@ -114,7 +115,9 @@ QString typedText(const QString& fileContent) { return withNewLines(fileContent)
 LabelsStore::LabelsStore(QString groupsFolder)
     : root_(groupsFolder.isEmpty() ? QString() : QDir::cleanPath(groupsFolder)) {}
 
-LabelsStore LabelsStore::current() { return LabelsStore(App().CartellaGruppi); }
+LabelsStore LabelsStore::current() {
+  return LabelsStore(SingleInstance<Finestra1>::get().CartellaGruppi());
+}
 
 bool LabelsStore::rootUsable(Outcome* problem) const {
   if (!root_.isEmpty() && kindOf(root_) == Kind::Folder) return true;

@@ -45,7 +45,7 @@ QString typedText(const QString& fileContent);
 
 class LabelsStore {
  public:
-  // The groups folder; usually App().CartellaGruppi.
+  // The groups folder; usually the keyboard's CartellaGruppi().
   explicit LabelsStore(QString groupsFolder);
   // The store of the running program.
   static LabelsStore current();

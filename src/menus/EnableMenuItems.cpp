@@ -62,7 +62,12 @@ class Rules {
 
 bool kioskOn() { return kiosk::modeOn(menu()); }
 
-const MenuBar& menu() { return SingleInstance<Finestra1>::get().host().menuBar(); }
+MenuBar& menu() { return SingleInstance<Finestra1>::get().host().menuBar(); }
+
+bool quit() {
+  Finestra1* keyboard = SingleInstance<Finestra1>::existing();
+  return keyboard && keyboard->host().quit();
+}
 
 void Event_EnableMenuItems(MenuBar& bar) {
   for (MenuItem* title : bar.menus()) {

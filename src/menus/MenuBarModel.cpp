@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/Menu.h"
-#include "keyboard/window/Program.h"
 #include "menus/FileTypeText.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/MenuCommands.h"
@@ -321,7 +320,7 @@ void bindMenuHandlers(MenuBar& bar) {
   // The command prepares the quit; the item's own action, the application's quit,
   // follows it.
   bindMenuCommand(bar, QStringLiteral("FileQuit"), [](MenuItem*) {
-    if (!appmenu::_FileQuit_Action()) Program::Quit();
+    if (!appmenu::_FileQuit_Action()) appmenu::quit();
   });
 
   bar.AddMenuHandler(QStringLiteral("EditUndo"), [](MenuItem*) { undo(); });

@@ -79,6 +79,10 @@ void showOnScreen(int index);
 bool kioskOn();
 
 // The menu bar the commands serve: the one the keyboard's program gives the keyboard.
-const MenuBar& menu();
+MenuBar& menu();
+
+// The program's one way out, as the keyboard's program takes it; false when the quit was
+// cancelled or there is no keyboard.
+bool quit();
 
 }  // namespace appmenu

@@ -161,7 +161,7 @@ MyCocoaStatusItemMBS::MyCocoaStatusItemMBS(platform::StatusItem& item)
   connect(&item, &platform::StatusItem::doubleAction, this,
           &MyCocoaStatusItemMBS::Event_DoubleAction);
   // The menu bar's state is brought up to date whenever one of the program's menus shows.
-  connect(menu_.get(), &QMenu::aboutToShow, this, [] { App().menuBar().runEnablePass(); });
+  connect(menu_.get(), &QMenu::aboutToShow, this, [] { appmenu::menu().runEnablePass(); });
   connect(&item, &platform::StatusItem::hostLost, this, [this] { showWhenTrayGoes(*menu_); });
 }
 
@@ -237,8 +237,8 @@ void runStatusMenuCommand(int tag, MyCocoaMenuItemMBS& entry) {
       hideOrShowKeyboard(entry);
       break;
     case 14:
-      App().Chiudi = false;
-      Program::Quit();
+      appmenu::_FileQuit_Action();
+      appmenu::quit();
       break;
     default:
       break;

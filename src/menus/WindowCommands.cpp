@@ -1,7 +1,8 @@
 // The commands that open the program's other windows, and Quit.
 
 #include "dialogs/Info.h"
-#include "keyboard/window/Program.h"
+#include "framework/SingleInstance.h"
+#include "keyboard/window/Finestra1.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
 #include "preferences/Openers.h"
@@ -26,7 +27,7 @@ bool _ExtrasOpenLabelWindow_Action() {
 // Prepares the quit; the item's own action, the application's quit, carries it out and
 // the keyboard window's close handler asks its questions anew.
 bool _FileQuit_Action() {
-  App().Chiudi = false;
+  SingleInstance<Finestra1>::get().host().setQuitConfirmed(false);
   return false;
 }
 

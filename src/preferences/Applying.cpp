@@ -18,8 +18,8 @@
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 #include "kiosk/Kiosk.h"
+#include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
@@ -31,7 +31,6 @@ void Preferenze::PushButton1_Action() {
   closing_ = true;
   Finestra1& k = tastiera();
   Finestra2& mini = SingleInstance<Finestra2>::get();
-  Program& application = App();
 
   PreferencesKey::of(k).setTabSelezionato(TabPanel1->Value());
   k.settings.SuonoTasto = CheckBox1->isChecked();
@@ -98,13 +97,12 @@ void Preferenze::PushButton1_Action() {
   }
 
   if (CheckBox12->isChecked()) {
-    application.StatusItemOA = true;
-    application.CreaStatusitemOA();
+    k.settings.StatusItemOA = true;
+    k.host().createTrayItem();
   } else {
-    application.StatusItemOA = false;
+    k.settings.StatusItemOA = false;
     // A shown item goes also when the setting was already off (kiosk mode can build one).
-    if (application.MenuTastiera && !application.MenuTastiera->isClosed())
-      application.MenuTastiera->close();
+    k.host().removeTrayItem();
   }
 
   k.settings.FunzioneCloseButton =
@@ -175,8 +173,8 @@ void Preferenze::PushButton1_Action() {
   k.keyLayout().RidimensionaTastiera();
 
   if (kiosk::anyOption(k.host().menuBar())) {
-    if (k.settings.KioskMode && application.PasswordSafeMode.isEmpty()) {
-      application.PassPref = true;
+    if (k.settings.KioskMode && kiosk::PasswordSafeMode().isEmpty()) {
+      kiosk::PassPref() = true;
       ShowPasswordWindow();
     }
   } else if (k.settings.KioskMode) {

@@ -13,7 +13,6 @@
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -103,7 +102,7 @@ void Preferenze::Event_Open() {
   Slider8->setValue(k.TimerRitardoInizioMultiClick->Period());
   Slider9->setValue(k.TimerMultiClick->Period());
 
-  if (App().StatusItemOA) CheckBox12->setChecked(true);
+  if (k.settings.StatusItemOA) CheckBox12->setChecked(true);
   TabPanel1->setValue(
       std::clamp(PreferencesKey::of(k).TabSelezionato(), 0, TabPanel1->count() - 1));
   (k.settings.FunzioneCloseButton == CloseBoxAction::Hide ? RadioButton2 : RadioButton7)

@@ -154,7 +154,7 @@ class Preferenze : public Window {
   QSlider* Slider3 = nullptr;
   // "Open contextual menus only in the file manager": MenuContestualiSoloFinder, line 38.
   QCheckBox* CheckBox13 = nullptr;
-  // "Show Orvanta in the system tray": App().StatusItemOA, line 37.
+  // "Show Orvanta in the system tray": the keyboard's StatusItemOA setting, line 37.
   QCheckBox* CheckBox12 = nullptr;
   // "Enable Zoom Button": TastoZoomEnabled, line 40.
   QCheckBox* CheckBox14 = nullptr;

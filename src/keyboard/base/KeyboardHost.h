@@ -38,8 +38,10 @@ class KeyboardHost {
   // The tray item's menu, disabled while a window of ours waits for the user; nothing
   // happens while there is no tray item.
   virtual void setTrayMenuEnabled(bool enabled) = 0;
-  // Builds the tray item and its menu (when the settings want one).
+  // Builds the tray item and its menu afresh (when the settings want one), and takes
+  // down the one shown.
   virtual void createTrayItem() = 0;
+  virtual void removeTrayItem() = 0;
 
  protected:
   ~KeyboardHost() = default;

@@ -5,7 +5,8 @@
 // "nessuno" ...) are converted in keyboard/settings/Settings.cpp and nowhere else.
 //
 // A new keyboard window starts with these first values; the open sequence then fills
-// them from the preferences file, or gives the first-start values (PreferencesFile).
+// them from the preferences file, or gives the first-start values
+// (keyboard/window/PreferencesFile.h).
 
 #include <QString>
 
@@ -63,6 +64,7 @@ struct Settings {
   bool MostraInTuttiSpaces = false;     // on every workspace
   bool MostraInFullScreenMode = false;  // over full-screen windows
   bool TastoZoomEnabled = false;
+  bool StatusItemOA = false;  // the tray item
   int DashTop = 0;
   int DashLeft = 0;
   int AltezzaFinAppunti = 0;  // window height with the notes open

@@ -14,9 +14,8 @@
 #include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
-#include "keyboard/settings/PreferencesFile.h"
+#include "keyboard/window/PreferencesFile.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 #include "keyboard/window/TitleBarEvents.h"
 
 Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host_(host) {
@@ -68,11 +67,10 @@ void Finestra1::Event_Open() {
   // The labels store, created when nothing of that name exists; a failed creation is not
   // reported here and the sequence goes on.
   const QString folder = preferencesFolder();
-  App().CartellaGruppi =
-      folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Gruppi"));
-  if (!App().CartellaGruppi.isEmpty() && !QFileInfo(App().CartellaGruppi).exists() &&
-      !QFileInfo(App().CartellaGruppi).isSymLink())
-    QDir().mkdir(App().CartellaGruppi);
+  cartellaGruppi_ = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Gruppi"));
+  if (!cartellaGruppi_.isEmpty() && !QFileInfo(cartellaGruppi_).exists() &&
+      !QFileInfo(cartellaGruppi_).isSymLink())
+    QDir().mkdir(cartellaGruppi_);
 
   // What interrupted writes of ours left behind goes first.
   removeStaleTemporaries(folder,
@@ -82,7 +80,7 @@ void Finestra1::Event_Open() {
   if (path.isEmpty()) {
     // Without a folder the keyboard still starts usable, and the user knows.
     SetDefaults();
-    App().inform(tr("Orvanta cannot use its preferences folder \"%1\". The keyboard starts "
+    host_.inform(tr("Orvanta cannot use its preferences folder \"%1\". The keyboard starts "
                     "with its usual settings, and changes to them will not be kept.")
                      .arg(QDir::toNativeSeparators(preferencesFolderName())));
   } else if (const QFileInfo info(path); info.exists() || info.isSymLink()) {
@@ -90,7 +88,7 @@ void Finestra1::Event_Open() {
     QString error;
     if (!ReadPrefs(path, &error)) {
       SetDefaults();
-      App().inform(tr("Orvanta could not read its settings, and starts with its usual "
+      host_.inform(tr("Orvanta could not read its settings, and starts with its usual "
                       "settings.\n\n%1")
                        .arg(error));
     }
@@ -98,7 +96,7 @@ void Finestra1::Event_Open() {
     SetDefaults();
   }
   if (const QString recovered = NotesDocument::RecoveredNotes(); !recovered.isEmpty())
-    App().inform(recovered);
+    host_.inform(recovered);
   emit recoveredLabelDraftsToTell();
   // The moved handlers of the two windows store positions as the windows move below; the
   // free mini window's position is the one that was read.

@@ -49,6 +49,9 @@ class Finestra1 : public Window,
   const QString& VersioneMacOSX() const { return versioneMacOSX_; }
   int BordoGiù() const override { return bordoGiu_; }
   int BordoDestro() const override { return bordoDestro_; }
+  // Root of the labels store ("Gruppi" in the preferences folder), created when the
+  // window opens; empty without a preferences folder.
+  const QString& CartellaGruppi() const { return cartellaGruppi_; }
   // The text of the preferences file's width line as read.
   const QString& LarghezzaTastiera() const override { return larghezzaTastiera_; }
   void setLarghezzaTastiera(const QString& text) { larghezzaTastiera_ = text; }
@@ -280,6 +283,7 @@ class Finestra1 : public Window,
   int bordoGiu_ = 0;
   int bordoDestro_ = 0;
   QString larghezzaTastiera_;
+  QString cartellaGruppi_;
   int prefTopFree_ = 0;
   int prefLeftFree_ = 0;
 

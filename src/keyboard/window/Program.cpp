@@ -43,6 +43,10 @@ QString Program::askToSaveNotes() {
 
 void Program::closeSavePrompt() { closeSavePromptHook(); }
 
+void Program::removeTrayItem() {
+  if (MenuTastiera && !MenuTastiera->isClosed()) MenuTastiera->close();
+}
+
 void Program::setTrayMenuEnabled(bool enabled) {
   if (MenuTastiera) MenuTastiera->setEnabled(enabled);
 }

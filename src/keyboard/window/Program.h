@@ -29,19 +29,8 @@ class Program : public QObject, public KeyboardHost {
 
   // The user has confirmed quitting in a quit confirmation.
   bool Chiudi = false;
-  // Root of the labels store ("Gruppi" in the preferences folder); empty until the keyboard
-  // window's open sequence sets it.
-  QString CartellaGruppi;
-  // Folder of the current label group; empty until a group is chosen.
-  QString CartellaEtichette;
   // The status-bar item; null while there is none.
   std::unique_ptr<platform::StatusItem> MenuTastiera;
-  // Whether the status-bar item is wanted.
-  bool StatusItemOA = false;
-  // The kiosk-mode password as the kiosk code keeps it; empty when none is set.
-  QString PasswordSafeMode;
-  // True while the password window was opened by the Preferences window's OK.
-  bool PassPref = false;
 
   MenuBar& menuBar() const override { return *menuBar_; }
 
@@ -53,6 +42,7 @@ class Program : public QObject, public KeyboardHost {
   void closeSavePrompt() override;
   void setTrayMenuEnabled(bool enabled) override;
   void createTrayItem() override { CreaStatusitemOA(); }
+  void removeTrayItem() override;
 
   // The keyboard's questions on its way out, set by the application at start; each shows
   // its dialog through the keyboard's modal wait. The quit confirmation (the close box's

@@ -10,6 +10,7 @@
 #include "KioskFixture.h"
 #include "framework/Timer.h"
 #include "framework/WindowKit.h"
+#include "kiosk/KioskMode.h"
 #include "menus/KeyboardMenu.h"
 #include "menus/StatusItem.h"
 
@@ -55,7 +56,7 @@ class KioskMode : public KioskFixture {
     k.keyLayout().RidimensionaTastiera();
     if (!k.FrecciaAppunti->Value()) k.FrecciaAppunti->click();
     ASSERT_TRUE(checked("AppuntiAttiva"));
-    App().PasswordSafeMode = QStringLiteral("secret");
+    kiosk::PasswordSafeMode() = QStringLiteral("secret");
   }
 
   Seen seen() {
@@ -231,7 +232,7 @@ TEST_F(KioskMode, LeavingGivesTheBoxesBackAsTheSettingsSay) {
 
 TEST_F(KioskMode, WithoutAKioskPasswordNothingIsLockedAndTheUserIsTold) {
   tick({"SafeModeLockKeyboard", "SafeModeDisableFkey"});
-  App().PasswordSafeMode.clear();
+  kiosk::PasswordSafeMode().clear();
   keyboard().AttivaKioskMode();
   EXPECT_FALSE(kioskOn());
   EXPECT_TRUE(keyboard().hasTitleStrip());
@@ -262,7 +263,7 @@ TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (kioskOn()) KioskLock::of(keyboard()).DisattivaKioskMode();  // left so by a failed row
-    App().PasswordSafeMode.clear();
+    kiosk::PasswordSafeMode().clear();
     told.clear();
     QFile::remove(kiosk::passwordFilePath());
     if (row.bytes) writeFile(*row.bytes);
@@ -287,7 +288,7 @@ TEST_F(KioskMode, AtStartAPasswordFileThatNothingMatchesCountsAsNoPassword) {
 }
 
 TEST_F(KioskMode, WhileLockedTheKeyboardCannotBeClosedMovedOrResized) {
-  App().PasswordSafeMode = QStringLiteral("secret");
+  kiosk::PasswordSafeMode() = QStringLiteral("secret");
   tick({"SafeModeLockKeyboard"});
   keyboard().AttivaKioskMode();
   const QPoint place(keyboard().Left(), keyboard().Top());
@@ -305,7 +306,7 @@ TEST_F(KioskMode, WhileLockedTheKeyboardCannotBeClosedMovedOrResized) {
 }
 
 TEST_F(KioskMode, RestingThePointerOnALockedKeyTypesNothing) {
-  App().PasswordSafeMode = QStringLiteral("secret");
+  kiosk::PasswordSafeMode() = QStringLiteral("secret");
   tick({"SafeModeDisableFkey", "SafeModeDisableModifierkeys"});
   Finestra1& k = keyboard();
   k.settings.AutoClick = true;
@@ -327,7 +328,7 @@ TEST_F(KioskMode, RestingThePointerOnALockedKeyTypesNothing) {
 }
 
 TEST_F(KioskMode, TheStatusMenuRunsOnlyItsKioskEntryWhileLocked) {
-  App().PasswordSafeMode = QStringLiteral("secret");
+  kiosk::PasswordSafeMode() = QStringLiteral("secret");
   tick({"SafeModeDisablePref"});
   keyboard().AttivaKioskMode();
   App().CreaStatusitemOA();

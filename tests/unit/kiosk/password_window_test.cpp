@@ -11,6 +11,7 @@
 
 #include "KioskFixture.h"
 #include "framework/Timer.h"
+#include "kiosk/KioskMode.h"
 #include "support/Wait.h"
 
 namespace {
@@ -26,7 +27,7 @@ class PasswordWindow : public KioskFixture {
   // Kiosk mode on, with `stored` as the stored form.
   void lockWith(const QString& stored) {
     tick({"SafeModeDisableFkey"});
-    App().PasswordSafeMode = stored;
+    kiosk::PasswordSafeMode() = stored;
     keyboard().AttivaKioskMode();
     ASSERT_TRUE(kioskOn());
     choose("SafeModeEnable");
@@ -76,8 +77,8 @@ TEST_F(PasswordWindow, ANewPasswordIsTypedTwiceLetterCaseAside) {
     EXPECT_EQ(bytes.count('\n'), 1);
     EXPECT_TRUE(bytes.endsWith('\n'));
     EXPECT_EQ(fileMode(), mode_t(0600));
-    EXPECT_EQ(App().PasswordSafeMode.toUtf8() + '\n', bytes);
-    EXPECT_TRUE(kiosk::checkPassword(App().PasswordSafeMode, "ABC"));
+    EXPECT_EQ(kiosk::PasswordSafeMode().toUtf8() + '\n', bytes);
+    EXPECT_TRUE(kiosk::checkPassword(kiosk::PasswordSafeMode(), "ABC"));
     EXPECT_FALSE(bytes.contains("abc") || bytes.contains("Abc"));
   }
 }
@@ -137,7 +138,7 @@ TEST_F(PasswordWindow, TheSecondFieldWaitsForTheFirst) {
 }
 
 TEST_F(PasswordWindow, AskedForByThePreferencesItStoresWithoutLocking) {
-  App().PassPref = true;
+  kiosk::PassPref() = true;
   Password& window = password();
   EXPECT_EQ(window.Title(), "Enable Safe Kiosk");
   EXPECT_EQ(window.Height(), 133);
@@ -145,7 +146,7 @@ TEST_F(PasswordWindow, AskedForByThePreferencesItStoresWithoutLocking) {
   submit("pin", "PIN");
   EXPECT_FALSE(passwordOpen());
   EXPECT_FALSE(kioskOn());
-  EXPECT_FALSE(App().PassPref);
+  EXPECT_FALSE(kiosk::PassPref());
   EXPECT_TRUE(kiosk::checkPassword(QString::fromUtf8(fileBytes().trimmed()), "pin"));
 }
 
@@ -181,9 +182,9 @@ TEST_F(PasswordWindow, TheStoredPasswordUnlocksInEitherFormLetterCaseAside) {
 
 TEST_F(PasswordWindow, AnEmptyStoredPasswordOpensNothing) {
   tick({"SafeModeDisableFkey"});
-  App().PasswordSafeMode = QStringLiteral("x");
+  kiosk::PasswordSafeMode() = QStringLiteral("x");
   keyboard().AttivaKioskMode();
-  App().PasswordSafeMode.clear();
+  kiosk::PasswordSafeMode().clear();
   choose("SafeModeEnable");
   submit("");
   EXPECT_TRUE(kioskOn());
@@ -193,8 +194,8 @@ TEST_F(PasswordWindow, AnEmptyStoredPasswordOpensNothing) {
 TEST_F(PasswordWindow, AClearTextFileIsRewrittenHashedAtTheFirstMatch) {
   writeFile("Secret\r\nsecond line\n");
   keyboard().ApriPasswordKioskMode();
-  ASSERT_EQ(App().PasswordSafeMode, "Secret");
-  lockWith(App().PasswordSafeMode);
+  ASSERT_EQ(kiosk::PasswordSafeMode(), "Secret");
+  lockWith(kiosk::PasswordSafeMode());
   submit("SECRET");
   EXPECT_FALSE(kioskOn());
   const QByteArray bytes = fileBytes();
@@ -202,14 +203,14 @@ TEST_F(PasswordWindow, AClearTextFileIsRewrittenHashedAtTheFirstMatch) {
   EXPECT_EQ(bytes.count('\n'), 1);
   EXPECT_EQ(fileMode(), mode_t(0600));
   EXPECT_TRUE(kiosk::checkPassword(QString::fromUtf8(bytes.trimmed()), "secret"));
-  EXPECT_EQ(App().PasswordSafeMode.toUtf8() + '\n', bytes);
+  EXPECT_EQ(kiosk::PasswordSafeMode().toUtf8() + '\n', bytes);
 }
 
 TEST_F(PasswordWindow, CancelAndEveryCloseLeaveNothingBehind) {
   // Cancel while kiosk mode is off: no kiosk start next time.
   keyboard().settings.KioskMode = true;
   openEnableForm();
-  App().PassPref = true;
+  kiosk::PassPref() = true;
   password().EditField1->setText("typed");
   password().EditField2->setText("typed");
   QString left = "not closed";
@@ -220,7 +221,7 @@ TEST_F(PasswordWindow, CancelAndEveryCloseLeaveNothingBehind) {
   EXPECT_EQ(left, "");
   EXPECT_FALSE(passwordOpen());
   EXPECT_FALSE(keyboard().settings.KioskMode);
-  EXPECT_FALSE(App().PassPref);
+  EXPECT_FALSE(kiosk::PassPref());
 
   // Cancel while kiosk mode is on keeps the kiosk start.
   keyboard().settings.KioskMode = true;
@@ -231,23 +232,23 @@ TEST_F(PasswordWindow, CancelAndEveryCloseLeaveNothingBehind) {
 
   // A close from the window system is a Cancel; an accepted unlock clears PassPref too.
   choose("SafeModeEnable");
-  App().PassPref = true;
+  kiosk::PassPref() = true;
   password().EditField1->setText("secret");
   password().close();
   EXPECT_FALSE(passwordOpen());
-  EXPECT_FALSE(App().PassPref);
+  EXPECT_FALSE(kiosk::PassPref());
   choose("SafeModeEnable");
-  App().PassPref = true;
+  kiosk::PassPref() = true;
   submit("secret");
   EXPECT_FALSE(kioskOn());
-  EXPECT_FALSE(App().PassPref);
+  EXPECT_FALSE(kiosk::PassPref());
 }
 
 TEST_F(PasswordWindow, TheStatusItemIsRebuiltOnlyWhenSwitchedOn) {
   for (const bool wanted : {false, true}) {
     SCOPED_TRACE(wanted ? "status item on" : "status item off");
     App().MenuTastiera.reset();
-    App().StatusItemOA = wanted;
+    SingleInstance<Finestra1>::get().settings.StatusItemOA = wanted;
     openEnableForm();
     submit("pw", "pw");
     ASSERT_TRUE(kioskOn());

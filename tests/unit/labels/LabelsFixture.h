@@ -16,7 +16,7 @@ class LabelsFixture : public ProgramFixture {
   void opened() override {
     folders = std::make_unique<labelstest::StoreFolders>();
     keyboard();
-    ASSERT_EQ(App().CartellaGruppi, folders->root);
+    ASSERT_EQ(SingleInstance<Finestra1>::get().CartellaGruppi(), folders->root);
   }
 
   void TearDown() override {

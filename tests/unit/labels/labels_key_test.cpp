@@ -43,12 +43,12 @@ class LabelsKeyTest : public LabelsFixture {
 TEST_F(LabelsKeyTest, WithoutAGroupTheOneRowOpensTheLabelsWindow) {
   for (const char* chosen : {"none", "", "NONE", "a/b", "..", "../Gruppi"}) {
     SCOPED_TRACE(chosen);
-    App().CartellaEtichette = "unchanged";
+    labels::CartellaEtichette() = "unchanged";
     keyboard().settings.GruppoSel = chosen;
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
     EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
-    EXPECT_EQ(App().CartellaEtichette, "unchanged");
+    EXPECT_EQ(labels::CartellaEtichette(), "unchanged");
   }
   choose(0);
   FinestraLabel* window = FinestraLabel::existing();
@@ -70,7 +70,7 @@ TEST_F(LabelsKeyTest, AGroupsLabelsThenASeparatorThenTheGroupsWithTheChosenOneMa
   EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 3);
   EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheTotaleBevelButton(), 5);
   EXPECT_EQ(keyboard().TastoLabel->List(keyboard().TastoLabel->MenuValue()), "Work");
-  EXPECT_EQ(App().CartellaEtichette, group("Work"));
+  EXPECT_EQ(labels::CartellaEtichette(), group("Work"));
 
   // The pop-up the press opens shows them so, the chosen group ticked.
   QTest::mouseClick(keyboard().TastoLabel, Qt::LeftButton, {}, QPoint(3, 3));
@@ -95,7 +95,7 @@ TEST_F(LabelsKeyTest, AnEmptyHiddenOnlyOrMissingGroupGivesTheOneRow) {
     press();
     EXPECT_EQ(keyRows(), QStringList({"Open Labels Window"}));
     EXPECT_EQ(LabelsKey::of(keyboard()).NumeroRigheLabelBevelButton(), 0);
-    EXPECT_EQ(App().CartellaEtichette, group(chosen));
+    EXPECT_EQ(labels::CartellaEtichette(), group(chosen));
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(LabelsKeyTest, ChoosingAGroupMakesItTheChosenGroupAndTypesNothing) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   press();
   EXPECT_EQ(keyRows().first(), "address");
-  EXPECT_EQ(App().CartellaEtichette, group("Home"));
+  EXPECT_EQ(labels::CartellaEtichette(), group("Home"));
 }
 
 TEST_F(LabelsKeyTest, HoverHighlightOnlyWhenSwitchedOn) {

@@ -17,6 +17,7 @@
 #include "LabelsFixture.h"
 #include "framework/BevelButton.h"
 #include "framework/Timer.h"
+#include "labels/LabelsKey.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(LabelsWindowTest, OpensOnTheChosenGroupWithItsLabels) {
   EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Work");
   EXPECT_EQ(w.StaticText1->text(), "Work");
   EXPECT_EQ(sorted(rows(w.ListBox1)), QStringList({"greeting", "sign"}));
-  EXPECT_EQ(App().CartellaEtichette, group("Work"));
+  EXPECT_EQ(labels::CartellaEtichette(), group("Work"));
 
   click(w.ListBox1, "greeting");
   EXPECT_EQ(w.EditField1->toPlainText(), "Dear Sir,\nKind regards");
@@ -137,7 +138,7 @@ TEST_F(LabelsWindowTest, AddingAGroupCreatesItsFolderAndSelectsIt) {
   EXPECT_EQ(f().groups().value("Music"), "<folder>");
   EXPECT_EQ(FinestraLabel::selectedText(w.ListBox2), "Music");
   EXPECT_EQ(w.StaticText1->text(), "Music");
-  EXPECT_EQ(App().CartellaEtichette, group("Music"));
+  EXPECT_EQ(labels::CartellaEtichette(), group("Music"));
 
   // A name in use creates nothing and selects that group.
   w.BevelButton1->click();

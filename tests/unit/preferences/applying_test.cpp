@@ -10,6 +10,7 @@
 #include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/behaviour/Fading.h"
 #include "kiosk/AvvisoSafeMode.h"
+#include "kiosk/KioskMode.h"
 #include "kiosk/Password.h"
 
 namespace {
@@ -153,21 +154,21 @@ TEST_F(Applying, OkGivesTheMiniWindowTheChosenSizeAndPicture) {
 }
 
 TEST_F(Applying, TheStatusItemFollowsItsBox) {
-  App().StatusItemOA = false;
+  SingleInstance<Finestra1>::get().settings.StatusItemOA = false;
   Preferenze& on = openFromPrefKey();
   on.CheckBox12->setChecked(true);
   on.PushButton1->click();
-  EXPECT_TRUE(App().StatusItemOA);
+  EXPECT_TRUE(SingleInstance<Finestra1>::get().settings.StatusItemOA);
   ASSERT_TRUE(App().MenuTastiera);
   EXPECT_FALSE(App().MenuTastiera->isClosed());
   EXPECT_TRUE(App().MenuTastiera->isEnabled());
 
   // An item shown while the setting is off (kiosk mode builds one) goes too.
-  App().StatusItemOA = false;
+  SingleInstance<Finestra1>::get().settings.StatusItemOA = false;
   Preferenze& off = openFromPrefKey();
   EXPECT_FALSE(App().MenuTastiera->isEnabled());
   off.PushButton1->click();
-  EXPECT_FALSE(App().StatusItemOA);
+  EXPECT_FALSE(SingleInstance<Finestra1>::get().settings.StatusItemOA);
   EXPECT_TRUE(App().MenuTastiera->isClosed());
 }
 
@@ -212,7 +213,7 @@ TEST_F(Applying, StartingInKioskModeAsksForAPasswordOrWarnsWhenNothingWouldBeLoc
     TearDown();
     SetUp();
     item("SafeModeDisableFkey")->setChecked(c.optionTicked);
-    App().PasswordSafeMode = QString::fromLatin1(c.password);
+    kiosk::PasswordSafeMode() = QString::fromLatin1(c.password);
     Preferenze& p = openFromPrefKey();
     p.CheckBox20->setChecked(true);
     p.PushButton1->click();
@@ -220,7 +221,7 @@ TEST_F(Applying, StartingInKioskModeAsksForAPasswordOrWarnsWhenNothingWouldBeLoc
     const AvvisoSafeMode* warning = SingleInstance<AvvisoSafeMode>::existing();
     EXPECT_EQ(password && password->isVisible(), c.passwordWindow);
     EXPECT_EQ(warning && warning->isVisible(), c.warning);
-    EXPECT_EQ(App().PassPref, c.passwordWindow);
+    EXPECT_EQ(kiosk::PassPref(), c.passwordWindow);
     EXPECT_EQ(keyboard().settings.KioskMode, c.kioskAfter);
     // OK neither enters nor leaves kiosk mode.
     EXPECT_EQ(item("SafeModeEnable")->Text(), "Enable Kiosk Mode");

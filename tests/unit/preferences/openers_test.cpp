@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "PreferencesFixture.h"
+#include "kiosk/KioskMode.h"
 #include "kiosk/PasswordStore.h"
 #include "menus/StatusItem.h"
 
@@ -39,7 +40,7 @@ TEST_F(Openers, EachOpenerHidesTheKeyboardAndShowsTheWindow) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    App().StatusItemOA = true;
+    SingleInstance<Finestra1>::get().settings.StatusItemOA = true;
     App().CreaStatusitemOA();
     keyboard().Show();
     mini().Show();
@@ -83,7 +84,7 @@ TEST_F(Openers, RestingOnAPrefKeyLockedByKioskModeOpensNothing) {
   k.settings.AutoClick = true;
   k.Show();
   item("SafeModeDisablePref")->setChecked(true);
-  App().PasswordSafeMode = kiosk::passwordHash(QStringLiteral("sad"));
+  kiosk::PasswordSafeMode() = kiosk::passwordHash(QStringLiteral("sad"));
   k.AttivaKioskMode();
   ASSERT_FALSE(k.TastoPREF->isEnabled());
 

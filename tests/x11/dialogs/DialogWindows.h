@@ -197,7 +197,7 @@ inline void prepareFor(Opened window) {
       !App().menuBar().item("AppuntiAttiva")->Checked())
     dispatch("AppuntiAttiva");
   if (window == Opened::AddLabel) {
-    QDir().mkpath(App().CartellaGruppi + "/Work");
+    QDir().mkpath(SingleInstance<Finestra1>::get().CartellaGruppi() + "/Work");
     k.settings.GruppoSel = "Work";
   }
   if (window == Opened::Password) App().menuBar().item("SafeModeDisableNotes")->setChecked(true);
@@ -295,8 +295,8 @@ class DialogFixture : public ::testing::Test {
     QDir(preferencesFolder()).removeRecursively();
     moveAway();
     program = testsupport::startQuietProgram();
-    QDir(App().CartellaGruppi).removeRecursively();
-    QDir().mkpath(App().CartellaGruppi);
+    QDir(SingleInstance<Finestra1>::get().CartellaGruppi()).removeRecursively();
+    QDir().mkpath(SingleInstance<Finestra1>::get().CartellaGruppi());
   }
   void TearDown() override {
     moveAway();

@@ -68,7 +68,7 @@ class LabelsX11Test : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(platform::Platform::instance().backendName(), "x11");
     ASSERT_EQ(QProcess::execute("setxkbmap", {"us"}), 0);
-    root_ = App().CartellaGruppi;
+    root_ = SingleInstance<Finestra1>::get().CartellaGruppi();
     ASSERT_FALSE(root_.isEmpty());
     QDir(root_).removeRecursively();
     QDir().mkpath(root_);

@@ -39,6 +39,7 @@ class AnsweringHost : public KeyboardHost {
   void inform(const QString& text) override { program_.inform(text); }
   void setTrayMenuEnabled(bool enabled) override { program_.setTrayMenuEnabled(enabled); }
   void createTrayItem() override { program_.createTrayItem(); }
+  void removeTrayItem() override { program_.removeTrayItem(); }
 
  private:
   KeyboardHost& program_;

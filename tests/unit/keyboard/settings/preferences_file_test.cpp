@@ -94,7 +94,7 @@ TEST_F(PrefsFile, ReadingAppliesEveryKindOfLine) {
   EXPECT_EQ(w.TimerMultiClick->Period(), 300);
   EXPECT_EQ(w.TimerAperturaKeyboard->Period(), 2500);
 
-  EXPECT_TRUE(App().StatusItemOA);
+  EXPECT_TRUE(SingleInstance<Finestra1>::get().settings.StatusItemOA);
   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Hide);
   EXPECT_EQ(w.settings.GruppoSel, QStringLiteral("Lavoro"));
   EXPECT_EQ(w.settings.DashLeft, -44);
@@ -341,7 +341,7 @@ TEST_F(PrefsFile, NoFileGivesTheDefaults) {
   EXPECT_TRUE(AppFixture::checked("AspettoTastieraestesa"));
   EXPECT_TRUE(AppFixture::checked("KeyboardMidSize"));
   EXPECT_FALSE(AppFixture::checked("AppuntiAttiva"));
-  EXPECT_FALSE(App().StatusItemOA);
+  EXPECT_FALSE(SingleInstance<Finestra1>::get().settings.StatusItemOA);
   EXPECT_EQ(w.settings.TempoMenuContestuali, 5);
   EXPECT_TRUE(w.settings.ToolbarAttiva);
   EXPECT_EQ(w.settings.FunzioneCloseButton, CloseBoxAction::Close);
@@ -385,7 +385,7 @@ TEST_F(PrefsFile, NoPreferencesFolderGivesTheDefaultsAndTellsTheUser) {
   EXPECT_EQ(w.Width(), 616);
   EXPECT_EQ(w.Height(), 212);
   EXPECT_TRUE(w.settings.ToolbarAttiva);
-  EXPECT_TRUE(App().CartellaGruppi.isEmpty());
+  EXPECT_TRUE(SingleInstance<Finestra1>::get().CartellaGruppi().isEmpty());
   QStringList told;
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
@@ -405,7 +405,7 @@ TEST_F(PrefsFile, ExistingGruppiFileIsLeftAlone) {
   gruppi.close();
   keyboard();
   EXPECT_TRUE(QFileInfo(gruppi.fileName()).isFile());
-  EXPECT_EQ(App().CartellaGruppi, gruppi.fileName());
+  EXPECT_EQ(SingleInstance<Finestra1>::get().CartellaGruppi(), gruppi.fileName());
 }
 
 }  // namespace

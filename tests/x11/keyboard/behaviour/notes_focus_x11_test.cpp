@@ -139,7 +139,7 @@ class NotesPaths : public NotesFocusX11, public ::testing::WithParamInterface<No
         dispatch("KeyboardNumericKeypad");
         break;
       case Close::Kiosk:
-        App().PasswordSafeMode = QStringLiteral("x");
+        kiosk::PasswordSafeMode() = QStringLiteral("x");
         App().menuBar().item(QStringLiteral("SafeModeDisableNotes"))->setChecked(true);
         k.AttivaKioskMode();
         break;
@@ -300,7 +300,7 @@ void answerTheNextMessage() {
 
 // Opens the Labels window from the menu, with the group "Work" chosen, once it is active.
 FinestraLabel* openLabelsWindow() {
-  QDir().mkpath(App().CartellaGruppi + QStringLiteral("/Work"));
+  QDir().mkpath(SingleInstance<Finestra1>::get().CartellaGruppi() + QStringLiteral("/Work"));
   keyboard().settings.GruppoSel = QStringLiteral("Work");
   dispatch("ExtrasOpenLabelWindow");
   FinestraLabel* labels = FinestraLabel::existing();

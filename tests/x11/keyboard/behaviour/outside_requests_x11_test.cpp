@@ -16,6 +16,7 @@
 #include "keyboard/behaviour/MiniWindow.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "kiosk/KioskMode.h"
 #include "kiosk/PasswordStore.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
@@ -43,7 +44,7 @@ void tick(const char* item) {
 // Kiosk mode with the options given ticked, its password stored.
 void enterKiosk(std::initializer_list<const char*> options) {
   for (const char* option : options) tick(option);
-  App().PasswordSafeMode = kiosk::passwordHash(QStringLiteral("sad"));
+  kiosk::PasswordSafeMode() = kiosk::passwordHash(QStringLiteral("sad"));
   OpenedProgram::keyboard().AttivaKioskMode();
   ASSERT_TRUE(kiosk::modeOn(App().menuBar()));
 }

@@ -1,4 +1,4 @@
-#include "keyboard/settings/PreferencesFile.h"
+#include "keyboard/window/PreferencesFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,6 @@
 #include "keyboard/settings/Settings.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 
 namespace prefs {
 
@@ -270,11 +269,6 @@ void readDwell(Finestra1& w, const Line& line, const QString& text) {
     setPeriod(timer, dwell);
 }
 
-QString writeStatusItem(const Finestra1&) { return settings::flagWord(App().StatusItemOA); }
-void readStatusItem(Finestra1&, const Line&, const QString& text) {
-  App().StatusItemOA = settings::readFlag(text);
-}
-
 void readMiniSize(Finestra1& w, const Line& line, const QString& text) {
   w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), number(text, line));
 }
@@ -381,7 +375,7 @@ const Line kLines[kLineCount] = {
   /* 34 */ {K::Window, "key repeat interval in ms", {}, 0, 400, kPeriod, writePeriod<&F::TimerMultiClick>, readPeriod<&F::TimerMultiClick>},
   /* 35 */ {K::Window, "gradual transparency delay on entering, in ms", {}, 0, 1000, kPeriod, writePeriod<&F::TimerRitardoTraspON>, readPeriod<&F::TimerRitardoTraspON>},
   /* 36 */ {K::Window, "gradual transparency delay on leaving, in ms", {}, 0, 1000, kPeriod, writePeriod<&F::TimerRitardoTraspOFF>, readPeriod<&F::TimerRitardoTraspOFF>},
-  /* 37 */ {K::Window, "system tray item", {}, 0, 0, kAny, writeStatusItem, readStatusItem},
+  /* 37 */ {K::Flag, "system tray item", &S::StatusItemOA},
   /* 38 */ {K::Flag, "long-press only over the file manager", &S::MenuContestualiSoloFinder},
   /* 39 */ {K::Word, "close box (\"Close\" or \"Hide\")", &S::FunzioneCloseButton},
   /* 40 */ {K::Flag, "zoom key", &S::TastoZoomEnabled},
@@ -528,7 +522,6 @@ void applyFirstStart(Finestra1& w) {
   setChecked(KeyboardMidSize(w.host().menuBar()), true);
   w.settings.Finestra2size = behaviour::applyMiniSize(miniWindow(), 4);
   w.keyLayout().RidimensionaTastiera();
-  App().StatusItemOA = false;
   windowkit::setHasCollapseBox(w, false);
   w.keyLayout().setSpazioTasti(0);
   windowkit::setHideOnFullScreen(w, false);
