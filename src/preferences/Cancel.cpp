@@ -1,14 +1,15 @@
-// Cancel, and the hover clicking of OK and Cancel. Cancel stores nothing: it puts the
-// keyboard's transparency back as it was when the window was built and brings the
-// keyboard back; the other live previews stay as the user left them.
+// Cancel, and the hover clicking of OK and Cancel. Cancel stores nothing: it puts back
+// the settings the controls preview (the keyboard's transparency, as the table of
+// Bindings.h marks it) as they were when the window was built and brings the keyboard
+// back; the other live changes stay as the user left them.
 
 #include <QPushButton>
 
 #include "framework/Timer.h"
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
+#include "preferences/Bindings.h"
 #include "preferences/Openers.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -19,9 +20,9 @@ void Preferenze::PushButton2_Action() {
   Finestra1& k = tastiera();
   platform::Platform::instance().effects().setTransparency(
       &k, k.settings.TrasparenzaAttiva ? LivelloTraIniziale : 0);
-  k.settings.LivelloTrasparenza = LivelloTraIniziale;
+  prefsbinding::putBack(k, loaded_);
   k.fade().setNTrasparenza(LivelloTraIniziale);
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  k.host().setTrayMenuEnabled(true);
   Chiudi();
   PreferencesKey::of(k).setPreferenzeVisibile(false);
   k.Show();

@@ -1,7 +1,7 @@
 // Linked controls and live previews: each check box enables the controls that belong to
 // it; the transparency controls, the two fade delays and switching hover clicking off
 // act on the keyboard at once; the tolerance slider shows its value as a bar's width.
-// The open handlers load the sliders they own before the window's open event.
+// Loading gives the tolerance bar its width once the tolerance slider is loaded.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -105,10 +105,3 @@ void Preferenze::Separator7_Open() {
   // The stored tolerance as it stands, not bounded to the slider's range.
   Separator7->resize(std::max(tastiera().settings.TolleranzaMenu, 0), Separator7->height());
 }
-
-void Preferenze::Slider2_Open() { Slider2->setValue(tastiera().settings.TempoMenuContestuali); }
-void Preferenze::Slider3_Open() { Slider3->setValue(tastiera().settings.TolleranzaMenu); }
-void Preferenze::Slider4_Open() { Slider4->setValue(tastiera().settings.LivelloTrasparenza); }
-void Preferenze::Slider5_Open() { Slider5->setValue(tastiera().TimerChiusuraKeyboard->Period()); }
-void Preferenze::Slider7_Open() { Slider7->setValue(tastiera().settings.LivelloTrasparenzaFinRidotte); }
-void Preferenze::Slider12_Open() { Slider12->setValue(tastiera().TimerAperturaKeyboard->Period()); }

@@ -6,7 +6,6 @@
 #include "keyboard/behaviour/Fading.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 #include "platform/Platform.h"
 #include "preferences/Preferenze.h"
 #include "preferences/PrefsSupport.h"
@@ -14,7 +13,7 @@
 namespace {
 
 void disableStatusItem() {
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(false);
+  if (Finestra1* k = SingleInstance<Finestra1>::existing()) k->host().setTrayMenuEnabled(false);
 }
 
 // What the Pref key and its dwell do before the window shows.

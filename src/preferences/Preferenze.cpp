@@ -19,7 +19,6 @@
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
 #include "preferences/DesignTable.h"
 #include "preferences/TabPanel.h"
 
@@ -178,13 +177,6 @@ void Preferenze::ConnectControls() {
 }
 
 void Preferenze::OpenControls() {
-  Slider3_Open();
-  Separator7_Open();
-  Slider2_Open();
-  Slider4_Open();
-  Slider5_Open();
-  Slider12_Open();
-  Slider7_Open();
   PopupMenuSuono1_Open();
   PopupMenuSuono2_Open();
   PopupMenuSuono3_Open();
@@ -244,12 +236,12 @@ void Preferenze::Event_Minimized() { showNormal(); }
 
 void Preferenze::Event_Close() {
   Finestra1* keyboard = SingleInstance<Finestra1>::existing();
-  if (!App().Chiudi) {
+  if (!keyboard || !keyboard->host().quitConfirmed()) {
     if (keyboard && keyboard->TimerAutoClickPreferenze)
       keyboard->TimerAutoClickPreferenze->setMode(0);
     TimerAutoClickCancel->setMode(0);
   }
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
+  if (keyboard) keyboard->host().setTrayMenuEnabled(true);
 }
 
 void Preferenze::Chiudi() {

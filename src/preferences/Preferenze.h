@@ -1,10 +1,10 @@
 #pragma once
 // The Preferences window: six tabs of settings, OK and Cancel. One instance at a time,
 // reached through SingleInstance<Preferenze> (or Preferenze::InstanceToShow by the openers);
-// building it loads the current settings into its controls, some controls preview
-// their effect on the keyboard at once, OK applies every setting and Cancel puts the
-// keyboard's transparency back. Nothing is written to disk here: the preferences file
-// is written when the program quits.
+// building it loads the current settings into its controls, some controls preview their
+// effect on the keyboard at once, OK applies every setting and Cancel puts the keyboard's
+// transparency back; all three read one table of the bound controls (Bindings.h).
+// Nothing is written to disk here: the preferences file is written when the program quits.
 //
 // Every control is a child named as its member; the controls place themselves in
 // window pixels whatever their Qt parent (a tab page or a group box). The window's
@@ -12,6 +12,7 @@
 // loading, OK, Cancel and hover clicking, the linked controls and the sound previews.
 
 #include <QString>
+#include <vector>
 
 #include "framework/Window.h"
 
@@ -63,9 +64,10 @@ class Preferenze : public Window {
   QPushButton* PushButton2 = nullptr;  // Cancel
   Timer* TimerAutoClickCancel = nullptr;
 
-  // The tabs' controls that show settings, tab by tab. Each comment gives the control's
-  // caption and its setting: the Finestra1 property (App's for the status-bar item) and
-  // the line of the preferences file that keeps it.
+  // The tabs' controls that show settings, tab by tab, as the handlers and the special
+  // loading and OK code use them; each is bound to its setting by a row of Bindings.cpp.
+  // Each comment gives the control's caption and its setting: the Finestra1 property
+  // (App's for the status-bar item) and the line of the preferences file that keeps it.
 
   // General.
   // "Enable Hover to Click": AutoClick, line 28.
@@ -191,23 +193,17 @@ class Preferenze : public Window {
   void TabPanel1_Change();
   // Linked controls and live previews.
   void CheckBox4_Action();
-  void Slider3_Open();
   void Slider3_ValueChanged();
   void Separator7_Open();
-  void Slider2_Open();
   void CheckBox9_Action();
   void CheckBox11_Action();
   void Slider11_ValueChanged();
   void Slider10_ValueChanged();
   void CheckBox5_Action();
-  void Slider4_Open();
   void Slider4_ValueChanged();
   void CheckBox6_Action();
-  void Slider5_Open();
   void CheckBox7_Action();
   void CheckBox10_Action();
-  void Slider12_Open();
-  void Slider7_Open();
   void Slider7_ValueChanged();
   void CheckBox21_Action();
   // Sound settings and their previews.
@@ -243,7 +239,7 @@ class Preferenze : public Window {
   void CreateMisc();
   // Finds the members by name and binds the handlers, after every design value.
   void ConnectControls();
-  // The controls' open handlers, before Event_Open.
+  // The controls' open handlers (the sound pop-ups' rows), before Event_Open.
   void OpenControls();
   // Sets the window's height and keeps the tab panel and the buttons anchored.
   void SetHeight(int height);
@@ -261,4 +257,6 @@ class Preferenze : public Window {
 
   bool closing_ = false;
   bool closingByButton_ = false;
+  // The bound settings as loaded (Bindings.h), for Cancel.
+  std::vector<int> loaded_;
 };

@@ -15,4 +15,15 @@ inline constexpr const char* kSoundNames[] = {"ClickWave", "Block",   "Whitenois
                                               "Sucklet",   "Slasher", "ScratchyPluck", "LoadUp"};
 inline constexpr int kFirstSoundRow = 2;
 
+// The row of a sound pop-up that shows the sound `name` (letter case ignored): row 0,
+// "None", for an empty name and any other name.
+inline int soundRow(const QString& name) {
+  int row = kFirstSoundRow;
+  for (const char* sound : kSoundNames) {
+    if (same(name, sound)) return row;
+    ++row;
+  }
+  return 0;
+}
+
 }  // namespace prefs

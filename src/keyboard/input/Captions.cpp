@@ -8,9 +8,9 @@
 // level, else Alt (the left one is Alt on every layout).
 
 #include "framework/Timer.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/layout/KeyLayout.h"
-#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -38,31 +38,31 @@ void KeyInput::LayoutTastiera() {
     return layout.textForKeyCode(key->keycode.toInt(), kDisplayAction, latches_.lookupState());
   };
   for (int i = kMarkedFirst; i <= kMarkedLast; ++i)
-    if (bottone* key = w_.Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
+    if (bottone* key = controls_.Tasto(i)) key->setCaption(QLatin1Char('&') + textOf(key));
   for (const auto& range : kPlainRanges) {
     for (int i = range[0]; i <= range[1]; ++i) {
-      if (bottone* key = w_.Tasto(i)) key->setCaption(shown(textOf(key)));
+      if (bottone* key = controls_.Tasto(i)) key->setCaption(shown(textOf(key)));
     }
   }
   const auto textOfCode = [&](int virtualKey) {
     return layout.textForKeyCode(virtualKey, kDisplayAction, latches_.lookupState());
   };
-  if (bottone* decimal = w_.Tasto(kDecimalKey)) {
+  if (bottone* decimal = controls_.Tasto(kDecimalKey)) {
     if (const QString text = textOfCode(kVirtualKeyDecimal); !text.isEmpty())
       decimal->setCaption(shown(text));
   }
-  if (w_.TastoEspandiNumerico) {
+  if (controls_.TastoEspandiNumerico) {
     // Whether Clear serves a character key is the layout's, not the latches'.
     clearTypesCharacter_ =
         !layout.textForKeyCode(kVirtualKeyClear, kDisplayAction, /*modifierState=*/0).isEmpty();
-    w_.TastoEspandiNumerico->setCaption(clearTypesCharacter_ ? shown(textOfCode(kVirtualKeyClear))
-                                                             : QStringLiteral("Clear"));
-    w_.keyLayout().SizeClearCaption();
+    controls_.TastoEspandiNumerico->setCaption(
+        clearTypesCharacter_ ? shown(textOfCode(kVirtualKeyClear)) : QStringLiteral("Clear"));
+    around_.clearCaptionChanged();
   }
-  if (w_.TastoOpt1) w_.TastoOpt1->setCaption(QStringLiteral("Alt"));
-  if (w_.TastoOpt2)
-    w_.TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
-                                                                   : QStringLiteral("Alt"));
+  if (controls_.TastoOpt1) controls_.TastoOpt1->setCaption(QStringLiteral("Alt"));
+  if (controls_.TastoOpt2)
+    controls_.TastoOpt2->setCaption(layout.rightOptionChoosesThirdLevel() ? QStringLiteral("AltGr")
+                                                                          : QStringLiteral("Alt"));
 }
 
 void KeyInput::FollowLayoutReports() {
@@ -70,7 +70,8 @@ void KeyInput::FollowLayoutReports() {
   // turn of the event loop, not at the layout timer's next tick. The timer stays, as the
   // watch it was.
   QObject::connect(&platform::Platform::instance().layout(),
-                   &platform::KeyboardLayout::layoutChanged, &w_, [this] { RecaptionNewLayout(); });
+                   &platform::KeyboardLayout::layoutChanged, &window_,
+                   [this] { RecaptionNewLayout(); });
 }
 
 bool KeyInput::RecaptionNewLayout() {
@@ -88,7 +89,7 @@ void KeyInput::LayoutTick() {
   // layout or keymap, so the count rests until then and an idle keyboard does not wake
   // every second; the report starts the count again, and the next tick, one period
   // later, looks once more.
-  Timer* poll = w_.TimerLayout;
+  Timer* poll = controls_.TimerLayout;
   poll->setEnabled(false);
   QObject::connect(
       &platform::Platform::instance().layout(), &platform::KeyboardLayout::layoutChanged, poll,

@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "framework/Controls.h"
 #include "framework/Timer.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 
 namespace {
 
@@ -36,17 +38,17 @@ void KeyInput::PostShortcut(int keyChar, int virtualKey) {
 }
 
 void KeyInput::EditEntered(BevelButton* key, Edit edit) {
-  if (w_.settings.EvidenziaTasto) key->setValue(true);
-  if (w_.settings.AutoClick) {
+  if (settings_.EvidenziaTasto) key->setValue(true);
+  if (settings_.AutoClick) {
     tastoPremuto_ = QLatin1String(shortcutOf(edit).word);
     // Once: an edit key never repeats.
-    w_.TimerAutoClickCopyPaste->setMode(1);
+    controls_.TimerAutoClickCopyPaste->setMode(1);
   }
 }
 
 void KeyInput::EditLeft(BevelButton* key) {
-  if (w_.settings.EvidenziaTasto) key->setValue(false);
-  w_.TimerAutoClickCopyPaste->setMode(0);
+  if (settings_.EvidenziaTasto) key->setValue(false);
+  controls_.TimerAutoClickCopyPaste->setMode(0);
 }
 
 void KeyInput::EditClicked(Edit edit) {

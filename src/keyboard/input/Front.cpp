@@ -2,14 +2,13 @@
 
 #include <QTimer>
 
-#include "keyboard/behaviour/FocusRule.h"
+#include "framework/Window.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
 
 void KeyInput::PortaInPrimoPiano() {
   // The caller is often a window still opening; it shows before the loop turns. The focus
   // rule then gives the focus to the window of ours the user types into, never to the
   // keyboard while such a window is open (the keyboard may still hold the focus for its
   // notes: activating the active window would let it take the focus back).
-  QTimer::singleShot(0, &w_, [this] { w_.focusRule().UpdateFocus(); });
+  QTimer::singleShot(0, &window_, [this] { around_.updateFocus(); });
 }

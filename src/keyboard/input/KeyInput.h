@@ -3,7 +3,10 @@
 // modifier latches they share, the captions the layout gives the keys, the dwell and
 // repeat of hover-to-click and key repeat, the edit keys, the notes controls, the sounds
 // and the speech. The window's control handlers forward here
-// (keyboard/window/InputHandlers.cpp); the window owns it.
+// (keyboard/window/InputHandlers.cpp); the window owns it and gives it what it drives:
+// the controls, the settings, the window itself for its height and as the parent of its
+// messages, the program's menu bar, the notes document, and the few things only the
+// window does (KeyInputWindow).
 
 #include <QString>
 
@@ -14,8 +17,29 @@
 #include "keyboard/layout/bottone.h"
 #include "platform/Platform.h"
 
-class Finestra1;
+class KeyboardControls;
+class KeyboardHost;
+class NotesDocument;
 class QWidget;
+class Window;
+struct Settings;
+
+// What the key input asks of the keyboard window beyond its controls. The window answers
+// with the parts it builds beside the key input (the key layout, the focus rule), which
+// play the key input's sounds in turn; asking the window when they are needed keeps the
+// order in which it builds them free.
+class KeyInputWindow {
+ public:
+  // The Clear key's caption has changed: the caption's size follows it.
+  virtual void clearCaptionChanged() = 0;
+  // The notes panel closes: its controls hide and the window shrinks to the keys.
+  virtual void closeNotesPanel() = 0;
+  // Gives the focus where the focus rule says (keyboard/behaviour/FocusRule.h).
+  virtual void updateFocus() = 0;
+
+ protected:
+  ~KeyInputWindow() = default;
+};
 
 class KeyInput : public KeySounds {
  public:
@@ -26,7 +50,10 @@ class KeyInput : public KeySounds {
   // The toolbar's edit keys.
   enum class Edit { Cut, Copy, SelectAll, Paste };
 
-  explicit KeyInput(Finestra1& window);
+  // `window` is the keyboard window whose `controls` these are; all of them last as long as
+  // the window.
+  KeyInput(Window& window, KeyboardControls& controls, Settings& settings, KeyboardHost& host,
+           NotesDocument& notes, KeyInputWindow& around);
 
   // The modifier latches; the captions are looked up with their lookupState(), and their
   // bit sum uses the lookup's own bits (Command 1, Shift 2, Caps Lock 4, Option 8, the
@@ -143,7 +170,12 @@ class KeyInput : public KeySounds {
   bool TypeClearAsCharacterKey();
   void PlayNamed(const QString& name);
 
-  Finestra1& w_;
+  Window& window_;
+  KeyboardControls& controls_;
+  Settings& settings_;
+  KeyboardHost& host_;
+  NotesDocument& notes_;
+  KeyInputWindow& around_;
   LatchSet latches_;
   int numeroTasto_ = 0;               // the array key last rested on or pressed
   QString tastoSpecialeKeycode_;      // the special key last rested on or pressed

@@ -6,22 +6,24 @@
 // modifier key with hover-to-click on toggles it through the modifier dwell timer.
 
 #include "framework/Timer.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 
 void KeyInput::ModifierEntered(bottone* key, const char* keycode) {
-  if (w_.settings.EvidenziaTasto) key->setValue(true);
-  if (w_.settings.AutoClick) {
+  if (settings_.EvidenziaTasto) key->setValue(true);
+  if (settings_.AutoClick) {
     keycodeTastoModificatore_ = QLatin1String(keycode);
-    w_.TimerAutoClickTastiModificatori->setMode(w_.settings.MultiClick ? 2 : 1);
+    controls_.TimerAutoClickTastiModificatori->setMode(settings_.MultiClick ? 2 : 1);
   }
 }
 
 void KeyInput::ModifierLeft(bottone* key, LatchKind m) {
   // A latched modifier's key stays drawn pressed.
-  if (w_.settings.EvidenziaTasto && !latches_.isLatched(m)) key->setValue(false);
-  w_.TimerAutoClickTastiModificatori->setMode(0);
+  if (settings_.EvidenziaTasto && !latches_.isLatched(m)) key->setValue(false);
+  controls_.TimerAutoClickTastiModificatori->setMode(0);
 }
 
 void KeyInput::ModifierDwellTick() { ScriviTastiModificatori(keycodeTastoModificatore_); }
@@ -47,6 +49,6 @@ void KeyInput::FollowCapsLock() {
   // At the opening the captions are not made yet: the layout poll makes them with the bit.
   SyncCapsLock(/*refresh=*/false);
   QObject::connect(&platform::Platform::instance().layout(),
-                   &platform::KeyboardLayout::capsLockChanged, &w_,
+                   &platform::KeyboardLayout::capsLockChanged, &window_,
                    [this] { SyncCapsLock(/*refresh=*/true); });
 }

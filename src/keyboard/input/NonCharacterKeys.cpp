@@ -5,9 +5,10 @@
 // where the layout gives it a character key to serve: then it types as that key would.
 
 #include "framework/Timer.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 
 namespace {
 
@@ -35,16 +36,16 @@ constexpr Codes codesOf(KeyInput::Special special) { return kCodes[static_cast<i
 }  // namespace
 
 void KeyInput::SpecialEntered(bottone* key, Special special) {
-  if (w_.settings.EvidenziaTasto) key->setValue(true);
-  if (w_.settings.AutoClick) {
+  if (settings_.EvidenziaTasto) key->setValue(true);
+  if (settings_.AutoClick) {
     tastoSpecialeKeycode_ = QString::number(codesOf(special).virtualKey);
-    w_.TimerAutoClickTastiSpeciali->setMode(w_.settings.MultiClick ? 2 : 1);
+    controls_.TimerAutoClickTastiSpeciali->setMode(settings_.MultiClick ? 2 : 1);
   }
 }
 
 void KeyInput::SpecialLeft(bottone* key) {
-  if (w_.settings.EvidenziaTasto) key->setValue(false);
-  w_.TimerAutoClickTastiSpeciali->setMode(0);
+  if (settings_.EvidenziaTasto) key->setValue(false);
+  controls_.TimerAutoClickTastiSpeciali->setMode(0);
 }
 
 void KeyInput::SpecialClicked(Special special) {
@@ -55,21 +56,21 @@ void KeyInput::SpecialClicked(Special special) {
 }
 
 bool KeyInput::SpecialPressed(bottone* key, Special special) {
-  if (!w_.settings.MultiClick) return false;
+  if (!settings_.MultiClick) return false;
   // Drawn pressed until the release: the repeat timer reads it to know a special key
   // is held.
   key->setValue(true);
   tastoSpecialeKeycode_ = QString::number(codesOf(special).virtualKey);
-  w_.TimerRitardoInizioMultiClick->setMode(1);
+  controls_.TimerRitardoInizioMultiClick->setMode(1);
   return true;
 }
 
 void KeyInput::SpecialReleased(bottone* key) {
-  if (!w_.settings.MultiClick) return;
+  if (!settings_.MultiClick) return;
   key->setValue(false);
-  if (w_.TimerMultiClick->Mode() == 0) ScriviTastiSpeciali(tastoSpecialeKeycode_);
-  w_.TimerRitardoInizioMultiClick->setMode(0);
-  w_.TimerMultiClick->setMode(0);
+  if (controls_.TimerMultiClick->Mode() == 0) ScriviTastiSpeciali(tastoSpecialeKeycode_);
+  controls_.TimerRitardoInizioMultiClick->setMode(0);
+  controls_.TimerMultiClick->setMode(0);
 }
 
 void KeyInput::SpecialDwellTick() { ScriviTastiSpeciali(tastoSpecialeKeycode_); }

@@ -8,45 +8,45 @@
 #include <QTextEdit>
 
 #include "framework/Controls.h"
-#include "framework/Geometry.h"
 #include "framework/Menu.h"
-#include "keyboard/behaviour/FocusRule.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
+#include "keyboard/base/MenuItems.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
+#include "keyboard/notes/NotesDocument.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
 
-void checkNotesItem(bool checked) {
-  if (MenuItem* item = App().menuBar().item(QStringLiteral("AppuntiAttiva")))
-    item->setChecked(checked);
+void checkNotesItem(const MenuBar& menu, bool checked) {
+  if (MenuItem* item = AppuntiAttiva(menu)) item->setChecked(checked);
 }
 
 }  // namespace
 
 void KeyInput::NotesArrowClicked() {
-  if (w_.FrecciaAppunti->Value()) {
-    checkNotesItem(true);
+  if (controls_.FrecciaAppunti->Value()) {
+    checkNotesItem(host_.menuBar(), true);
     Suona();
     // The resize lays the keyboard out, which shows the notes area; the focus rule
     // lets the window take the focus while it shows.
-    w_.setHeight(w_.settings.AltezzaFinAppunti == 0 ? 200 : w_.settings.AltezzaFinAppunti);
+    window_.setHeight(settings_.AltezzaFinAppunti == 0 ? 200 : settings_.AltezzaFinAppunti);
   } else {
-    checkNotesItem(false);
+    checkNotesItem(host_.menuBar(), false);
     Suona();
-    w_.settings.AltezzaFinAppunti = w_.Height();
-    w_.keyLayout().CancAppunti();
-    w_.setHeight(toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+    settings_.AltezzaFinAppunti = window_.Height();
+    around_.closeNotesPanel();
   }
-  w_.focusRule().UpdateFocus();
+  around_.updateFocus();
 }
 
 void KeyInput::NotesTextChanged() {
   // The area reports formatting changes too (bold, a font); only a change of the text
   // itself marks the notes as changed.
-  const QString text = w_.CampoTesto->toPlainText();
+  const QString text = controls_.CampoTesto->toPlainText();
   if (text == notesText_) return;
   notesText_ = text;
-  w_.notes().setTestoCambiato(true);
+  notes_.setTestoCambiato(true);
 }

@@ -2,9 +2,10 @@
 // latches they share (keyboard/input/LatchSet.h): a latched modifier is pressed just
 // before each key it modifies and released right after it.
 
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 
 namespace {
 constexpr int kVirtualKeyClear = 71;
@@ -13,18 +14,18 @@ constexpr int kVirtualKeyClear = 71;
 bottone* KeyInput::ModifierKey(LatchKind m, int which) const {
   switch (m) {
     case LatchKind::Shift:
-      return which == 0 ? w_.TastoShift1 : w_.TastoShift2;
+      return which == 0 ? controls_.TastoShift1 : controls_.TastoShift2;
     // The two Option keys are two latches of one key each.
     case LatchKind::Option:
-      return which == 0 ? w_.TastoOpt1 : nullptr;
+      return which == 0 ? controls_.TastoOpt1 : nullptr;
     case LatchKind::RightOption:
-      return which == 0 ? w_.TastoOpt2 : nullptr;
+      return which == 0 ? controls_.TastoOpt2 : nullptr;
     case LatchKind::Control:
-      return which == 0 ? w_.TastoContr1 : w_.TastoContr2;
+      return which == 0 ? controls_.TastoContr1 : controls_.TastoContr2;
     case LatchKind::Command:
-      return which == 0 ? w_.TastoCom1 : w_.TastoCom2;
+      return which == 0 ? controls_.TastoCom1 : controls_.TastoCom2;
     case LatchKind::Lock:
-      return which == 0 ? w_.TastoLock : nullptr;
+      return which == 0 ? controls_.TastoLock : nullptr;
   }
   return nullptr;
 }
@@ -47,17 +48,17 @@ void KeyInput::TypeCharacterKey(const bottone* key, int virtualKey) {
   Suona();
   // The key's own text is spoken; its caption keeps the display mark, so a key that
   // shows "&" goes on showing it.
-  if (w_.settings.Parla) PronunciaUSA(text);
+  if (settings_.Parla) PronunciaUSA(text);
   latches_.releaseAfterTypedKey();
 }
 
 void KeyInput::Scrivi(int index) {
-  if (const bottone* key = w_.Tasto(index)) TypeCharacterKey(key, key->keycode.toInt());
+  if (const bottone* key = controls_.Tasto(index)) TypeCharacterKey(key, key->keycode.toInt());
 }
 
 bool KeyInput::TypeClearAsCharacterKey() {
-  if (!clearTypesCharacter_ || !w_.TastoEspandiNumerico) return false;
-  TypeCharacterKey(w_.TastoEspandiNumerico, kVirtualKeyClear);
+  if (!clearTypesCharacter_ || !controls_.TastoEspandiNumerico) return false;
+  TypeCharacterKey(controls_.TastoEspandiNumerico, kVirtualKeyClear);
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "framework/Resources.h"
 #include "keyboard/input/InputSupport.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -20,18 +20,18 @@ void play(const std::shared_ptr<platform::Sound>& sound, int volume) {
 }  // namespace
 
 void KeyInput::PrepareFeedback() {
-  if (w_.settings.SuonoTasto) ClickWave();
-  if (w_.settings.Parla) platform::Platform::instance().speech().prepare();
+  if (settings_.SuonoTasto) ClickWave();
+  if (settings_.Parla) platform::Platform::instance().speech().prepare();
 }
 
 void KeyInput::Suona() {
-  if (!w_.settings.SuonoTasto) return;
-  play(ClickWave(), w_.settings.volumeclick);
+  if (!settings_.SuonoTasto) return;
+  play(ClickWave(), settings_.volumeclick);
 }
 
 void KeyInput::PlayNamed(const QString& name) {
   // The key-click switch silences the interface sounds too.
-  if (!w_.settings.SuonoTasto) return;
+  if (!settings_.SuonoTasto) return;
   struct Named {
     const char* name;
     std::shared_ptr<platform::Sound> (*sound)();
@@ -48,13 +48,13 @@ void KeyInput::PlayNamed(const QString& name) {
   };
   for (const Named& named : sounds) {
     if (name.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
-      play(named.sound(), w_.settings.volumeclick);
+      play(named.sound(), settings_.volumeclick);
       return;
     }
   }
   // "None", an empty name and any other name play nothing.
 }
 
-void KeyInput::suonaONOFFfinestra() { PlayNamed(w_.settings.SuonoONOFF); }
-void KeyInput::suonaCOPYPASTE() { PlayNamed(w_.settings.SuonoCOPYPASTE); }
-void KeyInput::suonaPREFZOOM() { PlayNamed(w_.settings.SuonoPREFZOOM); }
+void KeyInput::suonaONOFFfinestra() { PlayNamed(settings_.SuonoONOFF); }
+void KeyInput::suonaCOPYPASTE() { PlayNamed(settings_.SuonoCOPYPASTE); }
+void KeyInput::suonaPREFZOOM() { PlayNamed(settings_.SuonoPREFZOOM); }

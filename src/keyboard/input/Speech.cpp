@@ -6,8 +6,9 @@
 #include <QTextEdit>
 
 #include "framework/Modal.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/input/KeyInput.h"
-#include "keyboard/window/Finestra1.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -36,13 +37,13 @@ void KeyInput::PronunciaUSA(const QString& text) {
   const ModalGuard waiting;
   const QString message = QStringLiteral("Can't speak :-(");
   if (SpeechFailedMessage)
-    SpeechFailedMessage(&w_, message);
+    SpeechFailedMessage(&window_, message);
   else
-    showSpeechFailure(&w_, message);
+    showSpeechFailure(&window_, message);
 }
 
 void KeyInput::SpeakNotes() {
-  const QTextEdit& notes = w_.notesArea();
+  const QTextEdit& notes = controls_.notesArea();
   const QTextCursor cursor = notes.textCursor();
   QString text = cursor.hasSelection() ? cursor.selectedText() : notes.toPlainText();
   // A selection separates its paragraphs with the Unicode separators.

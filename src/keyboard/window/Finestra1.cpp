@@ -20,8 +20,9 @@
 
 Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host_(host) {
   keyLayout_ = std::make_unique<KeyLayout>(*this);
-  input_ = std::make_unique<KeyInput>(*this);
   notes_ = std::make_unique<NotesDocument>(*this);
+  input_ = std::make_unique<KeyInput>(*this, *this, settings, host_, *notes_,
+                                      static_cast<KeyInputWindow&>(*this));
   behaviour_ = std::make_unique<WindowBehaviour>(WindowBehaviour::Given{.keyboard = *this,
                                                                         .controls = *this,
                                                                         .settings = settings,

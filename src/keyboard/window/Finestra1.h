@@ -27,6 +27,7 @@
 
 class Finestra1 : public Window,
                   public KeyboardControls,
+                  private KeyInputWindow,
                   private MiniWindowAccess,
                   private KeyboardPlace,
                   private QuitSteps {
@@ -297,6 +298,11 @@ class Finestra1 : public Window,
   const KeyInput& input() const { return *input_; }
 
  private:
+  // What the key input asks of the window (keyboard/input/KeyInput.h).
+  void clearCaptionChanged() override;
+  void closeNotesPanel() override;
+  void updateFocus() override;
+
   std::unique_ptr<KeyInput> input_;
 
  public:

@@ -1,6 +1,8 @@
 // The key input's control handlers: each forwards to the window's key input
 // (keyboard/input/KeyInput.h), which holds what the keys do.
 
+#include "framework/Geometry.h"
+#include "keyboard/behaviour/FocusRule.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/window/Finestra1.h"
 
@@ -190,3 +192,11 @@ void Finestra1::TimerAutoClickCopyPaste_Action() { input().EditDwellTick(); }
 void Finestra1::FrecciaAppunti_Action() { input().NotesArrowClicked(); }
 void Finestra1::CampoTesto_TextChange() { input().NotesTextChanged(); }
 void Finestra1::tastoLeggi_Action() { input().SpeakNotes(); }
+
+// What the key input asks of the window: the parts beside it do it.
+void Finestra1::clearCaptionChanged() { keyLayout().SizeClearCaption(); }
+void Finestra1::closeNotesPanel() {
+  keyLayout().CancAppunti();
+  setHeight(toPixels(keyLayout().Ltasto() * 6 + 16));
+}
+void Finestra1::updateFocus() { focusRule().UpdateFocus(); }

@@ -1,47 +1,13 @@
 // Building the Preferences window loads the keyboard's settings into its controls and
-// enables each group of linked controls exactly when its box is ticked.
+// enables each group of linked controls exactly when its box is ticked. That every bound
+// control shows its setting is checked row by row in bindings_test.
 #include "PreferencesFixture.h"
 #include "keyboard/behaviour/Fading.h"
+#include "preferences/Bindings.h"
 
 namespace {
 
 using Loading = PreferencesFixture;
-
-TEST_F(Loading, OnOffSettingsTickTheirBoxes) {
-  struct Box {
-    const char* name;
-    bool Settings::*setting;
-    QCheckBox* Preferenze::*box;
-  } const boxes[] = {
-      {"SuonoTasto", &Settings::SuonoTasto, &Preferenze::CheckBox1},
-      {"EvidenziaTasto", &Settings::EvidenziaTasto, &Preferenze::CheckBox2},
-      {"Parla", &Settings::Parla, &Preferenze::CheckBox3},
-      {"MenuContestualiAttivi", &Settings::MenuContestualiAttivi, &Preferenze::CheckBox4},
-      {"TrasparenzaAttiva", &Settings::TrasparenzaAttiva, &Preferenze::CheckBox6},
-      {"EffettoScomparsa", &Settings::EffettoScomparsa, &Preferenze::CheckBox7},
-      {"Fin2Libera", &Settings::Fin2Libera, &Preferenze::CheckBox8},
-      {"AutoClick", &Settings::AutoClick, &Preferenze::CheckBox9},
-      {"TrasparenzaFinRidotte", &Settings::TrasparenzaFinRidotte, &Preferenze::CheckBox10},
-      {"MultiClick", &Settings::MultiClick, &Preferenze::CheckBox11},
-      {"TastoZoomEnabled", &Settings::TastoZoomEnabled, &Preferenze::CheckBox14},
-      {"TastieraDentroSchermo", &Settings::TastieraDentroSchermo, &Preferenze::CheckBox15},
-      {"MostraInTuttiSpaces", &Settings::MostraInTuttiSpaces, &Preferenze::CheckBox17},
-      {"TastiTreD", &Settings::TastiTreD, &Preferenze::CheckBox18},
-      {"MostraMaximize", &Settings::MostraMaximize, &Preferenze::CheckBox19},
-      {"KioskMode", &Settings::KioskMode, &Preferenze::CheckBox20},
-      {"EffettoComparsa", &Settings::EffettoComparsa, &Preferenze::CheckBox21},
-      {"MostraInFullScreenMode", &Settings::MostraInFullScreenMode, &Preferenze::CheckBox22},
-      {"FinestraCollassabile", &Settings::FinestraCollassabile, &Preferenze::CheckBox23},
-  };
-  for (const Box& b : boxes) {
-    for (const bool on : {true, false}) {
-      SCOPED_TRACE(std::string(b.name) + (on ? " on" : " off"));
-      SingleInstance<Preferenze>::destroy();
-      keyboard().settings.*b.setting = on;
-      EXPECT_EQ((builtHidden().*b.box)->isChecked(), on);
-    }
-  }
-}
 
 TEST_F(Loading, SlidersShowTheStoredValuesAndTimerPeriods) {
   Finestra1& k = keyboard();
@@ -157,47 +123,33 @@ TEST_F(Loading, WordsSelectTheirRowsAndButtons) {
 TEST_F(Loading, EachLinkedGroupIsEnabledExactlyWhenItsBoxIsTicked) {
   struct Group {
     const char* name;
-    bool Settings::*setting;
-    QCheckBox* Preferenze::*box;
+    const char* box;
     std::vector<const char*> dependents;
   } const groups[] = {
       {"long press",
-       &Settings::MenuContestualiAttivi,
-       &Preferenze::CheckBox4,
+       "CheckBox4",
        {"Slider2", "StaticText2", "Slider3", "StaticText7", "CheckBox13"}},
-      {"hover click", &Settings::AutoClick, &Preferenze::CheckBox9, {"Slider6", "StaticText27"}},
-      {"key repeat",
-       &Settings::MultiClick,
-       &Preferenze::CheckBox11,
-       {"Slider8", "StaticText33", "Slider9", "StaticText34"}},
-      {"transparency",
-       &Settings::TrasparenzaAttiva,
-       &Preferenze::CheckBox6,
-       {"Slider4", "StaticText13", "CheckBox5"}},
-      {"mini transparency",
-       &Settings::TrasparenzaFinRidotte,
-       &Preferenze::CheckBox10,
-       {"Slider7", "StaticText30"}},
-      {"self-minimizing",
-       &Settings::EffettoScomparsa,
-       &Preferenze::CheckBox7,
-       {"Slider5", "StaticText63"}},
-      {"self-maximizing",
-       &Settings::EffettoComparsa,
-       &Preferenze::CheckBox21,
-       {"Slider12", "StaticText64"}},
-      {"key click", &Settings::SuonoTasto, &Preferenze::CheckBox1, {"Slider1", "StaticText1"}},
+      {"hover click", "CheckBox9", {"Slider6", "StaticText27"}},
+      {"key repeat", "CheckBox11", {"Slider8", "StaticText33", "Slider9", "StaticText34"}},
+      {"transparency", "CheckBox6", {"Slider4", "StaticText13", "CheckBox5"}},
+      {"mini transparency", "CheckBox10", {"Slider7", "StaticText30"}},
+      {"self-minimizing", "CheckBox7", {"Slider5", "StaticText63"}},
+      {"self-maximizing", "CheckBox21", {"Slider12", "StaticText64"}},
+      {"key click", "CheckBox1", {"Slider1", "StaticText1"}},
   };
   for (const Group& g : groups) {
     for (const bool on : {true, false}) {
       SCOPED_TRACE(std::string(g.name) + (on ? " on" : " off"));
       SingleInstance<Preferenze>::destroy();
-      keyboard().settings.*g.setting = on;
+      // The box's setting, as its row binds it.
+      const prefsbinding::Binding* row = prefsbinding::rowOf(g.box);
+      ASSERT_NE(row, nullptr);
+      prefsbinding::setNumber(keyboard(), *row, on);
       Preferenze& p = builtHidden();
       for (const char* name : g.dependents)
         EXPECT_EQ(p.Control(QString::fromLatin1(name))->isEnabled(), on) << name << " after load";
       // And after a click on the box.
-      (p.*g.box)->click();
+      static_cast<QCheckBox*>(p.Control(QString::fromLatin1(g.box)))->click();
       for (const char* name : g.dependents)
         EXPECT_EQ(p.Control(QString::fromLatin1(name))->isEnabled(), !on) << name << " after click";
     }
