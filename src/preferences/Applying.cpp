@@ -1,6 +1,6 @@
-// OK: every bound control goes into its setting (the table of Bindings.h), each setting
-// is carried out at once (timers, window flags, key captions and bevels, the mini
-// window's size, the status-bar item), the window closes and the keyboard comes back.
+// OK: every bound control goes into its setting (as its design row binds it, Bindings.h),
+// each setting is carried out at once (timers, window flags, key captions and bevels, the
+// mini window's size, the status-bar item), the window closes and the keyboard comes back.
 // Everything is applied on every OK, changed or not. No file is written here.
 
 #include <QCheckBox>
@@ -33,7 +33,7 @@ void Preferenze::PushButton1_Action() {
   PreferencesKey::of(k).setTabSelezionato(TabPanel1->Value());
   prefsbinding::storeAll(*this, k);
 
-  // What OK does beyond the table's copies, carrying the stored settings out.
+  // What OK does beyond the rows' copies, carrying the stored settings out.
   k.input().PrepareFeedback();
   if (CheckBox4->isChecked()) {
     k.TimerMenu1->setMode(2);

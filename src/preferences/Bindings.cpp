@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 #include <type_traits>
 
 #include "framework/SingleInstance.h"
@@ -11,142 +12,66 @@
 #include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
+#include "preferences/DesignTable.h"
 #include "preferences/PrefsSupport.h"
 
 namespace prefsbinding {
 
 namespace {
 
-// A timer's period.
-template <Timer* KeyboardControls::*timer>
-constexpr Accessor period{
-    [](const Finestra1& k) { return (k.*timer)->Period(); },
-    [](Finestra1& k, int ms) { (k.*timer)->setPeriod(ms); },
-};
+// The loading order. A control's handler runs as loading sets it, so a handler that
+// reads another bound control needs that one loaded first. Loading walks the bound rows
+// tab by tab, each tab in its design order, but the Transparency tab's rows come first,
+// in this order:
+// - a level slider before its box: the ticked box previews the slider's level, and the
+//   slider previews only while its box is ticked, so the loaded level is previewed once
+//   and the design level never;
+// - a box before the rows loaded only while it is ticked (CheckBox6 before CheckBox5,
+//   CheckBox5 before the two fade delays).
+// No other handler reads a bound control: the others enable their box's group (which
+// loading sets once more at its end) or act on what their own control shows. OK's copies
+// do not depend on one another, so OK walks the same order.
+constexpr const char* kLoadedFirst[] = {"Slider4",  "CheckBox6", "CheckBox5", "Slider10",
+                                        "Slider11", "Slider7",   "CheckBox10"};
 
-// The hover-click delay: every hover-click timer has it, the keys' timer shows it.
-constexpr Accessor kDwell{
-    [](const Finestra1& k) { return k.TimerAutoClick->Period(); },
-    [](Finestra1& k, int ms) {
-      for (Timer* timer :
-           {k.TimerAutoClick, k.TimerAutoClickTastiSpeciali, k.TimerAutoClickTastiModificatori,
-            k.TimerAutoClickPreferenze, k.TimerAutoClickCopyPaste})
-        timer->setPeriod(ms);
-    },
-};
-
-// The mini window takes a chosen size at once: its size and picture follow.
-constexpr Accessor kMiniSize{
-    [](const Finestra1& k) { return k.settings.Finestra2size; },
-    [](Finestra1& k, int size) {
-      k.settings.Finestra2size = behaviour::applyMiniSize(SingleInstance<Finestra2>::get(), size);
-    },
-};
-
-constexpr Binding check(const char* control, Setting setting) {
-  return {.kind = Kind::CheckBox, .control = control, .setting = setting};
-}
-constexpr Binding slider(const char* control, Setting setting) {
-  return {.kind = Kind::Slider, .control = control, .setting = setting};
-}
-constexpr Binding radio(const char* control, Setting setting, int value) {
-  return {.kind = Kind::Radio, .control = control, .setting = setting, .value = value};
-}
-constexpr Binding popup(const char* control, QString Settings::*setting) {
-  return {.kind = Kind::Popup, .control = control, .setting = setting};
+int loadingRank(const char* control) {
+  const auto* first =
+      std::find_if(std::begin(kLoadedFirst), std::end(kLoadedFirst),
+                   [control](const char* name) { return qstrcmp(name, control) == 0; });
+  return int(first - std::begin(kLoadedFirst));
 }
 
-constexpr Binding loadsWhile(const char* box, Binding row) {
-  row.loadsWhile = box;
-  return row;
-}
-constexpr Binding storedWhile(const char* box, Binding row) {
-  row.storedWhile = box;
-  return row;
-}
-constexpr Binding specialLoad(Binding row) {
-  row.specialLoad = true;
-  return row;
-}
-constexpr Binding store(Store how, Binding row) {
-  row.store = how;
-  return row;
-}
-constexpr Binding onCancel(OnCancel what, Binding row) {
-  row.cancel = what;
-  return row;
+Kind boundKind(prefsdesign::Kind kind) {
+  switch (kind) {
+    case prefsdesign::Kind::CheckBox:
+      return Kind::CheckBox;
+    case prefsdesign::Kind::Slider:
+      return Kind::Slider;
+    case prefsdesign::Kind::Radio:
+      return Kind::Radio;
+    case prefsdesign::Kind::Popup:
+      return Kind::Popup;
+    default:
+      Q_ASSERT(!"a control of this kind shows no setting");
+      return Kind::CheckBox;
+  }
 }
 
-// Loading runs the rows in this order: a control's handler runs as it is loaded and may
-// act on the controls loaded before it.
-const Binding kBindings[] = {
-    // Misc.: the long-press hold time and tolerance.
-    slider("Slider3", &Settings::TolleranzaMenu),
-    slider("Slider2", &Settings::TempoMenuContestuali),
-    // Transparency: the keyboard's level, previewed on the keyboard as it moves.
-    onCancel(OnCancel::PutBack, slider("Slider4", &Settings::LivelloTrasparenza)),
-    // Minimized keyboard: the delays; OK lengthens a self-minimizing delay shorter than
-    // the final fade and starts the timers.
-    store(Store::Special,
-          storedWhile("CheckBox7", slider("Slider5", period<&Finestra1::TimerChiusuraKeyboard>))),
-    store(Store::Special,
-          storedWhile("CheckBox21", slider("Slider12", period<&Finestra1::TimerAperturaKeyboard>))),
-    slider("Slider7", &Settings::LivelloTrasparenzaFinRidotte),
-    // Sound: a stored volume of 0 is loaded as none chosen.
-    specialLoad(slider("Slider1", &Settings::volumeclick)),
-    check("CheckBox1", &Settings::SuonoTasto),
-    check("CheckBox2", &Settings::EvidenziaTasto),
-    check("CheckBox3", &Settings::Parla),
-    check("CheckBox4", &Settings::MenuContestualiAttivi),
-    storedWhile("CheckBox4",
-                loadsWhile("CheckBox4", check("CheckBox13", &Settings::MenuContestualiSoloFinder))),
-    check("CheckBox6", &Settings::TrasparenzaAttiva),
-    loadsWhile("CheckBox6", check("CheckBox5", &Settings::TrasparenzaGraduale)),
-    // The fade delays act on the keyboard's timers as they move.
-    onCancel(OnCancel::Kept,
-             store(Store::AtOnce,
-                   loadsWhile("CheckBox5",
-                              slider("Slider10", period<&Finestra1::TimerRitardoTraspON>)))),
-    onCancel(OnCancel::Kept,
-             store(Store::AtOnce,
-                   loadsWhile("CheckBox5",
-                              slider("Slider11", period<&Finestra1::TimerRitardoTraspOFF>)))),
-    check("CheckBox10", &Settings::TrasparenzaFinRidotte),
-    check("CheckBox7", &Settings::EffettoScomparsa),
-    check("CheckBox21", &Settings::EffettoComparsa),
-    check("CheckBox8", &Settings::Fin2Libera),
-    // Unticked, hover clicking stops at once, so that OK and Cancel do not click
-    // themselves under a resting pointer.
-    onCancel(OnCancel::Kept, check("CheckBox9", &Settings::AutoClick)),
-    storedWhile("CheckBox9", slider("Slider6", kDwell)),
-    check("CheckBox11", &Settings::MultiClick),
-    storedWhile("CheckBox11", slider("Slider8", period<&Finestra1::TimerRitardoInizioMultiClick>)),
-    storedWhile("CheckBox11", slider("Slider9", period<&Finestra1::TimerMultiClick>)),
-    check("CheckBox12", &Settings::StatusItemOA),
-    radio("RadioButton2", &Settings::FunzioneCloseButton, int(CloseBoxAction::Hide)),
-    radio("RadioButton7", &Settings::FunzioneCloseButton, int(CloseBoxAction::Close)),
-    check("CheckBox14", &Settings::TastoZoomEnabled),
-    radio("RadioButton3", kMiniSize, 3),
-    radio("RadioButton4", kMiniSize, 4),
-    radio("RadioButton5", kMiniSize, 5),
-    radio("RadioButton6", kMiniSize, 6),
-    check("CheckBox15", &Settings::TastieraDentroSchermo),
-    check("CheckBox17", &Settings::MostraInTuttiSpaces),
-    radio("RadioButton1", &Settings::TipoSpazioTasti, int(KeyGap::None)),
-    radio("RadioButton8", &Settings::TipoSpazioTasti, int(KeyGap::Small)),
-    radio("RadioButton9", &Settings::TipoSpazioTasti, int(KeyGap::Medium)),
-    radio("RadioButton10", &Settings::TipoSpazioTasti, int(KeyGap::Large)),
-    check("CheckBox18", &Settings::TastiTreD),
-    check("CheckBox19", &Settings::MostraMaximize),
-    check("CheckBox22", &Settings::MostraInFullScreenMode),
-    check("CheckBox23", &Settings::FinestraCollassabile),
-    popup("PopupMenuSuono1", &Settings::SuonoONOFF),
-    popup("PopupMenuSuono2", &Settings::SuonoCOPYPASTE),
-    popup("PopupMenuSuono3", &Settings::SuonoPREFZOOM),
-    check("CheckBox20", &Settings::KioskMode),
-    radio("RadioButton12", &Settings::UsaSimboli, 0),
-    radio("RadioButton13", &Settings::UsaSimboli, 1),
-};
+std::vector<Binding> collect() {
+  std::vector<Binding> rows;
+  for (const std::span<const prefsdesign::Row> tab : prefsdesign::tabs())
+    for (const prefsdesign::Row& row : tab)
+      if (row.bound) rows.push_back({*row.bound, boundKind(row.kind), row.name});
+  std::stable_sort(rows.begin(), rows.end(), [](const Binding& a, const Binding& b) {
+    return loadingRank(a.control) < loadingRank(b.control);
+  });
+  return rows;
+}
+
+const std::vector<Binding>& all() {
+  static const std::vector<Binding> rows = collect();
+  return rows;
+}
 
 bool ticked(const QWidget& window, const char* box) {
   if (!box) return true;
@@ -157,10 +82,34 @@ bool ticked(const QWidget& window, const char* box) {
 
 }  // namespace
 
-std::span<const Binding> bindings() { return kBindings; }
+int periodOf(const Finestra1& keyboard, Timer* KeyboardControls::*timer) {
+  return (keyboard.*timer)->Period();
+}
+
+void setPeriodOf(Finestra1& keyboard, Timer* KeyboardControls::*timer, int ms) {
+  (keyboard.*timer)->setPeriod(ms);
+}
+
+int dwell(const Finestra1& keyboard) { return keyboard.TimerAutoClick->Period(); }
+
+void setDwell(Finestra1& keyboard, int ms) {
+  for (Timer* timer : {keyboard.TimerAutoClick, keyboard.TimerAutoClickTastiSpeciali,
+                       keyboard.TimerAutoClickTastiModificatori, keyboard.TimerAutoClickPreferenze,
+                       keyboard.TimerAutoClickCopyPaste})
+    timer->setPeriod(ms);
+}
+
+int miniSize(const Finestra1& keyboard) { return keyboard.settings.Finestra2size; }
+
+void setMiniSize(Finestra1& keyboard, int size) {
+  keyboard.settings.Finestra2size =
+      behaviour::applyMiniSize(SingleInstance<Finestra2>::get(), size);
+}
+
+std::span<const Binding> bindings() { return all(); }
 
 const Binding* rowOf(const char* control) {
-  for (const Binding& row : kBindings)
+  for (const Binding& row : all())
     if (qstrcmp(row.control, control) == 0) return &row;
   return nullptr;
 }
@@ -219,7 +168,7 @@ QWidget* control(const QWidget& window, const Binding& row) {
 }
 
 void loadAll(const QWidget& window, const Finestra1& keyboard) {
-  for (const Binding& row : kBindings) {
+  for (const Binding& row : all()) {
     if (row.specialLoad || !ticked(window, row.loadsWhile)) continue;
     QWidget* shown = control(window, row);
     Q_ASSERT(shown);  // bindings_test names the row
@@ -243,7 +192,7 @@ void loadAll(const QWidget& window, const Finestra1& keyboard) {
 }
 
 void storeAll(const QWidget& window, Finestra1& keyboard) {
-  for (const Binding& row : kBindings) {
+  for (const Binding& row : all()) {
     if (row.store != Store::Copy || !ticked(window, row.storedWhile)) continue;
     const QWidget* shown = control(window, row);
     Q_ASSERT(shown);
@@ -268,13 +217,14 @@ void storeAll(const QWidget& window, Finestra1& keyboard) {
 
 std::vector<int> loadedNumbers(const Finestra1& keyboard) {
   std::vector<int> loaded;
-  for (const Binding& row : kBindings) loaded.push_back(number(keyboard, row));
+  for (const Binding& row : all()) loaded.push_back(number(keyboard, row));
   return loaded;
 }
 
 void putBack(Finestra1& keyboard, const std::vector<int>& loaded) {
-  for (size_t i = 0; i < std::size(kBindings) && i < loaded.size(); ++i)
-    if (kBindings[i].cancel == OnCancel::PutBack) setNumber(keyboard, kBindings[i], loaded[i]);
+  const std::vector<Binding>& rows = all();
+  for (size_t i = 0; i < rows.size() && i < loaded.size(); ++i)
+    if (rows[i].cancel == OnCancel::PutBack) setNumber(keyboard, rows[i], loaded[i]);
 }
 
 }  // namespace prefsbinding

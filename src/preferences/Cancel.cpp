@@ -1,6 +1,6 @@
 // Cancel, and the hover clicking of OK and Cancel. Cancel stores nothing: it puts back
-// the settings the controls preview (the keyboard's transparency, as the table of
-// Bindings.h marks it) as they were when the window was built and brings the keyboard
+// the settings the controls preview (the keyboard's transparency, as its design row
+// marks it, Bindings.h) as they were when the window was built and brings the keyboard
 // back; the other live changes stay as the user left them.
 
 #include <QPushButton>

@@ -3,10 +3,17 @@
 // pixels, built in table order. Building a row creates the control, names it, gives a
 // text control its text size (pixels) before its other design values, then applies
 // them; no handler is bound here, so no design value runs one.
+//
+// The row of a control that shows a setting also binds it (Bindings.h): `shows` names
+// the setting, the other binding steps say how it is loaded, stored and cancelled.
 
 #include <QImage>
 #include <QWidget>
+#include <array>
+#include <optional>
 #include <span>
+
+#include "preferences/Bindings.h"
 
 namespace prefsdesign {
 
@@ -26,6 +33,41 @@ struct Row {
   Qt::Alignment align = Qt::AlignLeft;
   bool italic = false;
   QImage (*picture)() = nullptr;
+  std::optional<prefsbinding::Bound> bound = std::nullopt;  // a control that shows a setting
+
+  // The setting the control shows; a radio button stands for the setting's `value`.
+  constexpr Row shows(prefsbinding::Setting setting, int value = 0) const {
+    Row row = *this;
+    row.bound = prefsbinding::Bound{.setting = setting, .value = value};
+    return row;
+  }
+  // Loaded, or stored by OK, only while the check box `box` is ticked.
+  constexpr Row loadsWhile(const char* box) const {
+    Row row = *this;
+    row.bound.value().loadsWhile = box;
+    return row;
+  }
+  constexpr Row storedWhile(const char* box) const {
+    Row row = *this;
+    row.bound.value().storedWhile = box;
+    return row;
+  }
+  // The window's loading code loads it.
+  constexpr Row specialLoad() const {
+    Row row = *this;
+    row.bound.value().specialLoad = true;
+    return row;
+  }
+  constexpr Row store(prefsbinding::Store how) const {
+    Row row = *this;
+    row.bound.value().store = how;
+    return row;
+  }
+  constexpr Row onCancel(prefsbinding::OnCancel what) const {
+    Row row = *this;
+    row.bound.value().cancel = what;
+    return row;
+  }
 };
 
 constexpr Row label(const char* name, int l, int t, int w, int h, const char* text, int size = 12,
@@ -132,6 +174,17 @@ constexpr Row image(const char* name, const char* in, int l, int t, int w, int h
           .height = h,
           .textSize = 0,
           .picture = picture};
+}
+
+// Each tab's rows (Design*.cpp), and all of them in the tab panel's order.
+std::span<const Row> generalTab();
+std::span<const Row> minimizedTab();
+std::span<const Row> transparencyTab();
+std::span<const Row> appearanceTab();
+std::span<const Row> soundTab();
+std::span<const Row> miscTab();
+inline std::array<std::span<const Row>, 6> tabs() {
+  return {generalTab(), minimizedTab(), transparencyTab(), appearanceTab(), soundTab(), miscTab()};
 }
 
 // Builds the rows on `page` (a tab page of `window`), each complete before the next.

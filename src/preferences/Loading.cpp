@@ -1,7 +1,7 @@
-// Loading the settings into a newly built Preferences window: the bound controls from
-// their table (Bindings.h), in its order, then what is more than a copy. Setting a
-// control's value runs its handler, which enables the controls that depend on it and
-// applies the live previews.
+// Loading the settings into a newly built Preferences window: the bound controls as
+// their design rows bind them (Bindings.h), in loading order, then what is more than a
+// copy. Setting a control's value runs its handler, which enables the controls that
+// depend on it and applies the live previews.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ void Preferenze::Event_Open() {
   Finestra1& k = tastiera();
   prefsbinding::loadAll(*this, k);
 
-  // What loading does beyond the table's copies.
+  // What loading does beyond the rows' copies.
   // A stored volume of 0 is taken for one never chosen: the clicks get 50 at once and the
   // slider keeps its design value, so that ticking the click sound and OK is heard.
   if (k.settings.volumeclick != 0)

@@ -89,12 +89,10 @@ void Preferenze::CreateControls() {
   TabPanel1->setGeometry(24, 10, 539, 564);
   TabPanel1->arrange();
 
-  CreateGeneral();
-  CreateMinimized();
-  CreateTransparency();
-  CreateAppearance();
-  CreateSound();
-  CreateMisc();
+  // Each tab's controls, made from its design table (Design*.cpp).
+  int page = 0;
+  for (const std::span<const prefsdesign::Row> rows : prefsdesign::tabs())
+    prefsdesign::build(*this, *TabPanel1->page(page++), rows);
 
   TimerAutoClickCancel = new Timer(this);
   TimerAutoClickCancel->setObjectName(QStringLiteral("TimerAutoClickCancel"));

@@ -3,7 +3,8 @@
 // reached through SingleInstance<Preferenze> (or Preferenze::InstanceToShow by the openers);
 // building it loads the current settings into its controls, some controls preview their
 // effect on the keyboard at once, OK applies every setting and Cancel puts the keyboard's
-// transparency back; all three read one table of the bound controls (Bindings.h).
+// transparency back; all three walk the bound controls' rows of the design tables
+// (Bindings.h).
 // Nothing is written to disk here: the preferences file is written when the program quits.
 //
 // Every control is a child named as its member; the controls place themselves in
@@ -65,7 +66,7 @@ class Preferenze : public Window {
   Timer* TimerAutoClickCancel = nullptr;
 
   // The tabs' controls that show settings, tab by tab, as the handlers and the special
-  // loading and OK code use them; each is bound to its setting by a row of Bindings.cpp.
+  // loading and OK code use them; each is bound to its setting by its design row.
   // Each comment gives the control's caption and its setting: the Finestra1 property
   // (App's for the status-bar item) and the line of the preferences file that keeps it.
 
@@ -230,13 +231,6 @@ class Preferenze : public Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Each tab's controls (Design*.cpp), made from its design table.
-  void CreateGeneral();
-  void CreateMinimized();
-  void CreateTransparency();
-  void CreateAppearance();
-  void CreateSound();
-  void CreateMisc();
   // Finds the members by name and binds the handlers, after every design value.
   void ConnectControls();
   // The controls' open handlers (the sound pop-ups' rows), before Event_Open.

@@ -1,4 +1,4 @@
-// The table of bound controls: every control of the window that can show a setting has a
+// The bound controls: every control of the window that can show a setting has a
 // row, and for every row loading shows the setting, OK stores a changed control and
 // Cancel leaves the settings as they were (but for what the row says Cancel does).
 #include <QSet>
