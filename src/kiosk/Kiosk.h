@@ -1,9 +1,9 @@
 #pragma once
 // Kiosk mode's one switch command, which the Kiosk Mode menu and the status-bar menu
-// share, and its warning. What kiosk mode locks is keyboard/window/KioskState.h; entering
+// share, and its warning. What kiosk mode locks is keyboard/behaviour/KioskState.h; entering
 // and leaving it are kiosk/KioskMode.h.
 
-#include "keyboard/window/KioskState.h"
+#include "keyboard/behaviour/KioskState.h"
 
 namespace kiosk {
 

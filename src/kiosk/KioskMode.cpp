@@ -15,9 +15,9 @@
 #include "framework/WindowKit.h"
 #include "keyboard/base/MenuItems.h"
 #include "keyboard/behaviour/CloseAndQuit.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
 #include "kiosk/PasswordStore.h"
 #include "platform/Platform.h"
 

@@ -15,8 +15,8 @@
 #include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/KioskState.h"
 #include "kiosk/KioskMode.h"
 #include "platform/Platform.h"
 

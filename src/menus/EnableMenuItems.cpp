@@ -11,9 +11,9 @@
 #include "framework/Menu.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/base/MenuItems.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
 #include "menus/MenuCommands.h"
 
 namespace appmenu {

@@ -9,8 +9,7 @@
 
 #include "framework/Placement.h"
 #include "framework/Resources.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Finestra2.h"
+#include "framework/Window.h"
 
 namespace behaviour {
 
@@ -38,14 +37,13 @@ QList<QRect> otherScreenAreas() {
   return areas;
 }
 
-QRect keyboardArea(const Finestra1& window) {
+QRect keyboardArea(const Window& keyboard, int bottomEdge, int rightEdge) {
   const QRect main = availableArea();
-  const QRect outer = window.outerRect();
+  const QRect outer = keyboard.outerRect();
   const QRect around = availableAreaAround(outer);
-  if (window.BordoGiù() <= main.top() || window.BordoDestro() <= main.left()) return around;
+  if (bottomEdge <= main.top() || rightEdge <= main.left()) return around;
   if (around.isEmpty() || around == main) {
-    return QRect(QPoint(main.left(), main.top()),
-                 QPoint(window.BordoDestro() - 1, window.BordoGiù() - 1));
+    return QRect(QPoint(main.left(), main.top()), QPoint(rightEdge - 1, bottomEdge - 1));
   }
   return around;
 }
@@ -63,11 +61,9 @@ MiniSize miniSize(int code) {
   }
 }
 
-int applyMiniSize(Finestra2& mini, int code) {
+int applyMiniSize(MiniWindowSizing& mini, int code) {
   const MiniSize size = miniSize(code);
-  mini.setWidth(size.width);
-  mini.setHeight(size.height);
-  mini.setBackdrop(size.backdrop);
+  mini.setMiniSize(size.width, size.height, size.backdrop);
   return size.code;
 }
 

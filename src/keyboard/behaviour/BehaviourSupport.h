@@ -8,8 +8,7 @@
 #include <QRect>
 #include <QString>
 
-class Finestra1;
-class Finestra2;
+class Window;
 
 namespace behaviour {
 
@@ -24,9 +23,9 @@ QRect availableArea();
 QList<QRect> otherScreenAreas();
 
 // The available area of the screen the keyboard window stands on (most of it, or nearest
-// to it): the main screen's with the bottom and right edges read at start, another
-// screen's as it is now.
-QRect keyboardArea(const Finestra1& window);
+// to it): the main screen's with the bottom and right edges read at start (`bottomEdge`,
+// `rightEdge`), another screen's as it is now.
+QRect keyboardArea(const Window& keyboard, int bottomEdge, int rightEdge);
 
 // The mini window's size for a size code: 3 Mini, 4 Small, 5 Medium (also any other
 // code), 6 Large.
@@ -37,9 +36,18 @@ struct MiniSize {
   QImage (*backdrop)();
 };
 MiniSize miniSize(int code);
+// The mini window as the size table sets it; the mini window implements it.
+class MiniWindowSizing {
+ public:
+  // Takes the width, the height and the backdrop, in that order.
+  virtual void setMiniSize(int width, int height, QImage (*backdrop)()) = 0;
+
+ protected:
+  ~MiniWindowSizing() = default;
+};
 // Gives the mini window the width, height and backdrop of the size code, in that order.
 // Returns the code it applied (5 for an unknown code).
-int applyMiniSize(Finestra2& mini, int code);
+int applyMiniSize(MiniWindowSizing& mini, int code);
 
 // The mini windows' transparency level is a percentage, 0 to 95 as its Preferences slider
 // and captions show; the window effects take 0 (opaque) to 255. The keyboard's own level

@@ -3,11 +3,12 @@
 // quitting first settles unsaved notes (the save prompt); a quit with the notes saved, or
 // with none to save, asks the user's confirmation where the setting asks for it. Every answer that
 // lets the quit go on writes the preferences file first; every cancel writes nothing. The
-// application asks the questions themselves (App().askToSaveNotes, App().confirmQuit), each through
-// showModal.
+// program asks the questions themselves (KeyboardHost::askToSaveNotes and confirmQuit), each
+// through showModal.
 
 #include "keyboard/behaviour/CloseAndQuit.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMessageBox>
@@ -17,19 +18,21 @@
 #include "framework/Menu.h"
 #include "framework/Modal.h"
 #include "framework/TitleStrip.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/base/MenuItems.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/notes/NotesDocument.h"
 #include "keyboard/settings/Preferences.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/Program.h"
+#include "keyboard/settings/Settings.h"
 
 namespace {
 
 // The notes need saving when the notes area is open and its text changed.
-bool notesNeedSaving(const Finestra1& keyboard) {
-  const MenuItem* notes = AppuntiAttiva(keyboard.host().menuBar());
-  return notes && notes->Checked() && keyboard.notes().TestoCambiato();
+bool notesNeedSaving(const MenuBar& menu, const NotesDocument& document) {
+  const MenuItem* notes = AppuntiAttiva(menu);
+  return notes && notes->Checked() && document.TestoCambiato();
 }
 
 // The failed write of the settings: Retry, or Quit Anyway (also the answer of Escape,
@@ -47,7 +50,9 @@ bool askToRetry(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-QuitFlow::QuitFlow(Finestra1& window) : w_(window) {}
+QuitFlow::QuitFlow(Window& keyboard, const Settings& settings, KeyboardHost& host,
+                   NotesDocument& notes, MiniWindowLink& link, QuitSteps& steps)
+    : w_(keyboard), settings_(settings), host_(host), notes_(notes), link_(link), steps_(steps) {}
 
 void QuitFlow::ConnectCloseBox() {
   if (TitleStrip* strip = w_.titleStrip())
@@ -63,22 +68,25 @@ void QuitFlow::requestAppQuit() {
     QuitRequest();
     return;
   }
-  // Queued: this handler is still deciding the close that is under way.
-  QTimer::singleShot(0, &App(), [] { Program::Quit(); });
+  // Queued: this handler is still deciding the close that is under way. The keyboard
+  // window is gone by the time the request runs; a program that is a QObject takes the
+  // request with it should it go first.
+  auto* program = dynamic_cast<QObject*>(&host_);
+  QTimer::singleShot(0, program ? program : qApp, [&host = host_] { host.quit(); });
 }
 
 bool QuitFlow::CancelClose(bool appQuitting) {
   // The dashboard stands in for the keyboard: it closes first, so that its position is
   // in the settings before they are written.
-  if (appQuitting) w_.CloseDashboardForQuit();
+  if (appQuitting) steps_.CloseDashboardForQuit();
   // A settled quit passes at once: no question, nothing written.
-  if (App().Chiudi) return false;
+  if (host_.quitConfirmed()) return false;
   if (appQuitting) return CloseForQuit();
   // Kiosk mode has taken the close box away; a close asked from elsewhere (the window
   // system) is refused as well.
-  if (kiosk::modeOn(w_.host().menuBar())) return true;
-  if (w_.settings.FunzioneCloseButton == CloseBoxAction::Hide) {
-    w_.miniLink().HideIntoMiniWindow();
+  if (kiosk::modeOn(host_.menuBar())) return true;
+  if (settings_.FunzioneCloseButton == CloseBoxAction::Hide) {
+    link_.HideIntoMiniWindow();
     return true;  // the window stays, hidden
   }
   return CloseFromBox();
@@ -94,16 +102,16 @@ bool QuitFlow::CancelClose(bool appQuitting) {
 QuitFlow::Saving QuitFlow::AskToSave() {
   w_.Hide();
   beep();
-  const QString answer = w_.host().askToSaveNotes();
+  const QString answer = host_.askToSaveNotes();
   if (answer == QLatin1String("NonRegistrare")) {
-    w_.notes().setTestoCambiato(false);
+    notes_.setTestoCambiato(false);
     return Saving::Discarded;
   }
   if (answer == QLatin1String("Registra")) {
     // The save dialog takes typing: the keyboard that types into it shows meanwhile.
-    if (w_.notes().Documento().isEmpty()) w_.Show();
-    if (w_.notes().RegistraFile() && !w_.notes().Documento().isEmpty()) {
-      w_.host().closeSavePrompt();
+    if (notes_.Documento().isEmpty()) w_.Show();
+    if (notes_.RegistraFile() && !notes_.Documento().isEmpty()) {
+      host_.closeSavePrompt();
       w_.Show();
       return Saving::Saved;
     }
@@ -113,29 +121,29 @@ QuitFlow::Saving QuitFlow::AskToSave() {
 }
 
 bool QuitFlow::CloseFromBox() {
-  if (notesNeedSaving(w_)) {
+  if (notesNeedSaving(host_.menuBar(), notes_)) {
     const Saving saving = AskToSave();
     if (saving == Saving::Kept) return true;
     if (saving == Saving::Discarded) {
-      App().Chiudi = true;
+      host_.setQuitConfirmed(true);
       SavePrefsOnQuit();
-      w_.miniLink().NascondiSfumando();
+      link_.NascondiSfumando();
       requestAppQuit();
-      w_.host().closeSavePrompt();
+      host_.closeSavePrompt();
       return false;
     }
   }
 
-  if (!w_.settings.AvvisoCancelCloseDisattivato) {
-    w_.host().confirmQuit(true);
-    if (!App().Chiudi) return true;
+  if (!settings_.AvvisoCancelCloseDisattivato) {
+    host_.confirmQuit(true);
+    if (!host_.quitConfirmed()) return true;
     SavePrefsOnQuit();
-    w_.miniLink().NascondiSfumando();
+    link_.NascondiSfumando();
     requestAppQuit();
     return false;
   }
 
-  App().Chiudi = true;
+  host_.setQuitConfirmed(true);
   SavePrefsOnQuit();
   requestAppQuit();
   return false;
@@ -145,30 +153,30 @@ bool QuitFlow::CloseForQuit() {
   // A quit that the system asked for (a termination signal, the session's end) has
   // nobody to answer a question: changed notes go to their document or a recovery
   // file, the settings are written, and nothing is asked or faded.
-  if (App().quitBySystem()) {
-    w_.notes().SaveNotesOnQuit();
-    w_.RegistraPref();
-    w_.host().closeSavePrompt();
+  if (host_.quitBySystem()) {
+    notes_.SaveNotesOnQuit();
+    steps_.RegistraPref(nullptr);
+    host_.closeSavePrompt();
     return false;
   }
 
-  if (notesNeedSaving(w_)) {
+  if (notesNeedSaving(host_.menuBar(), notes_)) {
     const Saving saving = AskToSave();
     if (saving == Saving::Kept) return true;  // the quit is cancelled
     if (saving == Saving::Discarded) {
       // The quit is already under way: it goes on once this handler lets the window close.
       SavePrefsOnQuit();
-      w_.miniLink().NascondiSfumando();
-      w_.host().closeSavePrompt();
+      link_.NascondiSfumando();
+      host_.closeSavePrompt();
       return false;
     }
   }
 
-  if (!w_.settings.AvvisoQuitDisattivato) {
-    w_.host().confirmQuit(false);
-    if (!App().Chiudi) return true;  // the quit is cancelled
+  if (!settings_.AvvisoQuitDisattivato) {
+    host_.confirmQuit(false);
+    if (!host_.quitConfirmed()) return true;  // the quit is cancelled
     SavePrefsOnQuit();
-    w_.miniLink().NascondiSfumando();
+    link_.NascondiSfumando();
     return false;
   }
 
@@ -179,11 +187,11 @@ bool QuitFlow::CloseForQuit() {
 void QuitFlow::SavePrefsOnQuit() {
   for (;;) {
     QString error;
-    if (w_.RegistraPref(&error)) return;
+    if (steps_.RegistraPref(&error)) return;
     // Nobody to ask on a quit by the system; with no folder at all the user was told at
     // start that the settings would not be kept.
-    if (App().quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
-    const QString message = Finestra1::tr("Your settings could not be saved to \"%1\".\n\n%2")
+    if (host_.quitBySystem() || dialogsDismissed() || prefs::filePath().isEmpty()) return;
+    const QString message = QObject::tr("Your settings could not be saved to \"%1\".\n\n%2")
                                 .arg(QDir::toNativeSeparators(prefs::filePath()), error);
     if (!(AskRetry ? AskRetry(message) : askToRetry(&w_, message))) return;
   }

@@ -6,12 +6,33 @@
 
 #include <functional>
 
-class Finestra1;
+class KeyboardHost;
+class MiniWindowLink;
+class NotesDocument;
 class QDialog;
+class Window;
+struct Settings;
+
+// What only the keyboard window does on the way out.
+class QuitSteps {
+ public:
+  // An open dashboard closes first (its position goes into the settings before they
+  // are written) and a pending opening stops, so the keyboard is back.
+  virtual void CloseDashboardForQuit() = 0;
+  // Writes the preferences file from the current state; false when the write failed,
+  // with the reason in `error`.
+  virtual bool RegistraPref(QString* error) = 0;
+
+ protected:
+  ~QuitSteps() = default;
+};
 
 class QuitFlow {
  public:
-  explicit QuitFlow(Finestra1& window);
+  // `keyboard` is the window that closes, `host` the program that asks the questions and
+  // quits, `link` the keyboard's link with the mini window.
+  QuitFlow(Window& keyboard, const Settings& settings, KeyboardHost& host, NotesDocument& notes,
+           MiniWindowLink& link, QuitSteps& steps);
 
   // The window's Event_CancelClose: true cancels the close.
   bool CancelClose(bool appQuitting);
@@ -25,8 +46,8 @@ class QuitFlow {
   int showModal(QDialog& dialog);
 
   // The modal wait of the save prompt and the quit confirmations (the framework's
-  // runWindowModal when empty), and the application's quit request (a queued App quit
-  // when empty). Tests put their own in place of both.
+  // runWindowModal when empty), and the application's quit request (a queued quit of
+  // the host when empty). Tests put their own in place of both.
   std::function<int(QDialog& dialog)> ShowModal;
   // The failed-write question of the quit: returns true to retry. Tests put their own in
   // its place.
@@ -42,5 +63,10 @@ class QuitFlow {
   Saving AskToSave();
   void requestAppQuit();
 
-  Finestra1& w_;
+  Window& w_;
+  const Settings& settings_;
+  KeyboardHost& host_;
+  NotesDocument& notes_;
+  MiniWindowLink& link_;
+  QuitSteps& steps_;
 };

@@ -9,48 +9,52 @@
 #include "keyboard/behaviour/Fading.h"
 
 #include "framework/Timer.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr int kFadeStep = 30;
 
-void applyTransparency(Finestra1& window, int value) {
+void applyTransparency(Window& window, int value) {
   platform::Platform::instance().effects().setTransparency(&window, value);
 }
 
 }  // namespace
 
-TransparencyFade::TransparencyFade(Finestra1& window) : w_(window) {}
+TransparencyFade::TransparencyFade(Window& keyboard, KeyboardControls& controls,
+                                   const Settings& settings)
+    : w_(keyboard), controls_(controls), settings_(settings) {}
 
 void TransparencyFade::PointerEntered() {
-  if (w_.settings.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
-    w_.TimerRitardoTraspOFF->setMode(0);
-    w_.TimerRitardoTraspON->setMode(1);
+  if (settings_.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
+    controls_.TimerRitardoTraspOFF->setMode(0);
+    controls_.TimerRitardoTraspON->setMode(1);
   }
-  if (w_.settings.EffettoScomparsa) w_.TimerChiusuraKeyboard->setMode(0);
-  if (w_.settings.MenuContestualiAttivi) w_.TimerMenu1->setMode(0);
+  if (settings_.EffettoScomparsa) controls_.TimerChiusuraKeyboard->setMode(0);
+  if (settings_.MenuContestualiAttivi) controls_.TimerMenu1->setMode(0);
 }
 
 void TransparencyFade::PointerLeft() {
-  if (w_.settings.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
-    w_.TimerRitardoTraspON->setMode(0);
-    w_.TimerRitardoTraspOFF->setMode(1);
+  if (settings_.TrasparenzaGraduale && !behaviour::preferencesVisible()) {
+    controls_.TimerRitardoTraspON->setMode(0);
+    controls_.TimerRitardoTraspOFF->setMode(1);
   }
-  if (w_.settings.EffettoScomparsa && w_.Visible()) w_.TimerChiusuraKeyboard->setMode(1);
-  if (w_.settings.MenuContestualiAttivi) w_.TimerMenu1->setMode(2);
+  if (settings_.EffettoScomparsa && w_.Visible()) controls_.TimerChiusuraKeyboard->setMode(1);
+  if (settings_.MenuContestualiAttivi) controls_.TimerMenu1->setMode(2);
 }
 
 void TransparencyFade::OpaqueDelayElapsed() {
-  if (w_.TimerTraspOFF->Mode() == 2) w_.TimerTraspOFF->setMode(0);
-  w_.TimerTraspON->setMode(2);
+  if (controls_.TimerTraspOFF->Mode() == 2) controls_.TimerTraspOFF->setMode(0);
+  controls_.TimerTraspON->setMode(2);
 }
 
 void TransparencyFade::TransparentDelayElapsed() {
-  if (w_.TimerTraspON->Mode() == 2) w_.TimerTraspON->setMode(0);
-  w_.TimerTraspOFF->setMode(2);
+  if (controls_.TimerTraspON->Mode() == 2) controls_.TimerTraspON->setMode(0);
+  controls_.TimerTraspOFF->setMode(2);
 }
 
 void TransparencyFade::StepTowardsOpaque() {
@@ -58,18 +62,18 @@ void TransparencyFade::StepTowardsOpaque() {
     nTrasparenza_ -= kFadeStep;
     applyTransparency(w_, nTrasparenza_);
   } else {
-    w_.TimerTraspON->setMode(0);
+    controls_.TimerTraspON->setMode(0);
     nTrasparenza_ = 0;
   }
 }
 
 void TransparencyFade::StepTowardsTransparent() {
-  if (nTrasparenza_ < w_.settings.LivelloTrasparenza) {
+  if (nTrasparenza_ < settings_.LivelloTrasparenza) {
     nTrasparenza_ += kFadeStep;
     applyTransparency(w_, nTrasparenza_);
   } else {
     // The window keeps the last value applied, which may lie above the level.
-    w_.TimerTraspOFF->setMode(0);
-    nTrasparenza_ = w_.settings.LivelloTrasparenza;
+    controls_.TimerTraspOFF->setMode(0);
+    nTrasparenza_ = settings_.LivelloTrasparenza;
   }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The pointer entering and leaving the keyboard window, and the transparency fade.
 
-class Finestra1;
+class KeyboardControls;
+class Window;
+struct Settings;
 
 class TransparencyFade {
  public:
-  explicit TransparencyFade(Finestra1& window);
+  // `keyboard` is the window that fades; its timers are among `controls`.
+  TransparencyFade(Window& keyboard, KeyboardControls& controls, const Settings& settings);
 
   // The pointer entering and leaving the keyboard window: the fade's delays, the
   // self-minimising timer and the long-press aid's watch.
@@ -23,6 +26,8 @@ class TransparencyFade {
   void setNTrasparenza(int value) { nTrasparenza_ = value; }
 
  private:
-  Finestra1& w_;
+  Window& w_;
+  KeyboardControls& controls_;
+  const Settings& settings_;
   int nTrasparenza_ = 0;
 };

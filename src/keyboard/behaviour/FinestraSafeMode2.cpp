@@ -6,11 +6,11 @@
 
 #include "framework/BevelButton.h"
 #include "framework/Resources.h"
-#include "framework/SingleInstance.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Finestra2.h"
+#include "keyboard/base/KeySounds.h"
+#include "keyboard/behaviour/MiniWindow.h"
 
-FinestraSafeMode2::FinestraSafeMode2(QWidget* parent) : Window(parent) {
+FinestraSafeMode2::FinestraSafeMode2(KeySounds& sounds, MiniWindowAccess& mini, QWidget* parent)
+    : Window(parent), sounds_(sounds), mini_(mini) {
   setFrameless(true);
   setNoFocusWindow(true);
   setResizable(false);
@@ -37,16 +37,16 @@ FinestraSafeMode2::FinestraSafeMode2(QWidget* parent) : Window(parent) {
 
 FinestraSafeMode2::~FinestraSafeMode2() = default;
 
-void FinestraSafeMode2::BevelButton1_Action() { SingleInstance<Finestra1>::get().input().Suona(); }
+void FinestraSafeMode2::BevelButton1_Action() { sounds_.Suona(); }
 
 bool FinestraSafeMode2::Event_MouseDown(int, int) {
-  SingleInstance<Finestra1>::get().input().Suona();
+  sounds_.Suona();
   return false;
 }
 
 void FinestraSafeMode2::Event_Resized() {
   if (!StaticText1) return;
-  const Finestra2& mini = SingleInstance<Finestra2>::get();
+  const Window& mini = mini_.miniWindow();
   const int byHeight = mini.Height() - 2;
   const int byWidth = mini.Width() / 5;
   QFont f = StaticText1->font();

@@ -24,7 +24,8 @@
 
 #include <utility>
 
-#include "keyboard/window/Finestra1.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -57,7 +58,8 @@ bool covered(const QWidget* top) {
 // windows showed, and which window the rule gave the focus to.
 class FocusRule::Watcher : public QObject {
  public:
-  explicit Watcher(Finestra1& keyboard) : QObject(&keyboard), keyboard_(keyboard) {
+  Watcher(FocusRule& rule, Window& keyboard, const KeyboardControls& controls)
+      : QObject(&keyboard), rule_(rule), keyboard_(keyboard), controls_(controls) {
     qApp->installEventFilter(this);
   }
 
@@ -101,12 +103,12 @@ class FocusRule::Watcher : public QObject {
       shown_.removeAll(nullptr);
       shown_.append(widget);
     }
-    const bool relevant = widget == keyboard_.CampoTesto || widget->isWindow();
+    const bool relevant = widget == controls_.CampoTesto || widget->isWindow();
     if (relevant && !pending_) {
       pending_ = true;
       QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        keyboard_.focusRule().UpdateFocus();
+        rule_.UpdateFocus();
       });
     }
     return false;
@@ -116,21 +118,25 @@ class FocusRule::Watcher : public QObject {
   // How late the window showed: higher is later; -1 for one shown before we watched.
   int rank(QWidget* top) const { return int(shown_.indexOf(top)); }
 
-  Finestra1& keyboard_;
+  FocusRule& rule_;
+  Window& keyboard_;
+  const KeyboardControls& controls_;
   bool pending_ = false;
   QList<QPointer<QWidget>> shown_;
 };
 
-FocusRule::FocusRule(Finestra1& window) : w_(window) {}
+FocusRule::FocusRule(Window& keyboard, const KeyboardControls& controls)
+    : w_(keyboard), controls_(controls) {}
 
 void FocusRule::followFocus() {
-  if (!focusWatcher_) focusWatcher_ = new Watcher(w_);
+  if (!focusWatcher_) focusWatcher_ = new Watcher(*this, w_, controls_);
 }
 
 void FocusRule::UpdateFocus() {
   followFocus();
   Watcher& watcher = *focusWatcher_;
-  const bool notesShown = w_.isVisible() && w_.CampoTesto && w_.CampoTesto->isVisible();
+  const bool notesShown =
+      w_.isVisible() && controls_.CampoTesto && controls_.CampoTesto->isVisible();
   bool isCovered = false;
   QWidget* dialog = watcher.typingWindow(&isCovered);
   platform::WindowEffects& effects = platform::Platform::instance().effects();
@@ -161,7 +167,7 @@ void FocusRule::UpdateFocus() {
       effects.setNoFocus(&w_, false);
       effects.activate(&w_);
     }
-    w_.CampoTesto->setFocus(Qt::OtherFocusReason);
+    controls_.CampoTesto->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!takesFocus_ && !std::exchange(watcher.takenForDialog, false)) return;

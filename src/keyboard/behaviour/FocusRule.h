@@ -1,11 +1,13 @@
 #pragma once
 // Who gets the keys the keyboard posts (see FocusRule.cpp).
 
-class Finestra1;
+class KeyboardControls;
+class Window;
 
 class FocusRule {
  public:
-  explicit FocusRule(Finestra1& window);
+  // `keyboard` is the window whose notes area (CampoTesto of `controls`) takes the keys.
+  FocusRule(Window& keyboard, const KeyboardControls& controls);
 
   // The one rule for the focus: the keyboard window takes the focus exactly while its
   // notes area shows and no window of ours that takes typing is open; such a window gets
@@ -20,7 +22,8 @@ class FocusRule {
 
  private:
   class Watcher;
-  Finestra1& w_;
+  Window& w_;
+  const KeyboardControls& controls_;
   bool takesFocus_ = false;
   Watcher* focusWatcher_ = nullptr;  // a child of the window, which deletes it
 };

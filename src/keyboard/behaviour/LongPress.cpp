@@ -6,7 +6,8 @@
 #include "keyboard/behaviour/LongPress.h"
 
 #include "framework/Timer.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -15,11 +16,12 @@ platform::SystemInfo& system() { return platform::Platform::instance().system();
 
 }  // namespace
 
-LongPressAid::LongPressAid(Finestra1& window) : w_(window) {}
+LongPressAid::LongPressAid(KeyboardControls& controls, const Settings& settings)
+    : controls_(controls), settings_(settings) {}
 
 void LongPressAid::WatchTick() {
   if (!system().pointerButtonDown()) return;
-  if (w_.settings.MenuContestualiSoloFinder) {
+  if (settings_.MenuContestualiSoloFinder) {
     // Only over the file manager: the program of the focused window decides.
     appAttiva_ = system().frontProcessName();
     if (appAttiva_.compare(fileManagerName_, Qt::CaseInsensitive) != 0) return;
@@ -27,8 +29,8 @@ void LongPressAid::WatchTick() {
   const QPoint anchor = system().pointerPosition();
   mousex_ = anchor.x();
   mousey_ = anchor.y();
-  w_.TimerMenu2->setMode(2);
-  w_.TimerMenu1->setMode(0);
+  controls_.TimerMenu2->setMode(2);
+  controls_.TimerMenu1->setMode(0);
 }
 
 void LongPressAid::HoldTick() {
@@ -36,27 +38,25 @@ void LongPressAid::HoldTick() {
     // The hold ended: back to watching.
     cursoreTroppoMosso_ = false;
     contatore_ = 0;
-    w_.TimerMenu2->setMode(0);
-    w_.TimerMenu1->setMode(2);
+    controls_.TimerMenu2->setMode(0);
+    controls_.TimerMenu1->setMode(2);
     return;
   }
   if (cursoreTroppoMosso_) return;  // wait for the release
 
   // The pointer may move up to the tolerance in x and in y; the box's edges are inside.
   const QPoint at = system().pointerPosition();
-  if (at.x() > mousex_ + w_.settings.TolleranzaMenu ||
-      at.x() < mousex_ - w_.settings.TolleranzaMenu ||
-      at.y() > mousey_ + w_.settings.TolleranzaMenu ||
-      at.y() < mousey_ - w_.settings.TolleranzaMenu) {
+  if (at.x() > mousex_ + settings_.TolleranzaMenu || at.x() < mousex_ - settings_.TolleranzaMenu ||
+      at.y() > mousey_ + settings_.TolleranzaMenu || at.y() < mousey_ - settings_.TolleranzaMenu) {
     contatore_ = 0;
     cursoreTroppoMosso_ = true;
     return;
   }
   ++contatore_;
-  if (contatore_ == w_.settings.TempoMenuContestuali) {
+  if (contatore_ == settings_.TempoMenuContestuali) {
     AttivaMenuContestuale();
-    w_.TimerMenu2->setMode(0);
-    w_.TimerMenu1->setMode(2);
+    controls_.TimerMenu2->setMode(0);
+    controls_.TimerMenu1->setMode(2);
     contatore_ = 0;
   }
 }

@@ -4,11 +4,13 @@
 
 #include <QString>
 
-class Finestra1;
+class KeyboardControls;
+struct Settings;
 
 class LongPressAid {
  public:
-  explicit LongPressAid(Finestra1& window);
+  // Its timers are TimerMenu1 and TimerMenu2 of `controls`.
+  LongPressAid(KeyboardControls& controls, const Settings& settings);
 
   // TimerMenu1's tick: watches for the button going down and anchors the hold.
   void WatchTick();
@@ -26,7 +28,8 @@ class LongPressAid {
   void setFileManagerName(const QString& name) { fileManagerName_ = name; }
 
  private:
-  Finestra1& w_;
+  KeyboardControls& controls_;
+  const Settings& settings_;
   int mousex_ = 0;  // the hold's anchor
   int mousey_ = 0;
   int contatore_ = 0;

@@ -5,31 +5,35 @@
 
 #include "keyboard/behaviour/MiniWindow.h"
 
-#include "framework/SingleInstance.h"
 #include "framework/Timer.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeySounds.h"
+#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Finestra2.h"
+#include "keyboard/behaviour/Transitions.h"
+#include "keyboard/settings/Settings.h"
 
 namespace {
 
 // The mini window's own position when it is free: Fin2Top 0 means it was never placed.
-void placeFreeMini(const Finestra1& keyboard, Finestra2& mini) {
-  mini.setTop(keyboard.settings.Fin2Top == 0 ? 50 : keyboard.settings.Fin2Top);
-  mini.setLeft(keyboard.settings.Fin2Left);
+void placeFreeMini(const Settings& settings, Window& mini) {
+  mini.setTop(settings.Fin2Top == 0 ? 50 : settings.Fin2Top);
+  mini.setLeft(settings.Fin2Left);
 }
 
 }  // namespace
 
-MiniWindowLink::MiniWindowLink(Finestra1& window) : w_(window) {}
+MiniWindowLink::MiniWindowLink(Window& keyboard, KeyboardControls& controls,
+                               const Settings& settings, KeySounds& sounds, MiniWindowAccess& mini)
+    : w_(keyboard), controls_(controls), settings_(settings), sounds_(sounds), mini_(mini) {}
 
 void MiniWindowLink::HideIntoMini() {
-  w_.input().suonaONOFFfinestra();
+  sounds_.suonaONOFFfinestra();
   finestraMINI_ = true;
-  if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
-  Finestra2& mini = SingleInstance<Finestra2>::get();
+  if (settings_.TrasparenzaGraduale) controls_.TimerTraspOFF->setMode(2);
+  Window& mini = mini_.miniWindow();
   // A tied mini window already stands where the keyboard is: each follows the other.
-  if (w_.settings.Fin2Libera) placeFreeMini(w_, mini);
+  if (settings_.Fin2Libera) placeFreeMini(settings_, mini);
   EffettoZoomChiusura();
   w_.Hide();
   mini.Show();
@@ -37,24 +41,24 @@ void MiniWindowLink::HideIntoMini() {
 
 void MiniWindowLink::HideByItself() {
   // Armed once it is now off; armed repeating it tries again one delay later.
-  if (!w_.settings.EffettoScomparsa || behaviour::preferencesVisible()) return;
-  Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (!w_.settings.Fin2Libera) {
+  if (!settings_.EffettoScomparsa || behaviour::preferencesVisible()) return;
+  Window& mini = mini_.miniWindow();
+  if (!settings_.Fin2Libera) {
     mini.setLeft(w_.Left());
     mini.setTop(w_.Top());
   }
   finestraMINI_ = true;
-  w_.input().suonaONOFFfinestra();
+  sounds_.suonaONOFFfinestra();
   EffettoZoomChiusura();
   w_.Hide();
   mini.Show();
-  w_.TimerChiusuraKeyboard->setMode(0);
+  controls_.TimerChiusuraKeyboard->setMode(0);
 }
 
 void MiniWindowLink::ReopenByItself() {
-  if (!w_.settings.EffettoComparsa) return;
-  Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (!w_.settings.Fin2Libera) {
+  if (!settings_.EffettoComparsa) return;
+  Window& mini = mini_.miniWindow();
+  if (!settings_.Fin2Libera) {
     w_.setLeft(mini.Left());
     w_.setTop(mini.Top());
     // Room for the title strip above the keyboard.
@@ -62,12 +66,12 @@ void MiniWindowLink::ReopenByItself() {
     if (w_.Top() <= availableTop) w_.setTop(availableTop + 16);
   }
   finestraMINI_ = false;
-  w_.input().suonaONOFFfinestra();
-  mini.EffettoZoomApertura();
+  sounds_.suonaONOFFfinestra();
+  behaviour::zoomInto(mini, w_);  // the mini window's opening zoom
   mini.Hide();
   w_.Show();
-  w_.TimerAperturaKeyboard->setMode(0);
-  w_.TimerChiusuraKeyboard->setMode(1);
+  controls_.TimerAperturaKeyboard->setMode(0);
+  controls_.TimerChiusuraKeyboard->setMode(1);
 }
 
 // The quit paths' fade-out: the window system offers no fade of its own, so the window
@@ -76,10 +80,10 @@ void MiniWindowLink::NascondiSfumando() { w_.Hide(); }
 
 // The close box set to "Hide": the keyboard steps aside into the mini window.
 void MiniWindowLink::HideIntoMiniWindow() {
-  if (w_.settings.TrasparenzaGraduale) w_.TimerTraspOFF->setMode(2);
+  if (settings_.TrasparenzaGraduale) controls_.TimerTraspOFF->setMode(2);
   finestraMINI_ = true;
-  Finestra2& mini = SingleInstance<Finestra2>::get();
-  if (!w_.settings.Fin2Libera) {
+  Window& mini = mini_.miniWindow();
+  if (!settings_.Fin2Libera) {
     mini.setTop(w_.Top());
     mini.setLeft(w_.Left());
     EffettoZoomChiusura();
@@ -88,8 +92,8 @@ void MiniWindowLink::HideIntoMiniWindow() {
   } else {
     EffettoZoomChiusura();
     w_.Hide();
-    placeFreeMini(w_, mini);
+    placeFreeMini(settings_, mini);
     mini.Show();
   }
-  w_.input().Suona();
+  sounds_.Suona();
 }

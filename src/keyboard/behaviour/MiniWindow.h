@@ -3,11 +3,29 @@
 // key, by itself after the pointer stayed away (self-minimising), and after the pointer
 // rested on the mini window (self-maximising).
 
-class Finestra1;
+class KeyboardControls;
+class KeySounds;
+class Window;
+struct Settings;
+
+// The mini window, as the keyboard's behaviour reaches it; the keyboard window gives it.
+class MiniWindowAccess {
+ public:
+  // The mini window, built (and opened) when there is none.
+  virtual Window& miniWindow() = 0;
+  // The mini window, or nullptr while there is none; never builds it.
+  virtual Window* existingMiniWindow() const = 0;
+
+ protected:
+  ~MiniWindowAccess() = default;
+};
 
 class MiniWindowLink {
  public:
-  explicit MiniWindowLink(Finestra1& window);
+  // `keyboard` is the window that steps aside; its self-minimising and fade timers are
+  // among `controls`.
+  MiniWindowLink(Window& keyboard, KeyboardControls& controls, const Settings& settings,
+                 KeySounds& sounds, MiniWindowAccess& mini);
 
   // The toolbar's mini-window key.
   void HideIntoMini();
@@ -31,7 +49,11 @@ class MiniWindowLink {
   void setFollowingWindow(bool on) { followingWindow_ = on; }
 
  private:
-  Finestra1& w_;
+  Window& w_;
+  KeyboardControls& controls_;
+  const Settings& settings_;
+  KeySounds& sounds_;
+  MiniWindowAccess& mini_;
   bool finestraMINI_ = false;
   bool followingWindow_ = false;
 };

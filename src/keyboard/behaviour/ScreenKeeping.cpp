@@ -6,22 +6,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/SingleInstance.h"
+#include "framework/Window.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Finestra2.h"
-#include "keyboard/window/KioskState.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
-ScreenKeeper::ScreenKeeper(Finestra1& window) : w_(window) {}
+ScreenKeeper::ScreenKeeper(Window& keyboard, const Settings& settings, const KeyboardPlace& place,
+                           const KeyboardHost& host, MiniWindowLink& link, MiniWindowAccess& mini)
+    : w_(keyboard), settings_(settings), place_(place), host_(host), link_(link), mini_(mini) {}
 
 void ScreenKeeper::KeepOnScreen() {
-  if (!w_.settings.TastieraDentroSchermo || w_.miniLink().FinestraMINI()) return;
+  if (!settings_.TastieraDentroSchermo || link_.FinestraMINI()) return;
   // On the main screen the top and left edges are read now, the bottom and right edges
   // are those of the screen when the window was created; another screen's are read now.
   // Bottom and right come last, so a window larger than the area ends on those edges.
-  const QRect area = behaviour::keyboardArea(w_);
+  const QRect area = behaviour::keyboardArea(w_, place_.BordoGiù(), place_.BordoDestro());
   const int bottom = area.bottom() + 1;
   const int right = area.right() + 1;
   if (w_.Top() < area.top()) w_.setTop(area.top());
@@ -36,7 +38,7 @@ void ScreenKeeper::Resized() {
   if (!w_.Visible() || !before.isValid()) return;
   // Grown past the right or bottom edge of its screen's area (the notes opened, a wider
   // size): back by as much as it grew, no further than the area's top-left corner.
-  const QRect area = behaviour::keyboardArea(w_);
+  const QRect area = behaviour::keyboardArea(w_, place_.BordoGiù(), place_.BordoDestro());
   const QRect outer = w_.outerRect();
   const int wider = w_.Width() - before.width();
   const int taller = w_.Height() - before.height();
@@ -53,7 +55,7 @@ void ScreenKeeper::Resized() {
 void ScreenKeeper::FitStoredWidth() {
   const QRect area = behaviour::availableArea();
   bool number = false;
-  const int stored = w_.LarghezzaTastiera().trimmed().toInt(&number);
+  const int stored = place_.LarghezzaTastiera().trimmed().toInt(&number);
   if (area.isEmpty() || !number || stored <= area.width()) return;
   const int left = std::clamp(w_.Left(), area.left(), area.left() + area.width() - w_.Width());
   w_.setLeft(std::max(left, area.left()));
@@ -62,22 +64,22 @@ void ScreenKeeper::FitStoredWidth() {
 void ScreenKeeper::Moved() {
   // Kiosk mode with "Disable Move" holds the keyboard where it was locked, whoever
   // moved it (the window system's own move keys and drags included).
-  if (kiosk::movingLocked(w_.host().menuBar()) &&
-      QPoint(w_.Left(), w_.Top()) != w_.kioskPosition()) {
-    w_.setLeft(w_.kioskPosition().x());
-    w_.setTop(w_.kioskPosition().y());
+  if (kiosk::movingLocked(host_.menuBar()) &&
+      QPoint(w_.Left(), w_.Top()) != place_.kioskPosition()) {
+    w_.setLeft(place_.kioskPosition().x());
+    w_.setTop(place_.kioskPosition().y());
     return;
   }
   KeepOnScreen();
   // A tied mini window stands where the keyboard is, unless it is the one that moved
   // the keyboard.
-  if (w_.settings.Fin2Libera || w_.miniLink().FollowingWindow()) return;
-  Finestra2* mini = SingleInstance<Finestra2>::existing();
+  if (settings_.Fin2Libera || link_.FollowingWindow()) return;
+  Window* mini = mini_.existingMiniWindow();
   if (!mini) return;
-  w_.miniLink().setFollowingWindow(true);
+  link_.setFollowingWindow(true);
   mini->setTop(w_.Top());
   mini->setLeft(w_.Left());
-  w_.miniLink().setFollowingWindow(false);
+  link_.setFollowingWindow(false);
 }
 
 void ScreenKeeper::Closed() {

@@ -2,13 +2,36 @@
 // Keeping the keyboard window on its screen, the mini window following it, and what the
 // window gives back when it finally closes.
 
+#include <QPoint>
 #include <QSize>
+#include <QString>
 
-class Finestra1;
+class KeyboardHost;
+class MiniWindowAccess;
+class MiniWindowLink;
+class Window;
+struct Settings;
+
+// What the keyboard window knows of its place beyond its geometry: the main screen's
+// bottom and right edges as they were when it started, the preferences file's width line
+// as read, and where kiosk mode holds it.
+class KeyboardPlace {
+ public:
+  virtual int BordoGiù() const = 0;
+  virtual int BordoDestro() const = 0;
+  virtual const QString& LarghezzaTastiera() const = 0;
+  virtual QPoint kioskPosition() const = 0;
+
+ protected:
+  ~KeyboardPlace() = default;
+};
 
 class ScreenKeeper {
  public:
-  explicit ScreenKeeper(Finestra1& window);
+  // `keyboard` is the window kept on screen, `link` its link with the mini window; the
+  // kiosk marks are read in the menu bar of `host`.
+  ScreenKeeper(Window& keyboard, const Settings& settings, const KeyboardPlace& place,
+               const KeyboardHost& host, MiniWindowLink& link, MiniWindowAccess& mini);
 
   // Pulls the window back inside its screen's available area when that is wanted.
   void KeepOnScreen();
@@ -24,6 +47,11 @@ class ScreenKeeper {
   void Closed();
 
  private:
-  Finestra1& w_;
+  Window& w_;
+  const Settings& settings_;
+  const KeyboardPlace& place_;
+  const KeyboardHost& host_;
+  MiniWindowLink& link_;
+  MiniWindowAccess& mini_;
   QSize lastSize_;
 };

@@ -10,14 +10,17 @@
 #include "framework/Menu.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
+#include "framework/Window.h"
 #include "framework/WindowKit.h"
+#include "keyboard/base/KeySounds.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/base/MenuItems.h"
-#include "keyboard/behaviour/BehaviourSupport.h"
 #include "keyboard/behaviour/Fading.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "keyboard/behaviour/MiniWindow.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/KioskState.h"
-#include "keyboard/window/Program.h"
+#include "keyboard/layout/KeyLayout.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -28,7 +31,7 @@ bool notesOpen(const MenuBar& menu) {
 }
 
 // The strip's frame controls, switched off while the window is rolled up.
-void setFrameControls(Finestra1& window, bool on) {
+void setFrameControls(Window& window, bool on) {
   window.setResizable(on);
   if (TitleStrip* strip = window.titleStrip()) strip->setHasCloseBox(on);
   windowkit::setHasCollapseBox(window, on);
@@ -36,13 +39,24 @@ void setFrameControls(Finestra1& window, bool on) {
 
 }  // namespace
 
-TitleBarBehaviour::TitleBarBehaviour(Finestra1& window) : w_(window) {}
+TitleBarBehaviour::TitleBarBehaviour(Window& keyboard, KeyboardControls& controls,
+                                     Settings& settings, KeyboardHost& host, KeySounds& sounds,
+                                     KeyLayout& layout, TransparencyFade& fade,
+                                     MiniWindowLink& link)
+    : w_(keyboard),
+      controls_(controls),
+      settings_(settings),
+      host_(host),
+      sounds_(sounds),
+      layout_(layout),
+      fade_(fade),
+      link_(link) {}
 
 bool TitleBarBehaviour::ToolbarButtonClicked() {
   if (finestraCOLLASSATA_)
     RollDownWindow();
   else
-    w_.keyLayout().MostraNascondiToolbar();
+    layout_.MostraNascondiToolbar();
   return false;
 }
 
@@ -52,20 +66,20 @@ bool TitleBarBehaviour::Collapsed() {
   // manager), it steps aside into the mini window instead, as its mini-window key does.
   // It stays where kiosk mode disables iconizing, and while the desktop is shown. The
   // window is not minimised either way.
-  if (!kiosk::iconizingLocked(w_.host().menuBar()) &&
+  if (!kiosk::iconizingLocked(host_.menuBar()) &&
       !platform::Platform::instance().effects().showingDesktop()) {
     // Once the window system has the window back from its minimised state.
     QTimer::singleShot(0, &w_, [this] {
-      if (w_.Visible() && !w_.miniLink().FinestraMINI()) w_.miniLink().HideIntoMini();
+      if (w_.Visible() && !link_.FinestraMINI()) link_.HideIntoMini();
     });
   }
   return true;
 }
 
 bool TitleBarBehaviour::Expanded() {
-  if (w_.settings.EffettoScomparsa) {
-    w_.TimerAperturaKeyboard->setEnabled(true);
-    w_.TimerChiusuraKeyboard->setEnabled(true);
+  if (settings_.EffettoScomparsa) {
+    controls_.TimerAperturaKeyboard->setEnabled(true);
+    controls_.TimerChiusuraKeyboard->setEnabled(true);
   }
   return false;
 }
@@ -74,7 +88,7 @@ bool TitleBarBehaviour::ZoomClicked() {
   // A keyboard the user may not resize (kiosk mode, rolled up) keeps its width whoever
   // asks, a window manager's maximise included.
   if (!w_.isResizable()) return true;
-  const bool keypadOnly = w_.settings.style == KeyboardStyle::Keypad;
+  const bool keypadOnly = settings_.style == KeyboardStyle::Keypad;
   const int pivot = keypadOnly ? 400 : 800;
   const int narrow = keypadOnly ? 200 : 600;
   const int wide = keypadOnly ? 600 : 1200;
@@ -88,7 +102,7 @@ bool TitleBarBehaviour::ZoomClicked() {
 
 bool TitleBarBehaviour::StripMouseUp(float x, float y, int clickcount) {
   // A double click on the title strip, which lies 16 px above Top; the edges do not count.
-  if (w_.settings.FinestraCollassabile && clickcount == 2 && w_.Left() < x &&
+  if (settings_.FinestraCollassabile && clickcount == 2 && w_.Left() < x &&
       x < w_.Left() + w_.Width() && w_.Top() - 16 < y && y < w_.Top()) {
     if (finestraCOLLASSATA_)
       RollDownWindow();
@@ -102,36 +116,36 @@ void TitleBarBehaviour::RollUpWindow() {
   // Marked first, so that the resize below does not lay the keys out.
   finestraCOLLASSATA_ = true;
   setFrameControls(w_, false);
-  if (notesOpen(w_.host().menuBar())) w_.settings.AltezzaFinAppunti = w_.Height();
+  if (notesOpen(host_.menuBar())) settings_.AltezzaFinAppunti = w_.Height();
   w_.setHeight(0);
-  if (w_.settings.TrasparenzaAttiva || w_.settings.EffettoScomparsa) {
-    w_.TimerTraspOFF->setMode(0);
-    w_.TimerChiusuraKeyboard->setMode(0);
-    w_.fade().setNTrasparenza(w_.settings.LivelloTrasparenza);
+  if (settings_.TrasparenzaAttiva || settings_.EffettoScomparsa) {
+    controls_.TimerTraspOFF->setMode(0);
+    controls_.TimerChiusuraKeyboard->setMode(0);
+    fade_.setNTrasparenza(settings_.LivelloTrasparenza);
     platform::Platform::instance().effects().setTransparency(&w_, 0);
   }
-  if (w_.settings.EffettoScomparsa) {
+  if (settings_.EffettoScomparsa) {
     // The pointer leaving the rolled-up window must not hide it into the mini window.
-    w_.TimerAperturaKeyboard->setEnabled(false);
-    w_.TimerChiusuraKeyboard->setEnabled(false);
+    controls_.TimerAperturaKeyboard->setEnabled(false);
+    controls_.TimerChiusuraKeyboard->setEnabled(false);
   }
-  w_.input().Suona();
+  sounds_.Suona();
 }
 
 void TitleBarBehaviour::RollDownWindow() {
   setFrameControls(w_, true);
   // Cleared before the height changes, so that the resize lays the keys out.
   finestraCOLLASSATA_ = false;
-  if (App().MenuTastiera) App().MenuTastiera->setEnabled(true);
-  w_.input().Suona();
-  if (w_.settings.TrasparenzaAttiva)
-    platform::Platform::instance().effects().setTransparency(&w_, w_.settings.LivelloTrasparenza);
-  if (w_.settings.EffettoScomparsa) {
-    w_.TimerAperturaKeyboard->setEnabled(true);
-    w_.TimerChiusuraKeyboard->setEnabled(true);
-    w_.TimerAperturaKeyboard->setMode(0);
-    w_.TimerChiusuraKeyboard->setMode(2);
+  host_.setTrayMenuEnabled(true);
+  sounds_.Suona();
+  if (settings_.TrasparenzaAttiva)
+    platform::Platform::instance().effects().setTransparency(&w_, settings_.LivelloTrasparenza);
+  if (settings_.EffettoScomparsa) {
+    controls_.TimerAperturaKeyboard->setEnabled(true);
+    controls_.TimerChiusuraKeyboard->setEnabled(true);
+    controls_.TimerAperturaKeyboard->setMode(0);
+    controls_.TimerChiusuraKeyboard->setMode(2);
   }
-  w_.setHeight(notesOpen(w_.host().menuBar()) ? w_.settings.AltezzaFinAppunti
-                                              : toPixels(w_.keyLayout().Ltasto() * 6 + 16));
+  w_.setHeight(notesOpen(host_.menuBar()) ? settings_.AltezzaFinAppunti
+                                          : toPixels(layout_.Ltasto() * 6 + 16));
 }

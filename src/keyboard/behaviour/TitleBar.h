@@ -3,11 +3,22 @@
 // the zoom box's width switch, and the double click that rolls the window up to its
 // strip and down again.
 
-class Finestra1;
+class KeyLayout;
+class KeySounds;
+class KeyboardControls;
+class KeyboardHost;
+class MiniWindowLink;
+class TransparencyFade;
+class Window;
+struct Settings;
 
 class TitleBarBehaviour {
  public:
-  explicit TitleBarBehaviour(Finestra1& window);
+  // `keyboard` is the window whose strip it is; its self-minimising and fade timers are
+  // among `controls`, `layout` lays its keys out.
+  TitleBarBehaviour(Window& keyboard, KeyboardControls& controls, Settings& settings,
+                    KeyboardHost& host, KeySounds& sounds, KeyLayout& layout,
+                    TransparencyFade& fade, MiniWindowLink& link);
 
   // The title-bar events; a true result means the event is handled and the window's own
   // handling of it is skipped.
@@ -28,6 +39,13 @@ class TitleBarBehaviour {
   void setFinestraCOLLASSATA(bool on) { finestraCOLLASSATA_ = on; }
 
  private:
-  Finestra1& w_;
+  Window& w_;
+  KeyboardControls& controls_;
+  Settings& settings_;
+  KeyboardHost& host_;
+  KeySounds& sounds_;
+  KeyLayout& layout_;
+  TransparencyFade& fade_;
+  MiniWindowLink& link_;
   bool finestraCOLLASSATA_ = false;
 };

@@ -8,11 +8,8 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "framework/SingleInstance.h"
 #include "framework/Window.h"
 #include "keyboard/behaviour/MiniWindow.h"
-#include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Finestra2.h"
 
 namespace {
 
@@ -48,5 +45,5 @@ void zoomInto(QWidget& from, const Window& to) { zoom(from, rectOf(to)); }
 }  // namespace behaviour
 
 void MiniWindowLink::EffettoZoomChiusura() {
-  if (const Finestra2* mini = SingleInstance<Finestra2>::existing()) behaviour::zoomInto(w_, *mini);
+  if (const Window* mini = mini_.existingMiniWindow()) behaviour::zoomInto(w_, *mini);
 }

@@ -10,18 +10,38 @@
 #include "keyboard/behaviour/TitleBar.h"
 #include "keyboard/behaviour/ZoomKey.h"
 
-class Finestra1;
+class KeyLayout;
+class KeySounds;
+class KeyboardControls;
+class KeyboardHost;
+class NotesDocument;
+class Window;
+struct Settings;
 
 struct WindowBehaviour {
-  explicit WindowBehaviour(Finestra1& window)
-      : fade(window),
-        longPress(window),
-        miniLink(window),
-        screenKeeper(window),
-        titleBar(window),
-        magnifier(window),
-        focusRule(window),
-        quitFlow(window) {}
+  // What the parts drive and ask, given by the keyboard window; all of it outlives them.
+  struct Given {
+    Window& keyboard;
+    KeyboardControls& controls;
+    Settings& settings;
+    KeyboardHost& host;
+    KeySounds& sounds;
+    KeyLayout& layout;
+    NotesDocument& notes;
+    MiniWindowAccess& mini;
+    const KeyboardPlace& place;
+    QuitSteps& quitSteps;
+  };
+
+  explicit WindowBehaviour(const Given& g)
+      : fade(g.keyboard, g.controls, g.settings),
+        longPress(g.controls, g.settings),
+        miniLink(g.keyboard, g.controls, g.settings, g.sounds, g.mini),
+        screenKeeper(g.keyboard, g.settings, g.place, g.host, miniLink, g.mini),
+        titleBar(g.keyboard, g.controls, g.settings, g.host, g.sounds, g.layout, fade, miniLink),
+        magnifier(g.controls, g.settings, g.sounds, g.host),
+        focusRule(g.keyboard, g.controls),
+        quitFlow(g.keyboard, g.settings, g.host, g.notes, miniLink, g.quitSteps) {}
 
   TransparencyFade fade;
   LongPressAid longPress;

@@ -7,8 +7,12 @@
 
 #include "framework/Menu.h"
 #include "framework/Timer.h"
+#include "keyboard/base/KeySounds.h"
+#include "keyboard/base/KeyboardControls.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/base/MenuItems.h"
-#include "keyboard/window/Finestra1.h"
+#include "keyboard/layout/bottone.h"
+#include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -27,11 +31,13 @@ bool kioskLocksPref(const MenuBar& menu) {
 
 }  // namespace
 
-MagnifierKey::MagnifierKey(Finestra1& window) : w_(window) {}
+MagnifierKey::MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds,
+                           const KeyboardHost& host)
+    : controls_(controls), settings_(settings), sounds_(sounds), host_(host) {}
 
 void MagnifierKey::Toggle() {
   const bool switchingOn = !zoomAttivo_;
-  w_.input().suonaPREFZOOM();
+  sounds_.suonaPREFZOOM();
   platform::KeyPoster& keys = platform::Platform::instance().keys();
   keys.pressCommandKey(true);
   keys.pressKey(0, kVirtualKeyAlt, true);
@@ -39,15 +45,15 @@ void MagnifierKey::Toggle() {
   keys.pressCommandKey(false);
   keys.pressKey(0, kVirtualKeyAlt, false);
   zoomAttivo_ = switchingOn;
-  if (w_.settings.EffettoScomparsa) {
-    w_.TimerAperturaKeyboard->setEnabled(!switchingOn);
-    w_.TimerChiusuraKeyboard->setEnabled(!switchingOn);
+  if (settings_.EffettoScomparsa) {
+    controls_.TimerAperturaKeyboard->setEnabled(!switchingOn);
+    controls_.TimerChiusuraKeyboard->setEnabled(!switchingOn);
   }
   if (switchingOn) {
-    w_.TastoPREF->setEnabled(false);
-    w_.TastoDashboard->setEnabled(false);
+    controls_.TastoPREF->setEnabled(false);
+    controls_.TastoDashboard->setEnabled(false);
   } else {
-    w_.TastoDashboard->setEnabled(true);
-    if (!kioskLocksPref(w_.host().menuBar())) w_.TastoPREF->setEnabled(true);
+    controls_.TastoDashboard->setEnabled(true);
+    if (!kioskLocksPref(host_.menuBar())) controls_.TastoPREF->setEnabled(true);
   }
 }

@@ -1,11 +1,17 @@
 #pragma once
 // The toolbar's Zoom key: the desktop's screen magnifier on and off.
 
-class Finestra1;
+class KeySounds;
+class KeyboardControls;
+class KeyboardHost;
+struct Settings;
 
 class MagnifierKey {
  public:
-  explicit MagnifierKey(Finestra1& window);
+  // The Pref and Dash keys and the self-minimising timers are among `controls`; the
+  // kiosk marks are read in the menu bar of `host`.
+  MagnifierKey(KeyboardControls& controls, const Settings& settings, KeySounds& sounds,
+               const KeyboardHost& host);
 
   // Posts the magnifier's shortcut and switches the program's record of it.
   void Toggle();
@@ -14,6 +20,9 @@ class MagnifierKey {
   bool ZoomAttivo() const { return zoomAttivo_; }
 
  private:
-  Finestra1& w_;
+  KeyboardControls& controls_;
+  const Settings& settings_;
+  KeySounds& sounds_;
+  const KeyboardHost& host_;
   bool zoomAttivo_ = false;
 };

@@ -4,8 +4,10 @@
 
 #include "framework/BevelButton.h"
 #include "framework/Modal.h"
+#include "framework/SingleInstance.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/window/Finestra1.h"
+#include "keyboard/window/Finestra2.h"
 #include "platform/Platform.h"
 
 TransparencyFade& Finestra1::fade() { return behaviour_->fade; }
@@ -20,6 +22,9 @@ const MagnifierKey& Finestra1::magnifier() const { return behaviour_->magnifier;
 FocusRule& Finestra1::focusRule() { return behaviour_->focusRule; }
 const FocusRule& Finestra1::focusRule() const { return behaviour_->focusRule; }
 QuitFlow& Finestra1::quitFlow() { return behaviour_->quitFlow; }
+
+Window& Finestra1::miniWindow() { return SingleInstance<Finestra2>::get(); }
+Window* Finestra1::existingMiniWindow() const { return SingleInstance<Finestra2>::existing(); }
 
 // The pointer entering and leaving the window, and the transparency fade's timers.
 void Finestra1::Event_MouseEnter() { fade().PointerEntered(); }

@@ -10,6 +10,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/WindowKit.h"
 #include "keyboard/behaviour/BehaviourSupport.h"
+#include "keyboard/behaviour/FinestraSafeMode2.h"
 #include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
@@ -30,17 +31,32 @@ struct LayoutToolbarToggle final : ToolbarToggleWindow {
 Finestra1::Finestra1(KeyboardHost& host, QWidget* parent) : Window(parent), host_(host) {
   toolbarToggle_ = std::make_unique<LayoutToolbarToggle>(*this);
   keyLayout_ = std::make_unique<KeyLayout>(*this, settings, *this, host, *toolbarToggle_);
-  behaviour_ = std::make_unique<WindowBehaviour>(*this);
   notes_ = std::make_unique<NotesDocument>(*this, *this);
   input_ = std::make_unique<KeyInput>(*this, *this, settings, host_, *notes_,
                                       static_cast<KeyInputWindow&>(*this));
+  behaviour_ = std::make_unique<WindowBehaviour>(WindowBehaviour::Given{.keyboard = *this,
+                                                                        .controls = *this,
+                                                                        .settings = settings,
+                                                                        .host = host_,
+                                                                        .sounds = input(),
+                                                                        .layout = keyLayout(),
+                                                                        .notes = notes(),
+                                                                        .mini = *this,
+                                                                        .place = *this,
+                                                                        .quitSteps = *this});
+  // The zoom badge plays this window's key click, and goes with the window.
+  SingleInstance<FinestraSafeMode2>::setBuilder(
+      [this] { return new FinestraSafeMode2(input(), *this); });
   Layout();
   CreateControls();
   input().FollowLayoutReports();
 }
 
 // The controls are children of the window and go with it; the settings are plain values.
-Finestra1::~Finestra1() = default;
+Finestra1::~Finestra1() {
+  SingleInstance<FinestraSafeMode2>::destroy();
+  SingleInstance<FinestraSafeMode2>::setBuilder({});
+}
 
 void Finestra1::Event_Open() {
   // Reached through the accessor, as the rest of the program does: while this runs it

@@ -15,6 +15,9 @@
 #include "framework/Window.h"
 #include "keyboard/base/KeyboardControls.h"
 #include "keyboard/base/KeyboardHost.h"
+#include "keyboard/behaviour/CloseAndQuit.h"
+#include "keyboard/behaviour/MiniWindow.h"
+#include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/input/KeyInput.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
@@ -22,7 +25,12 @@
 #include "keyboard/settings/Settings.h"
 #include "platform/Platform.h"
 
-class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow {
+class Finestra1 : public Window,
+                  public KeyboardControls,
+                  private KeyInputWindow,
+                  private MiniWindowAccess,
+                  private KeyboardPlace,
+                  private QuitSteps {
   Q_OBJECT
  public:
   // `host` is the program the keyboard runs in; it outlives the window.
@@ -40,13 +48,13 @@ class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow
   // Start-up values, read by the open sequence: the system version ("major.minor") and
   // the bottom and right edges of the main screen's available area.
   const QString& VersioneMacOSX() const { return versioneMacOSX_; }
-  int BordoGiù() const { return bordoGiu_; }
-  int BordoDestro() const { return bordoDestro_; }
+  int BordoGiù() const override { return bordoGiu_; }
+  int BordoDestro() const override { return bordoDestro_; }
   // Root of the labels store ("Gruppi" in the preferences folder), created when the
   // window opens; empty without a preferences folder.
   const QString& CartellaGruppi() const { return cartellaGruppi_; }
   // The text of the preferences file's width line as read.
-  const QString& LarghezzaTastiera() const { return larghezzaTastiera_; }
+  const QString& LarghezzaTastiera() const override { return larghezzaTastiera_; }
   void setLarghezzaTastiera(const QString& text) { larghezzaTastiera_ = text; }
 
   // ==== END settings and start-up values (keyboard/settings, keyboard/window) ====
@@ -253,7 +261,7 @@ class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow
   // ==== BEGIN open sequence and preferences file (keyboard/window, keyboard/settings) ====
   // Writes the preferences file from the current state, replacing it atomically; a
   // failed write keeps the previous file and returns false, with the reason in `error`.
-  bool RegistraPref(QString* error = nullptr);
+  bool RegistraPref(QString* error = nullptr) override;
   // Brings the window inside the available area when less than its title strip and
   // half its keys would show there.
   void BringOnScreen();
@@ -340,7 +348,7 @@ class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow
   void AttivaKioskMode();
   void ApriPasswordKioskMode();
   // Where the keyboard stands while kiosk mode holds it in place ("Disable Move").
-  QPoint kioskPosition() const { return kioskPosition_; }
+  QPoint kioskPosition() const override { return kioskPosition_; }
   void setKioskPosition(QPoint position) { kioskPosition_ = position; }
 
  signals:
@@ -383,6 +391,10 @@ class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow
   bool Event_CancelClose(bool appQuitting) override;
 
  private:
+  // The mini window (keyboard/window/Finestra2.h) for the behaviour's parts.
+  Window& miniWindow() override;
+  Window* existingMiniWindow() const override;
+
   std::unique_ptr<struct WindowBehaviour> behaviour_;
 
  public:
@@ -392,7 +404,7 @@ class Finestra1 : public Window, public KeyboardControls, private KeyInputWindow
   // On the way out: an open dashboard closes first (its position goes into the settings
   // before they are written) and a pending opening stops, so the keyboard is back. The
   // dashboard code (dashboard/DashKey.h) answers this request, as it answers the Dash key.
-  void CloseDashboardForQuit();
+  void CloseDashboardForQuit() override;
 
  signals:
   // The Dash key was clicked.

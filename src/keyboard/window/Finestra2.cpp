@@ -33,6 +33,12 @@ void Finestra2::setBackdrop(QImage (*picture)()) {
   update();
 }
 
+void Finestra2::setMiniSize(int width, int height, QImage (*backdrop)()) {
+  setWidth(width);
+  setHeight(height);
+  setBackdrop(backdrop);
+}
+
 void Finestra2::paintEvent(QPaintEvent*) {
   const QImage backdrop = Backdrop();
   if (backdrop.isNull()) return;

@@ -5,8 +5,9 @@
 #include <QImage>
 
 #include "framework/Window.h"
+#include "keyboard/behaviour/BehaviourSupport.h"
 
-class Finestra2 : public Window {
+class Finestra2 : public Window, public behaviour::MiniWindowSizing {
   Q_OBJECT
  public:
   explicit Finestra2(QWidget* parent = nullptr);
@@ -44,6 +45,8 @@ class Finestra2 : public Window {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void setMiniSize(int width, int height, QImage (*backdrop)()) override;
+
   mutable QImage backdrop_;
   mutable QImage (*backdropPicture_)() = nullptr;  // reads backdrop_ when it is first asked for
   bool pressed_ = false;

@@ -10,7 +10,7 @@
 
 #include "framework/Controls.h"
 #include "framework/TitleStrip.h"
-#include "keyboard/window/KioskState.h"
+#include "keyboard/behaviour/KioskState.h"
 #include "kiosk/AvvisoSafeMode.h"
 #include "kiosk/KioskMode.h"
 #include "kiosk/Password.h"

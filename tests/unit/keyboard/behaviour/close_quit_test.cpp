@@ -7,9 +7,43 @@
 
 #include "BehaviourFixture.h"
 #include "framework/Files.h"
+#include "keyboard/base/KeyboardHost.h"
 #include "keyboard/behaviour/MiniWindow.h"
 
 namespace {
+
+// The program as a keyboard built with it sees it: the quit confirmation and the save
+// prompt are answered here and recorded in order; the rest is the program's.
+class AnsweringHost : public KeyboardHost {
+ public:
+  explicit AnsweringHost(KeyboardHost& program) : program_(program) {}
+
+  QStringList asked;
+  bool confirmationAnswer = false;  // what the quit confirmation answers
+  QString promptAnswer;             // what the save prompt answers
+
+  MenuBar& menuBar() const override { return program_.menuBar(); }
+  bool quit() override { return program_.quit(); }
+  bool quitBySystem() const override { return program_.quitBySystem(); }
+  bool quitConfirmed() const override { return program_.quitConfirmed(); }
+  void setQuitConfirmed(bool confirmed) override { program_.setQuitConfirmed(confirmed); }
+  void confirmQuit(bool closeBox) override {
+    asked << (closeBox ? QStringLiteral("confirm(close box)") : QStringLiteral("confirm(quit)"));
+    program_.setQuitConfirmed(confirmationAnswer);
+  }
+  QString askToSaveNotes() override {
+    asked << QStringLiteral("save");
+    return promptAnswer;
+  }
+  void closeSavePrompt() override { asked << QStringLiteral("close prompt"); }
+  void inform(const QString& text) override { program_.inform(text); }
+  void setTrayMenuEnabled(bool enabled) override { program_.setTrayMenuEnabled(enabled); }
+  void createTrayItem() override { program_.createTrayItem(); }
+  void removeTrayItem() override { program_.removeTrayItem(); }
+
+ private:
+  KeyboardHost& program_;
+};
 
 enum class Path { CloseBox, Quit };
 
@@ -156,8 +190,8 @@ TEST_F(CloseAndQuit, EveryRowOfTheCloseBoxAndTheQuit) {
   }
 }
 
-// The questions are the application's to ask: the keyboard calls the callbacks it set
-// and goes by their answers.
+// The questions are the program's to ask: the keyboard asks the host it was built with
+// and goes by its answers.
 TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
   struct Case {
     const char* name;
@@ -165,7 +199,7 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
     bool notesChanged;
     bool quitConfirmed;        // what the confirmation answers
     const char* promptAnswer;  // what the save prompt answers
-    const char* asked;         // the callbacks called, in order
+    const char* asked;         // the host's questions asked, in order
     bool cancelled;
   };
   const Case cases[] = {
@@ -179,21 +213,19 @@ TEST_F(CloseAndQuit, QuestionsAreAskedThroughTheApplication) {
     restart();
     const Row row{c.name,  c.path, c.notesChanged, false, nullptr, false,
                   nullptr, false,  false,          0,     false};
+    // The keyboard built with a host that answers the questions.
+    AnsweringHost host(*program);
+    host.confirmationAnswer = c.quitConfirmed;
+    host.promptAnswer = QString::fromLatin1(c.promptAnswer);
+    SingleInstance<Finestra1>::destroy();
+    SingleInstance<Finestra1>::setBuilder([&host] { return new Finestra1(host); });
+    opened();
     prepare(row);
-    QStringList asked;
-    App().confirmQuitHook = [&](Finestra1& keyboard, bool closeBox) {
-      EXPECT_EQ(&keyboard, &this->keyboard());
-      asked << (closeBox ? QStringLiteral("confirm(close box)") : QStringLiteral("confirm(quit)"));
-      App().Chiudi = c.quitConfirmed;
-    };
-    App().askToSaveNotesHook = [&](Finestra1&) {
-      asked << QStringLiteral("save");
-      return QString::fromLatin1(c.promptAnswer);
-    };
-    App().closeSavePromptHook = [&] { asked << QStringLiteral("close prompt"); };
     EXPECT_EQ(run(row), c.cancelled);
-    EXPECT_EQ(asked.join(QLatin1Char(',')).toStdString(), c.asked);
+    EXPECT_EQ(host.asked.join(QLatin1Char(',')).toStdString(), c.asked);
     EXPECT_EQ(shownDialogs(), "");
+    // Gone before its host.
+    SingleInstance<Finestra1>::destroy();
   }
 }
 

@@ -1,4 +1,4 @@
-#include "keyboard/window/KioskState.h"
+#include "keyboard/behaviour/KioskState.h"
 
 #include <QString>
 
