@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "dialogs/RegistraModifiche.h"
 #include "framework/Menu.h"
 #include "framework/Modal.h"
+#include "framework/Placement.h"
 #include "framework/SingleInstance.h"
 #include "keyboard/behaviour/CloseAndQuit.h"
 #include "keyboard/behaviour/MiniWindow.h"
@@ -41,6 +43,8 @@ namespace {
 // the ordinary quit path, where nothing is async-signal-unsafe. Non-blocking, so a burst
 // of signals can never block the handler.
 int signalPipe[2] = {-1, -1};
+// The application object that App() returns, from its start() on.
+app* registered = nullptr;
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // However the quit goes, the program ends this long after the system asked at the latest.
 constexpr int kQuitDeadlineMs = 800;
@@ -88,9 +92,60 @@ class AfterFirstExpose final : public QObject {
 
 app::app() = default;
 
+app& App() {
+  Q_ASSERT(registered);
+  return *registered;
+}
+
+void app::confirmQuit(bool closeBox) {
+  Finestra1* keyboard = SingleInstance<Finestra1>::existing();
+  if (!keyboard) return;
+  if (closeBox) {
+    AvvisoCancelClose confirmation(*keyboard);
+    keyboard->quitFlow().showModal(confirmation);
+  } else {
+    AvvisoQuit confirmation(*keyboard);
+    keyboard->quitFlow().showModal(confirmation);
+  }
+}
+
+QString app::askToSaveNotes() {
+  Finestra1* keyboard = SingleInstance<Finestra1>::existing();
+  if (!keyboard) return {};
+  keyboard->quitFlow().showModal(RegistraModifiche::get(keyboard));
+  // A prompt closed from outside counts as no answer.
+  const RegistraModifiche* prompt = RegistraModifiche::existing();
+  return prompt ? prompt->PulsantePremuto : QString();
+}
+
+void app::closeSavePrompt() { RegistraModifiche::closeOpen(); }
+
+void app::inform(const QString& text) {
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  messages_.append(box);
+  keepPlaced(*box);
+  box->show();
+}
+
+void app::closeMessages() {
+  for (const QPointer<QWidget>& message : std::as_const(messages_)) delete message.data();
+  messages_.clear();
+}
+
+void app::setTrayMenuEnabled(bool enabled) {
+  if (MenuTastiera) MenuTastiera->setEnabled(enabled);
+}
+
+void app::removeTrayItem() {
+  if (MenuTastiera && !MenuTastiera->isClosed()) MenuTastiera->close();
+}
+
 app::~app() {
   SingleInstance<Finestra1>::setBuilder({});
   closeMessages();
+  if (registered == this) registered = nullptr;
   if (signalNotifier_) {
     for (const int signal : kQuitSignals) std::signal(signal, SIG_DFL);
     signalNotifier_.reset();
@@ -103,24 +158,8 @@ app::~app() {
 void app::start() {
   menuBar_ = std::make_unique<MenuBar>();
   buildMenuBar(*menuBar_);
-  registerAsCurrent();
+  registered = this;
   bindMenuHandlers(*menuBar_);
-  confirmQuitHook = [](Finestra1& keyboard, bool closeBox) {
-    if (closeBox) {
-      AvvisoCancelClose confirmation(keyboard);
-      keyboard.quitFlow().showModal(confirmation);
-    } else {
-      AvvisoQuit confirmation(keyboard);
-      keyboard.quitFlow().showModal(confirmation);
-    }
-  };
-  askToSaveNotesHook = [](Finestra1& keyboard) {
-    keyboard.quitFlow().showModal(RegistraModifiche::get(&keyboard));
-    // A prompt closed from outside counts as no answer.
-    const RegistraModifiche* prompt = RegistraModifiche::existing();
-    return prompt ? prompt->PulsantePremuto : QString();
-  };
-  closeSavePromptHook = [] { RegistraModifiche::closeOpen(); };
   // Every keyboard window is built for this program and connected before it opens.
   SingleInstance<Finestra1>::setBuilder([this] {
     auto* keyboard = new Finestra1(*this);
@@ -263,7 +302,7 @@ void app::Event_Close() {
   platform::Platform::instance().system().delay(200);
 }
 
-void app::CreaStatusitemOA() { ::CreaStatusitemOA(*this); }
+void app::CreaStatusitemOA() { ::CreaStatusitemOA(MenuTastiera); }
 
 void app::connectKeyboard(Finestra1& keyboard) {
   // Each subsystem's part of the window is a child of the window and goes with it.

@@ -1,25 +1,55 @@
 #pragma once
-// The application object: the one Program (keyboard/window/Program.h, the program-wide
-// state), the application's open and close events, the quit path and its signals, and the
-// wiring of each keyboard window's requests to the subsystems.
+// The application object: the program-wide state (the quit confirmation, the menu bar, the
+// tray item, the messages shown), the application's open and close events, the quit path
+// and its signals, and the building of the keyboard window, whose host it is: it builds
+// each keyboard window for itself and connects the window's requests to the subsystems
+// before the window opens.
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
 #include <memory>
 
-#include "keyboard/window/Program.h"
+#include "keyboard/base/KeyboardHost.h"
+#include "platform/Platform.h"
 
+class Finestra1;
+class MenuBar;
 class QSocketNotifier;
+class QWidget;
 
-class app : public Program {
+class app : public QObject, public KeyboardHost {
   Q_OBJECT
  public:
   app();
   ~app() override;
+  app(const app&) = delete;
+  app& operator=(const app&) = delete;
+
+  // The user has confirmed quitting in a quit confirmation.
+  bool Chiudi = false;
+  // The status-bar item; null while there is none.
+  std::unique_ptr<platform::StatusItem> MenuTastiera;
+
+  // What the keyboard asks of the program (keyboard/base/KeyboardHost.h).
+  MenuBar& menuBar() const override { return *menuBar_; }
+  bool quit() override { return requestQuit(); }
+  bool quitConfirmed() const override { return Chiudi; }
+  void setQuitConfirmed(bool confirmed) override { Chiudi = confirmed; }
+  void confirmQuit(bool closeBox) override;
+  QString askToSaveNotes() override;
+  void closeSavePrompt() override;
+  void inform(const QString& text) override;
+  void setTrayMenuEnabled(bool enabled) override;
+  void createTrayItem() override { CreaStatusitemOA(); }
+  void removeTrayItem() override;
 
   // Start-up after construction: creates the menu bar, registers this object as the one
-  // that App() returns, binds the menu handlers, and routes SIGTERM, SIGINT and SIGHUP
-  // and the session's end to beginSystemQuit().
+  // that App() returns, binds the menu handlers, has every keyboard window built for
+  // this program, and routes SIGTERM, SIGINT and SIGHUP and the session's end to
+  // beginSystemQuit().
   void start();
 
   // The application's open event: fills the Font submenu, sets the default check marks,
@@ -33,9 +63,14 @@ class app : public Program {
   void Event_Close();
 
   // Builds the status-bar item and its menu (menus/StatusItem.h).
-  void CreaStatusitemOA() override;
+  void CreaStatusitemOA();
 
-  bool requestQuit(bool bySystem = false) override;
+  // The one way out of the program (menus, close box, signals): closes the keyboard window
+  // as the application quitting; when its close handler lets it close, the event loop ends.
+  // False when the quit was cancelled. `bySystem`: asked by the system (a termination
+  // signal, the session's end), not by the user; no question is asked then.
+  bool requestQuit(bool bySystem = false);
+  // True while a quit asked by the system runs.
   bool quitBySystem() const override { return systemQuit_ || shutdown_; }
 
   // The system wants the program to end (a termination signal, the session's end): open
@@ -59,6 +94,8 @@ class app : public Program {
   void teardown();
 
  private:
+  // Closes the messages of inform() that are still open.
+  void closeMessages();
   // Connects the keyboard window's requests to the dashboard, labels, preferences, kiosk
   // and menus code.
   void connectKeyboard(Finestra1& keyboard);
@@ -71,6 +108,9 @@ class app : public Program {
   // font list and the status item.
   void finishOpen();
 
+  std::unique_ptr<MenuBar> menuBar_;
+  // The messages of inform() still open; closed with the program.
+  QList<QPointer<QWidget>> messages_;
   std::unique_ptr<QSocketNotifier> signalNotifier_;
   bool quitting_ = false;
   bool systemQuit_ = false;
@@ -78,3 +118,7 @@ class app : public Program {
   bool openFinished_ = false;
   bool gaveWay_ = false;
 };
+
+// The application object, once start() has run: for main() and the test programs, never
+// for the code below the application.
+app& App();

@@ -14,7 +14,6 @@
 #include "framework/Timer.h"
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
-#include "keyboard/window/Program.h"
 #include "kiosk/Kiosk.h"
 #include "labels/FinestraLabel.h"
 #include "menus/MenuCommands.h"
@@ -250,16 +249,16 @@ QImage statusItemPicture(bool highlighted) {
   return throughMask(groundPicture(w, highlighted ? Qt::white : Qt::black), maskPicture(w));
 }
 
-void CreaStatusitemOA(Program& program) {
+void CreaStatusitemOA(std::unique_ptr<platform::StatusItem>& item) {
   const qsizetype screens = QGuiApplication::screens().size();
   // The item built before (and its menu and entries) goes with its last reference, so
   // exactly one item stands in the status bar.
-  program.MenuTastiera = platform::Platform::instance().statusBar().createItem();
-  auto* status = new MyCocoaStatusItemMBS(*program.MenuTastiera);
+  item = platform::Platform::instance().statusBar().createItem();
+  auto* status = new MyCocoaStatusItemMBS(*item);
 
   status->image = statusItemPicture(false);
   status->alternateImage = statusItemPicture(true);
-  program.MenuTastiera->setImage(status->image);
+  item->setImage(status->image);
 
   const bool kioskOff = !appmenu::kioskOn();
   QMenu* menu = status->menu();
@@ -274,9 +273,9 @@ void CreaStatusitemOA(Program& program) {
     }
     menu->addAction(entry);
   }
-  program.MenuTastiera->setMenu(menu);
+  item->setMenu(menu);
 
   if (!visible(SingleInstance<Finestra1>::existing()) &&
-      !visible(SingleInstance<Finestra2>::existing()) && program.MenuTastiera)
-    program.MenuTastiera->setEnabled(false);
+      !visible(SingleInstance<Finestra2>::existing()) && item)
+    item->setEnabled(false);
 }

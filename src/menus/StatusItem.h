@@ -1,7 +1,7 @@
 #pragma once
 // The status-bar item: a small "OA" picture in the desktop's status area (system tray)
 // with a menu of the keyboard's main commands. CreaStatusitemOA builds the item, its
-// pictures and its menu afresh each time; Program::MenuTastiera holds the item.
+// pictures and its menu afresh each time; the application holds the item.
 
 #include <QAction>
 #include <QImage>
@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class Program;
 class QMenu;
 
 namespace platform {
@@ -52,9 +51,9 @@ class MyCocoaMenuItemMBS : public QAction {
   void Event_Action();
 };
 
-// Builds the status-bar item and its menu into `program.MenuTastiera`, replacing the
-// item built before; the item is disabled when neither keyboard window shows.
-void CreaStatusitemOA(Program& program);
+// Builds the status-bar item and its menu into `item`, replacing the item built before;
+// the item is disabled when neither keyboard window shows.
+void CreaStatusitemOA(std::unique_ptr<platform::StatusItem>& item);
 
 // The status-bar menu's command number `tag`, chosen from `entry`. Tag 3 and unknown
 // numbers do nothing; while kiosk mode is on only tag 12 (kiosk mode on/off) runs.

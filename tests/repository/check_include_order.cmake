@@ -7,7 +7,9 @@
 # may include anything. keyboard/ with all its subfolders counts as one folder, and so does
 # platform/ with x11/ and fake/. The six subsystem folders may include each other only along
 # SUBSYSTEM_ORDER below, lowest first: a subsystem includes only subsystems listed before it,
-# which also keeps them free of cycles.
+# which also keeps them free of cycles. Inside keyboard/ the same holds for its subfolders
+# along KEYBOARD_ORDER: the window uses its parts, the parts never the window, and the
+# settings include nothing of the keyboard.
 #
 # Usage: cmake -DROOT=<folder holding src/> -P check_include_order.cmake
 # Prints every include against the order as `file:line: from -> to ("header")` followed by a
@@ -16,6 +18,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SUBSYSTEM_ORDER dialogs kiosk labels dashboard preferences menus)
+set(KEYBOARD_ORDER settings base layout notes behaviour input window)
 
 set(_subsystems dashboard dialogs kiosk labels menus preferences)
 foreach(_s IN LISTS _subsystems)
@@ -40,6 +43,12 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${ROOT}/src")
   message(FATAL_ERROR "no src/ folder in ${ROOT}")
 endif()
+file(GLOB _keyboard_entries RELATIVE "${ROOT}/src/keyboard" "${ROOT}/src/keyboard/*")
+foreach(_entry IN LISTS _keyboard_entries)
+  if(IS_DIRECTORY "${ROOT}/src/keyboard/${_entry}" AND NOT _entry IN_LIST KEYBOARD_ORDER)
+    message(FATAL_ERROR "KEYBOARD_ORDER lacks keyboard/${_entry}")
+  endif()
+endforeach()
 
 # The layer of a folder: a folder may include only folders of a lower layer, its own folder,
 # and (for subsystems) the subsystems before it in SUBSYSTEM_ORDER.
@@ -59,15 +68,44 @@ function(_layer_of folder out)
   set(${out} ${_layer} PARENT_SCOPE)
 endfunction()
 
-# The folder a path under src/ belongs to: its first component.
+# The folder a path under src/ belongs to: its first component, and for a file in a
+# subfolder of keyboard/ that subfolder too ("keyboard/input").
 function(_folder_of path out)
   string(REGEX MATCH "^[^/]+" _first "${path}")
+  if(_first STREQUAL "keyboard" AND path MATCHES "^keyboard/([^/]+)/")
+    set(_first "keyboard/${CMAKE_MATCH_1}")
+  endif()
   set(${out} "${_first}" PARENT_SCOPE)
+endfunction()
+
+# Whether keyboard/`from` may include keyboard/`to`: `to` is `from` or below it.
+function(_keyboard_allowed from to out)
+  list(FIND KEYBOARD_ORDER ${from} _from_index)
+  list(FIND KEYBOARD_ORDER ${to} _to_index)
+  if(_to_index GREATER -1 AND _from_index GREATER -1 AND NOT _to_index GREATER _from_index)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Whether `from` may include `to`.
 function(_allowed from to out)
   set(_ok FALSE)
+  if(from MATCHES "^keyboard/(.+)$")
+    set(_from_sub "${CMAKE_MATCH_1}")
+    set(from "keyboard")
+  endif()
+  if(to MATCHES "^keyboard/(.+)$")
+    set(_to_sub "${CMAKE_MATCH_1}")
+    set(to "keyboard")
+  endif()
+  if(from STREQUAL "keyboard" AND to STREQUAL "keyboard" AND DEFINED _from_sub
+     AND DEFINED _to_sub)
+    _keyboard_allowed(${_from_sub} ${_to_sub} _ok)
+    set(${out} ${_ok} PARENT_SCOPE)
+    return()
+  endif()
   _layer_of(${from} _from_layer)
   _layer_of(${to} _to_layer)
   if(from STREQUAL to)

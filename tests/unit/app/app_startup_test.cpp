@@ -156,7 +156,7 @@ TEST_F(Startup, QuitClosesTheKeyboardWindow) {
   openProgram();
   ASSERT_NE(SingleInstance<Finestra1>::existing(), nullptr);
   keyboard().settings.AvvisoQuitDisattivato = true;  // no confirmation to answer
-  EXPECT_TRUE(app::Quit());
+  EXPECT_TRUE(program->quit());
   EXPECT_EQ(SingleInstance<Finestra1>::existing(), nullptr);
 }
 

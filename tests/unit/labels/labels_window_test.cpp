@@ -570,7 +570,7 @@ TEST_F(LabelsWindowTest, AQuitKeepsWhatTheLabelDialogHeldForTheNextStart) {
 
     if (c.byUser) {
       keyboard().settings.AvvisoQuitDisattivato = true;  // no confirmation
-      App().Quit();
+      App().quit();
     } else {
       program->beginSystemQuit();
     }

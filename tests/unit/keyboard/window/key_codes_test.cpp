@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
+#include "app/App.h"
 
 namespace {
 

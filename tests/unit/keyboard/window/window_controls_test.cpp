@@ -24,7 +24,7 @@
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
+#include "app/App.h"
 #include "keyboard/window/Finestra2.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/PostedKeys.h"

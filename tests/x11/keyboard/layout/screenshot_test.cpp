@@ -12,7 +12,7 @@
 
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
-#include "keyboard/window/Program.h"
+#include "app/App.h"
 #include "support/Wait.h"
 
 namespace {
