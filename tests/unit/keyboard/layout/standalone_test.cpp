@@ -3,34 +3,24 @@
 // that records what the toggle asks of it.
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
 #include <QTextEdit>
 
 #include "framework/Menu.h"
-#include "framework/Window.h"
 #include "framework/WindowKit.h"
-#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/base/KeyboardHost.h"
 #include "keyboard/layout/KeyLayout.h"
 #include "keyboard/layout/bottone.h"
 #include "keyboard/settings/Settings.h"
+#include "support/ControlsWindow.h"
 
 namespace {
 
 // The digit 1 of the key array and the Labels key of the toolbar row, on a plain window.
-class FewKeys : public Window, public KeyboardControls {
+class FewKeys : public ControlsWindow {
  public:
   FewKeys() {
     keyButtons_[1] = new bottone(this);
     TastoLabel = new bottone(this);
-  }
-  QTextEdit& notesArea() override {
-    if (!CampoTesto) CampoTesto = new QTextEdit(this);
-    return *CampoTesto;
-  }
-  QProgressBar& progressBar() override {
-    if (!ProgressBar1) ProgressBar1 = new QProgressBar(this);
-    return *ProgressBar1;
   }
 };
 

@@ -4,17 +4,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <memory>
 #include <vector>
 
-#include "framework/Window.h"
-#include "keyboard/base/KeyboardControls.h"
 #include "keyboard/notes/NotesDocument.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ControlsWindow.h"
 
 namespace {
 
@@ -32,17 +30,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 // The notes document with no keyboard around it: a window with a notes area, handed to
 // the document as the keyboard window hands itself.
-class NotesWindow : public Window, public KeyboardControls {
+class NotesWindow : public ControlsWindow {
  public:
   NotesDocument& notes() { return document_; }
-  QTextEdit& notesArea() override {
-    if (!CampoTesto) CampoTesto = new QTextEdit(this);
-    return *CampoTesto;
-  }
-  QProgressBar& progressBar() override {
-    if (!ProgressBar1) ProgressBar1 = new QProgressBar(this);
-    return *ProgressBar1;
-  }
 
  private:
   NotesDocument document_{*this, *this};
