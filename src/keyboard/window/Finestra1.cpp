@@ -14,8 +14,8 @@
 #include "keyboard/behaviour/ScreenKeeping.h"
 #include "keyboard/behaviour/WindowBehaviour.h"
 #include "keyboard/settings/Preferences.h"
-#include "keyboard/window/PreferencesFile.h"
 #include "keyboard/window/Finestra2.h"
+#include "keyboard/window/PreferencesFile.h"
 #include "keyboard/window/TitleBarEvents.h"
 
 // The layout's toolbar toggle reaches the title strip's behaviour and the key click

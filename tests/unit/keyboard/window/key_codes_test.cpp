@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "keyboard/window/Finestra1.h"
 #include "app/App.h"
+#include "keyboard/window/Finestra1.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <memory>
 #include <set>
 
+#include "app/App.h"
 #include "framework/Controls.h"
 #include "framework/SingleInstance.h"
 #include "framework/Timer.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
-#include "app/App.h"
 #include "keyboard/window/Finestra2.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/PostedKeys.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
+#include "app/App.h"
 #include "framework/TitleStrip.h"
 #include "keyboard/window/Finestra1.h"
-#include "app/App.h"
 #include "support/Wait.h"
 
 namespace {
