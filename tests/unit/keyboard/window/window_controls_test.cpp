@@ -275,7 +275,7 @@ TEST_F(KeyboardWindow, NotesAreaAndProgressBarAreBuiltOnceWhenFirstNeeded) {
 
 // The keyboard window as the program opens it, on the recording fake platform with the
 // English (US) layout, the key settings in a known state.
-class KeyboardControls : public ::testing::Test {
+class ControlsAtWork : public ::testing::Test {
  protected:
   void SetUp() override {
     SingleInstance<Finestra1>::destroy();
@@ -319,7 +319,7 @@ class KeyboardControls : public ::testing::Test {
 
 // Each key of the array whose caption shows one character types that character, with
 // the key's own code.
-TEST_F(KeyboardControls, EachCharacterKeyPostsWhatItsCaptionShows) {
+TEST_F(ControlsAtWork, EachCharacterKeyPostsWhatItsCaptionShows) {
   QString typed;
   for (int i = 0; i <= 92; ++i) {
     bottone* key = w().Tasto(i);
@@ -340,7 +340,7 @@ TEST_F(KeyboardControls, EachCharacterKeyPostsWhatItsCaptionShows) {
 
 // Every named control, looked up by its name among the window's controls and used as a
 // user uses it, does its job: a control missing or bound to another handler fails here.
-TEST_F(KeyboardControls, EachNamedControlDoesItsJob) {
+TEST_F(ControlsAtWork, EachNamedControlDoesItsJob) {
   using Modifier = platform::LatchModifier;
   Finestra1& k = w();
   const auto latched = [&k](Modifier m) {
