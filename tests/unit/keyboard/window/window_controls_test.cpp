@@ -27,6 +27,7 @@
 #include "keyboard/window/Finestra1.h"
 #include "keyboard/window/Finestra2.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/KeyboardFixture.h"
 #include "support/PostedKeys.h"
 
 namespace {
@@ -273,48 +274,15 @@ TEST_F(KeyboardWindow, NotesAreaAndProgressBarAreBuiltOnceWhenFirstNeeded) {
       << stacking.join(' ').toStdString();
 }
 
-// The keyboard window as the program opens it, on the recording fake platform with the
-// English (US) layout, the key settings in a known state.
-class ControlsAtWork : public ::testing::Test {
+// The keyboard window as the program opens it (support/KeyboardFixture.h).
+class ControlsAtWork : public KeyboardFixture {
  protected:
-  void SetUp() override {
-    SingleInstance<Finestra1>::destroy();
-    fake().keys().releaseAll();
-    fake().keys().setFailing(false);
-    fake().speech().setFailing(false);
-    fake().layout().setLayout(QStringLiteral("English (US)"), {});
-    fake().layout().setRightOptionChoosesThirdLevel(false);
-    w_ = &SingleInstance<Finestra1>::get();
-    w().settings.AutoClick = false;
-    w().settings.MultiClick = false;
-    w().settings.EvidenziaTasto = false;
-    w().settings.Parla = false;
-    w().TimerLayout->fire();  // captions from the layout
-    fake().clear();
-  }
-  void TearDown() override {
-    SingleInstance<Finestra1>::destroy();
-    SingleInstance<Finestra2>::destroy();
-  }
-
-  static platform::FakePlatform& fake() { return platform::FakePlatform::current(); }
-  Finestra1& w() { return *w_; }
-
-  static QStringList posted() {
-    QStringList tokens;
-    for (const auto& call : fake().keys().calls()) tokens << testsupport::postedToken(call);
-    return tokens;
-  }
-
   // The window's control of that name among those it created; nullptr when it has none.
   QObject* named(const char* name) {
     for (QObject* c : w().Controls())
       if (c->objectName() == QLatin1String(name)) return c;
     return nullptr;
   }
-
- private:
-  Finestra1* w_ = nullptr;
 };
 
 // Each key of the array whose caption shows one character types that character, with
