@@ -120,6 +120,10 @@ QString app::askToSaveNotes() {
 
 void app::closeSavePrompt() { RegistraModifiche::closeOpen(); }
 
+void app::quitSoon() {
+  QTimer::singleShot(0, this, [this] { requestQuit(); });
+}
+
 void app::inform(const QString& text) {
   auto* box =
       new QMessageBox(QMessageBox::Information, QStringLiteral("Orvanta"), text, QMessageBox::Ok);

@@ -36,6 +36,7 @@ class app : public QObject, public KeyboardHost {
   // What the keyboard asks of the program (keyboard/base/KeyboardHost.h).
   MenuBar& menuBar() const override { return *menuBar_; }
   bool quit() override { return requestQuit(); }
+  void quitSoon() override;
   bool quitConfirmed() const override { return Chiudi; }
   void setQuitConfirmed(bool confirmed) override { Chiudi = confirmed; }
   void confirmQuit(bool closeBox) override;

@@ -16,6 +16,9 @@ class KeyboardHost {
   // The one way out of the program (menus, close box, signals): closes the keyboard as
   // the program quitting. False when the quit was cancelled.
   virtual bool quit() = 0;
+  // The same quit, once the event loop turns (asked while a close is still being decided);
+  // it does not run when the program has gone first.
+  virtual void quitSoon() = 0;
   // True while a quit asked by the system (a termination signal, the session's end)
   // runs: no question is asked then.
   virtual bool quitBySystem() const = 0;

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "framework/Menu.h"
 #include "framework/Modal.h"
@@ -68,11 +67,9 @@ void QuitFlow::requestAppQuit() {
     QuitRequest();
     return;
   }
-  // Queued: this handler is still deciding the close that is under way. The keyboard
-  // window is gone by the time the request runs; a program that is a QObject takes the
-  // request with it should it go first.
-  auto* program = dynamic_cast<QObject*>(&host_);
-  QTimer::singleShot(0, program ? program : qApp, [&host = host_] { host.quit(); });
+  // Queued: this handler is still deciding the close that is under way, and the keyboard
+  // window is gone by the time the request runs.
+  host_.quitSoon();
 }
 
 bool QuitFlow::CancelClose(bool appQuitting) {

@@ -24,6 +24,7 @@ class AnsweringHost : public KeyboardHost {
 
   MenuBar& menuBar() const override { return program_.menuBar(); }
   bool quit() override { return program_.quit(); }
+  void quitSoon() override { program_.quitSoon(); }
   bool quitBySystem() const override { return program_.quitBySystem(); }
   bool quitConfirmed() const override { return program_.quitConfirmed(); }
   void setQuitConfirmed(bool confirmed) override { program_.setQuitConfirmed(confirmed); }

@@ -30,6 +30,7 @@ class MenuOnlyHost : public KeyboardHost {
   MenuOnlyHost() { notes = bar.addMenu("Notes", "Notes")->addItem("AppuntiAttiva", "Notes"); }
   MenuBar& menuBar() const override { return bar; }
   bool quit() override { return false; }
+  void quitSoon() override {}
   bool quitBySystem() const override { return false; }
   bool quitConfirmed() const override { return false; }
   void setQuitConfirmed(bool) override {}
