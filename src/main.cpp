@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
   {
     app program;
     program.start();
+    program.endProcessOnStuckQuit();
     session.showRequested = [&program] { return program.showKeyboard(); };
     session.takenOver = [&program] { program.giveWay(); };
     // The application's open event is the first thing the event loop delivers.

@@ -10,9 +10,12 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "dashboard/DashKey.h"
@@ -48,6 +51,21 @@ app* registered = nullptr;
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // However the quit goes, the program ends this long after the system asked at the latest.
 constexpr int kQuitDeadlineMs = 800;
+// And should even that last resort never run (the event loop no longer turning, a
+// library's clean-up at exit waiting forever), the process ends this long after the
+// system asked, from a thread of its own: with status 0 when everything of ours was
+// written and closed by then, else 1 (a preferences file is replaced whole or not at all).
+constexpr int kQuitWatchdogMs = 2500;
+std::atomic<bool> everythingClosed{false};
+
+void startQuitWatchdog() {
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kQuitWatchdogMs));
+    static const char message[] = "Orvanta: the quit did not finish in time; the program ends.\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(everythingClosed ? 0 : 1);
+  }).detach();
+}
 
 void onUnixSignal(int) {
   const int savedErrno = errno;
@@ -207,6 +225,7 @@ void app::beginSystemQuit() {
     shutdown_ = true;
     // The last resort: whatever still waits then, the program ends with its data kept.
     QTimer::singleShot(kQuitDeadlineMs, this, &app::forceQuit);
+    if (watchdog_) startQuitWatchdog();
   }
   dismissOpenDialogs();
   // Queued: the waits that were just ended unwind first, so the quit runs with no
@@ -371,4 +390,5 @@ void app::teardown() {
   SingleInstance<Finestra2>::destroy();
   // Nothing we latched or locked stays held for the system after the program ends.
   if (platform::Platform::hasInstance()) platform::Platform::instance().keys().releaseAll();
+  everythingClosed = true;
 }

@@ -79,6 +79,9 @@ class app : public QObject, public KeyboardHost {
   // soon as their waits have unwound. Whatever happens, the program ends within a second,
   // with the preferences written and changed notes kept.
   void beginSystemQuit();
+  // From now on a quit asked by the system that gets stuck even past its last resort ends
+  // the process by itself (for the program's own process, not for a test's).
+  void endProcessOnStuckQuit() { watchdog_ = true; }
 
   // A later start asked for the keyboard: it comes back from the mini window, or to the
   // front where it is. False when there is no keyboard to show (not yet open, or on the
@@ -118,6 +121,7 @@ class app : public QObject, public KeyboardHost {
   bool shutdown_ = false;
   bool openFinished_ = false;
   bool gaveWay_ = false;
+  bool watchdog_ = false;
 };
 
 // The application object, once start() has run: for main() and the test programs, never
